@@ -1,0 +1,2 @@
+// Replaced by the text utilities' sources.
+namespace talmeo {}

@@ -1,0 +1,35 @@
+#pragma once
+// The number text: the one way a number becomes text anywhere in Talmeo (fields, d.mmss conversions,
+// worked solutions, the command line, 15-digit comparisons), and the one way such text is read back.
+//
+//   double --NumberText--> "12,5" / "0,001" / "1E-05" / "1,5E+20" --ReadNumberText--> double
+//
+// At most 15 significant digits, rounded; no trailing zeros or separator; no thousands separators;
+// a comma as decimal separator; "0" before the comma below 1; exponent form when the decimal exponent
+// (after rounding) is below -4 or at least 15. Built on std::to_chars/from_chars, so the process
+// locale (which QApplication sets from the environment) never changes a result.
+
+#include <string>
+#include <string_view>
+
+namespace talmeo {
+
+// The number text of Value. -0 is written "0". Never throws.
+std::string NumberText(double Value);
+
+// Reads text written with a comma (or a point) as decimal separator and an optional exponent:
+// "12,5", "-0,5", ",30", "1,5E+20". Returns false (Value untouched) when the text is not such a
+// number or its value is not a finite double. Values below the smallest double read as the rounded
+// double (1E-400 reads 0).
+bool ReadNumberText(std::string_view Text, double& Value);
+
+// Same as above, for callers that have already checked the text's form: 0 when it cannot be read.
+double NumberTextValue(std::string_view Text);
+
+// True when the number texts of A and B are equal ("equal at 15 digits").
+bool EqualAt15Digits(double A, double B);
+
+// Value rounded to Places decimal places, a tie going to the even digit.
+double RoundHalfEven(double Value, int Places);
+
+} // namespace talmeo

@@ -1,0 +1,94 @@
+#pragma once
+// TrigCls: the library of angle and plane-geometry operations.
+//
+// How data flows through it: a typed text becomes a number (TextToDouble) or an angle in the window's
+// unit (TextToAngle, which also converts it to radians through the unit conversions below); the solver
+// works in radians only and uses Asn for its arcsines; results go back to the window's unit through
+// Angle1ToAngle2(3, unit, value) and become text through NumberText. The d.mmss conversions work on the
+// number text itself, so that what the user reads is what was converted.
+//
+// Every formula uses the program's own pi (TalmeoPi), never a library constant.
+
+#include <cstdint>
+#include <string_view>
+
+namespace talmeo {
+
+// The program's pi: the double nearest to 3.14159265358979 (seven units in the last place below pi).
+inline constexpr double TalmeoPi = 3.14159265358979;
+inline constexpr double RightAngle = 1.570796326794895;        // exactly TalmeoPi / 2
+inline constexpr double FullTurn = 6.28318530717958;           // exactly 2 * TalmeoPi
+inline constexpr double ThreeQuarterTurn = 4.712388980384685;  // exactly 3 * RightAngle
+
+// Angle unit codes.
+inline constexpr std::int16_t AngleDeg = 0;
+inline constexpr std::int16_t AngleDms = 1;
+inline constexpr std::int16_t AngleGrad = 2;
+inline constexpr std::int16_t AngleRad = 3;
+
+class TrigCls {
+public:
+    // ---- Angle units and conversions ---------------------------------------------------------
+    // Half turn in units 3, 0, 1, 2.
+    double Pi() const { return TalmeoPi; }
+    double DegPi() const { return 180; }
+    double DmsPi() const { return 180; }
+    double GradPi() const { return 200; }
+
+    // Conversions, named "from unit" + "to unit"; each evaluated in a fixed order (last bit matters).
+    double DegRad(double NewValue) const;
+    double RadDeg(double NewValue) const;
+    double GradRad(double NewValue) const;
+    double RadGrad(double NewValue) const;
+    double GradDeg(double NewValue) const;
+    double DegGrad(double NewValue) const;
+    double DmsDeg(double NewValue) const;
+    double DegDms(double NewValue) const;
+    double DmsRad(double NewValue) const;
+    double DmsGrad(double NewValue) const;
+    double GradDms(double NewValue) const;
+    double RadDms(double NewValue) const;
+
+    // NewAngle1 converted from unit AngleType1 to AngleType2; 0 when either code is outside 0..3.
+    double Angle1ToAngle2(std::int16_t AngleType1, std::int16_t AngleType2, double NewAngle1) const;
+
+    // Next angle (radians) of a walk around the circle in steps of one degree: 0, 1, ..., 359, 0, ...
+    double AngleInPigreco();
+
+    // Angle brought into [0, 2*pi). Stops the program when |a| / 2pi does not fit 16 bits.
+    double PositiveAngle(double NewMaybeNegatAngle) const;
+
+    // Remainder of Dividendo / Divisore, rounded to 8 decimal places (half to even). Divisore != 0.
+    double ModDbl(double Dividendo, double Divisore) const;
+
+    // Arcsine in radians; a value whose number text is "1" in magnitude gives +-pi/2.
+    double Asn(double NewSin) const;
+    // Arccosine in radians.
+    double Acn(double NewValue) const;
+
+    // Range tests.
+    bool IsDegValue(double NewValue) const;
+    bool IsGradValue(double NewValue) const;
+    bool IsSinValue(double NewValue) const;
+    bool IsCosValue(double NewValue) const;
+    bool IsDmsValue(double NewValue) const;
+    // True when 0 <= |v| < 2pi; a value of exactly +-2pi is set to 0 and passes.
+    bool IsRadianValue(double& NewValue) const;
+
+    // RetValue gets NewValue without digits below 1E-14 (see the number text); false for "E+" texts.
+    bool NumNoMicro(double NewValue, double& RetValue) const;
+
+    // ---- Numbers and angles from text ------------------------------------------------------
+    // True when Text is a number ("12,5", "12.5", "-1,5E-3"); TextValue then holds it, else untouched.
+    bool TextToDouble(std::string_view Text, double& TextValue) const;
+    // True when Text is an angle valid in unit AngleType and below a half turn. TextValue gets the
+    // number whenever the text is one; RetRadValue the angle in radians once the range test passes.
+    bool TextToAngle(std::string_view Text, std::int16_t AngleType, double& TextValue, double& RetRadValue) const;
+    bool TextToLatitu(std::string_view Text, std::int16_t AngleType, double& TextValue, double& RetRadValue) const;
+    bool TextToLongitu(std::string_view Text, std::int16_t AngleType, double& TextValue, double& RetRadValue) const;
+
+private:
+    std::int32_t DegreeCounter = 0; // AngleInPigreco's walk
+};
+
+} // namespace talmeo
