@@ -1,0 +1,5 @@
+#include "document/frmDocument.h"
+
+namespace talmeo {
+frmDocument::frmDocument(QWidget* parent) : QWidget(parent) {}
+} // namespace talmeo
