@@ -1,0 +1,30 @@
+#pragma once
+// TrigCoda: the queue of the three most recently given elements (slot 1 the most recent). It never holds
+// two records with one Id, nor the three angles at once. (To be completed with the solver.)
+
+#include "solver/TrigItemCls.h"
+
+#include <array>
+#include <cstdint>
+
+namespace talmeo {
+
+class TrigCoda {
+public:
+    TrigCoda();
+    // Offers an element (Id 1..8; any other Id is ignored) to the queue.
+    void InCoda(const TrigItemCls& NewItem);
+    // True when every slot holds an element.
+    bool IsFull() const;
+    // The record in slot NewIndex (1..3; any other value stops the program).
+    TrigItemCls& GetItem(std::int16_t NewIndex);
+    std::int32_t CodaFirst() const { return 1; }
+    std::int32_t CodaLast() const { return 3; }
+    std::int32_t ItemFirst() const { return 1; }
+    std::int32_t ItemLast() const { return 8; }
+
+private:
+    std::array<TrigItemCls, 4> Coda; // slots 1..3; index 0 unused
+};
+
+} // namespace talmeo

@@ -1,0 +1,28 @@
+#pragma once
+// TrigItemCls: one triangle element (Id 1 a, 2 b, 3 c, 4 Alfa, 5 Beta, 6 Gamma, 7 area, 8 perimeter;
+// -1 marks an empty queue slot). Misura is a length, an area, or an angle in radians.
+// Records are plain values: the queue and the result sets hold their own copies, which behaves the same
+// as sharing them because a given record is never changed after it is handed over.
+
+#include <cstdint>
+#include <string>
+
+namespace talmeo {
+
+class TrigItemCls {
+public:
+    double Misura = 0;
+    std::string Nome;
+    std::int16_t Id = 0;
+
+    // A new record with the same Misura, Nome and Id.
+    TrigItemCls GetClone() const { return *this; }
+    // Copies Misura, Nome and Id of InItem into this record.
+    void SetClone(const TrigItemCls& InItem) {
+        Misura = InItem.Misura;
+        Nome = InItem.Nome;
+        Id = InItem.Id;
+    }
+};
+
+} // namespace talmeo
