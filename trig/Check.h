@@ -7,8 +7,8 @@ namespace talmeo::detail {
 [[noreturn]] void CheckFailed(const char* condition, const char* message, const char* file, int line);
 }
 
-#define TALMEO_CHECK(condition, message)                                                                 \
-    do {                                                                                                 \
-        if (!(condition))                                                                                \
-            ::talmeo::detail::CheckFailed(#condition, (message), __FILE__, __LINE__);                    \
+#define TALMEO_CHECK(condition, message)                                                                     \
+    do {                                                                                                     \
+        if (!(condition))                                                                                    \
+            ::talmeo::detail::CheckFailed(#condition, (message), __FILE__, __LINE__);                        \
     } while (false)

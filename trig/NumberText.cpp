@@ -16,8 +16,8 @@ std::string NumberText(double Value) {
         return "0"; // also -0
     std::array<char, 64> buffer{};
     // general format with 15 digits is "%.15G": the exponent form is chosen after rounding.
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), Value,
-                                      std::chars_format::general, 15);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), Value, std::chars_format::general, 15);
     std::string text(buffer.data(), result.ptr);
     for (char& ch : text) {
         if (ch == '.')
@@ -76,7 +76,9 @@ double NumberTextValue(std::string_view Text) {
     return ReadNumberText(Text, value) ? value : 0.0;
 }
 
-bool EqualAt15Digits(double A, double B) { return NumberText(A) == NumberText(B); }
+bool EqualAt15Digits(double A, double B) {
+    return NumberText(A) == NumberText(B);
+}
 
 double RoundHalfEven(double Value, int Places) {
     if (!std::isfinite(Value))

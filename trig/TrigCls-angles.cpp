@@ -37,16 +37,36 @@ std::string DmsText(double Value, double WholeDegrees) {
 
 } // namespace
 
-double TrigCls::DegRad(double NewValue) const { return NewValue * TalmeoPi / 180; }
-double TrigCls::RadDeg(double NewValue) const { return NewValue * 180 / TalmeoPi; }
-double TrigCls::GradRad(double NewValue) const { return NewValue * TalmeoPi / 200; }
-double TrigCls::RadGrad(double NewValue) const { return NewValue * 200 / TalmeoPi; }
-double TrigCls::GradDeg(double NewValue) const { return NewValue * 180 / 200; }
-double TrigCls::DegGrad(double NewValue) const { return RadGrad(DegRad(NewValue)); }
-double TrigCls::DmsRad(double NewValue) const { return DegRad(DmsDeg(NewValue)); }
-double TrigCls::DmsGrad(double NewValue) const { return RadGrad(DmsRad(NewValue)); }
-double TrigCls::GradDms(double NewValue) const { return DegDms(GradDeg(NewValue)); }
-double TrigCls::RadDms(double NewValue) const { return DegDms(RadDeg(NewValue)); }
+double TrigCls::DegRad(double NewValue) const {
+    return NewValue * TalmeoPi / 180;
+}
+double TrigCls::RadDeg(double NewValue) const {
+    return NewValue * 180 / TalmeoPi;
+}
+double TrigCls::GradRad(double NewValue) const {
+    return NewValue * TalmeoPi / 200;
+}
+double TrigCls::RadGrad(double NewValue) const {
+    return NewValue * 200 / TalmeoPi;
+}
+double TrigCls::GradDeg(double NewValue) const {
+    return NewValue * 180 / 200;
+}
+double TrigCls::DegGrad(double NewValue) const {
+    return RadGrad(DegRad(NewValue));
+}
+double TrigCls::DmsRad(double NewValue) const {
+    return DegRad(DmsDeg(NewValue));
+}
+double TrigCls::DmsGrad(double NewValue) const {
+    return RadGrad(DmsRad(NewValue));
+}
+double TrigCls::GradDms(double NewValue) const {
+    return DegDms(GradDeg(NewValue));
+}
+double TrigCls::RadDms(double NewValue) const {
+    return DegDms(RadDeg(NewValue));
+}
 
 double TrigCls::DmsDeg(double NewValue) const {
     const double d = std::trunc(NewValue);
@@ -134,10 +154,18 @@ double TrigCls::Acn(double NewValue) const {
     return RightAngle - std::atan(NewValue / std::sqrt(-NewValue * NewValue + 1));
 }
 
-bool TrigCls::IsDegValue(double NewValue) const { return std::trunc(NewValue) < 360; }
-bool TrigCls::IsGradValue(double NewValue) const { return std::trunc(NewValue) < 400; }
-bool TrigCls::IsSinValue(double NewValue) const { return NewValue >= -1 && NewValue <= 1; }
-bool TrigCls::IsCosValue(double NewValue) const { return NewValue >= -1 && NewValue <= 1; }
+bool TrigCls::IsDegValue(double NewValue) const {
+    return std::trunc(NewValue) < 360;
+}
+bool TrigCls::IsGradValue(double NewValue) const {
+    return std::trunc(NewValue) < 400;
+}
+bool TrigCls::IsSinValue(double NewValue) const {
+    return NewValue >= -1 && NewValue <= 1;
+}
+bool TrigCls::IsCosValue(double NewValue) const {
+    return NewValue >= -1 && NewValue <= 1;
+}
 
 bool TrigCls::IsRadianValue(double& NewValue) const {
     const double a = std::fabs(NewValue);

@@ -1,0 +1,111 @@
+#include "trig/NumberText.h"
+#include "trig/TrigCls.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace talmeo {
+namespace {
+
+TEST(TextToDouble, AcceptsNumbers) {
+    const struct {
+        const char* Text;
+        double Value;
+    } cases[] = {
+        {"12,5", 12.5},
+        {"12.5", 12.5},
+        {"+3", 3},
+        {"-0,5", -0.5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"5,", 5},
+        {"007", 7},
+        {"1e3", 1000},
+        {"1,5E-3", 1.5E-03},
+        {"1E+308", 1E+308},
+        {"1,7E308", 1.7E+308},
+        {"0", 0},
+        {"-0,000", 0},
+        {"1E-400", 0},
+        {"0,00012E+4", 1.2},
+        {"123456789012345678", 123456789012345678.0},
+    };
+    TrigCls t;
+    for (const auto& c : cases) {
+        double value = -99;
+        EXPECT_TRUE(t.TextToDouble(c.Text, value)) << c.Text;
+        EXPECT_EQ(value, c.Value) << c.Text;
+    }
+}
+
+TEST(TextToDouble, RejectsEverythingElseAndLeavesTheValue) {
+    const char* cases[] = {"",       " 5",  "5 ", "1,2,3", "1.2.3", "1.000,5", "E5",      "5,E3",
+                           "1E",     "1E+", "+",  "--1",   "1-",    "0x10",    "1,8E308", "1E309",
+                           "20E307", ",",   "-,", "+.",    ".",     "1e3.5",   "1E3E3",   "١"};
+    TrigCls t;
+    for (const char* text : cases) {
+        double value = 42;
+        EXPECT_FALSE(t.TextToDouble(text, value)) << text;
+        EXPECT_EQ(value, 42) << text;
+    }
+}
+
+TEST(TextToAngle, ByUnit) {
+    TrigCls t;
+    const struct {
+        const char* Text;
+        std::int16_t Unit;
+        bool Accepted;
+        double Radians; // checked when accepted
+    } cases[] = {
+        {"90", AngleDeg, true, RightAngle},
+        {"179,9999", AngleDeg, true, t.DegRad(179.9999)},
+        {"180", AngleDeg, false, 0},
+        {"360", AngleDeg, false, 0},
+        {"-30", AngleDeg, true, t.DegRad(-30)},
+        {"10,3045", AngleDms, true, t.DegRad(t.DmsDeg(10.3045))},
+        {"10,6", AngleDms, false, 0},
+        {"100", AngleGrad, true, RightAngle},
+        {"200", AngleGrad, false, 0},
+        {"399", AngleGrad, false, 0},
+        {"400", AngleGrad, false, 0},
+        {"3,14", AngleRad, true, 3.14},
+        {"3,14159265358979", AngleRad, false, 0},
+        {"7", AngleRad, false, 0},
+        {"1", 4, false, 0},
+        {"abc", AngleDeg, false, 0},
+    };
+    for (const auto& c : cases) {
+        double value = -1, radians = -1;
+        EXPECT_EQ(t.TextToAngle(c.Text, c.Unit, value, radians), c.Accepted) << c.Text << " unit " << c.Unit;
+        if (c.Accepted) {
+            EXPECT_EQ(radians, c.Radians) << c.Text;
+        }
+    }
+}
+
+TEST(TextToAngle, WritesTheValueEvenWhenTheAngleIsRefused) {
+    TrigCls t;
+    double value = -1, radians = -1;
+    EXPECT_FALSE(t.TextToAngle("360", AngleDeg, value, radians));
+    EXPECT_EQ(value, 360);
+    EXPECT_EQ(radians, -1) << "the range test failed: radians untouched";
+    EXPECT_FALSE(t.TextToAngle("200", AngleGrad, value, radians));
+    EXPECT_EQ(radians, TalmeoPi) << "past the range test the converted value stays";
+    EXPECT_TRUE(t.TextToAngle("6,28318530717958", AngleRad, value, radians));
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(radians, 0);
+}
+
+TEST(TextToAngle, LatitudeAndLongitude) {
+    TrigCls t;
+    double value = 0, radians = 0;
+    EXPECT_TRUE(t.TextToLatitu("-45", AngleDeg, value, radians));
+    EXPECT_FALSE(t.TextToLatitu("-100", AngleDeg, value, radians));
+    EXPECT_TRUE(t.TextToLongitu("-179", AngleDeg, value, radians));
+    EXPECT_FALSE(t.TextToLongitu("-181", AngleDeg, value, radians));
+}
+
+} // namespace
+} // namespace talmeo
