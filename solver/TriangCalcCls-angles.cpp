@@ -1,0 +1,102 @@
+// The solver's own copies of the angle utilities. They compute what the library computes (and call it),
+// except the arcsine, which takes the right-angle shortcut only for an argument of exactly +-1.
+#include "solver/TriangCalcCls.h"
+#include "trig/TrigCls.h"
+
+#include <cmath>
+
+namespace talmeo {
+
+namespace {
+// The library's operations used here are const and stateless.
+const TrigCls Library{};
+} // namespace
+
+double TriangCalcCls::DmsGrad(double NewValue) const {
+    return Library.DmsGrad(NewValue);
+}
+double TriangCalcCls::DmsRad(double NewValue) const {
+    return Library.DmsRad(NewValue);
+}
+double TriangCalcCls::GradDms(double NewValue) const {
+    return Library.GradDms(NewValue);
+}
+double TriangCalcCls::GradRad(double NewValue) const {
+    return Library.GradRad(NewValue);
+}
+double TriangCalcCls::RadDms(double NewValue) const {
+    return Library.RadDms(NewValue);
+}
+double TriangCalcCls::RadGrad(double NewValue) const {
+    return Library.RadGrad(NewValue);
+}
+double TriangCalcCls::GradDeg(double NewValue) const {
+    return Library.GradDeg(NewValue);
+}
+double TriangCalcCls::RadDeg(double NewValue) const {
+    return Library.RadDeg(NewValue);
+}
+double TriangCalcCls::DegRad(double NewValue) const {
+    return Library.DegRad(NewValue);
+}
+double TriangCalcCls::DegGrad(double NewValue) const {
+    return Library.DegGrad(NewValue);
+}
+double TriangCalcCls::DmsDeg(double NewValue) const {
+    return Library.DmsDeg(NewValue);
+}
+double TriangCalcCls::DegDms(double NewValue) const {
+    return Library.DegDms(NewValue);
+}
+
+double TriangCalcCls::Asn(double NewSin) const {
+    if (NewSin == 1)
+        return RightAngle;
+    if (NewSin == -1)
+        return -RightAngle;
+    const double Root = std::sqrt(-NewSin * NewSin + 1);
+    // Rounding can leave a sine a hair outside -1..1; the nearest end of the domain stands for it.
+    if (!(Root > 0))
+        return NewSin > 0 ? RightAngle : -RightAngle;
+    return std::atan(NewSin / Root);
+}
+
+double TriangCalcCls::Acn(double NewValue) const {
+    if (NewValue == 1)
+        return 0;
+    if (NewValue == -1)
+        return TalmeoPi;
+    const double Root = std::sqrt(-NewValue * NewValue + 1);
+    // A cosine a hair outside -1..1 (an almost flat triangle) is taken as the nearest end.
+    if (!(Root > 0))
+        return NewValue > 0 ? 0 : TalmeoPi;
+    return RightAngle - std::atan(NewValue / Root);
+}
+
+double TriangCalcCls::LibraryAsn(double NewSin) const {
+    // Far from +-1 the number text cannot be "1", so the library would take its arctangent formula.
+    if (std::fabs(NewSin) < 0.99999999999)
+        return std::atan(NewSin / std::sqrt(-NewSin * NewSin + 1));
+    return Library.Asn(NewSin);
+}
+
+bool TriangCalcCls::IsRadianValue(double& NewValue) const {
+    return Library.IsRadianValue(NewValue);
+}
+bool TriangCalcCls::IsCosValue(double NewValue) const {
+    return Library.IsCosValue(NewValue);
+}
+bool TriangCalcCls::IsSinValue(double NewValue) const {
+    return Library.IsSinValue(NewValue);
+}
+bool TriangCalcCls::IsDmsValue(double NewValue) const {
+    return Library.IsDmsValue(NewValue);
+}
+bool TriangCalcCls::IsDegValue(double NewValue) const {
+    return Library.IsDegValue(NewValue);
+}
+bool TriangCalcCls::IsGradValue(double NewValue) const {
+    return Library.IsGradValue(NewValue);
+}
+
+} // namespace talmeo
