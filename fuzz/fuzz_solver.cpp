@@ -1,0 +1,39 @@
+// Sequences of elements handed to CalcWithThis, as a window or a script would hand them: every record is
+// one byte (id and unit) and eight bytes of double, any double at all. The solver must answer an outcome
+// code, never stop, and never show a NaN or an infinity in a set it accepts.
+#include "fuzz/FuzzCheck.h"
+#include "solver/TriangCalcCls.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+void ExpectFiniteSet(talmeo::TriangCalcCls& Solver, bool Second) {
+    for (std::int16_t id = 1; id <= 8; ++id) {
+        const double v = Second ? Solver.GetItemB(id).Misura : Solver.GetItem(id).Misura;
+        FUZZ_EXPECT(std::isfinite(v));
+    }
+    FUZZ_EXPECT(std::isfinite(Second ? Solver.GetSuperfB() : Solver.GetSuperf()));
+    FUZZ_EXPECT(std::isfinite(Second ? Solver.GetPerimB() : Solver.GetPerim()));
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+    talmeo::TriangCalcCls solver;
+    constexpr std::size_t RecordSize = 1 + sizeof(double);
+    for (std::size_t at = 0; at + RecordSize <= Size; at += RecordSize) {
+        talmeo::TrigItemCls item;
+        item.Id = static_cast<std::int16_t>(Data[at] % 10) - 1; // -1 .. 8
+        std::memcpy(&item.Misura, Data + at + 1, sizeof(double));
+        const auto unit = static_cast<std::int16_t>((Data[at] / 10) % 4);
+        const std::int16_t outcome = solver.CalcWithThis(item, unit);
+        FUZZ_EXPECT(outcome >= -1 && outcome <= 3);
+        if (outcome == 1 || outcome == 3)
+            ExpectFiniteSet(solver, false);
+        if (outcome == 2 || outcome == 3)
+            ExpectFiniteSet(solver, true);
+    }
+    return 0;
+}
