@@ -9,6 +9,9 @@
 //
 // Every formula uses the program's own pi (TalmeoPi), never a library constant.
 
+#include "trig/PolarCls.h"
+#include "trig/PuntoCls.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -87,7 +90,25 @@ public:
     bool TextToLatitu(std::string_view Text, std::int16_t AngleType, double& TextValue, double& RetRadValue) const;
     bool TextToLongitu(std::string_view Text, std::int16_t AngleType, double& TextValue, double& RetRadValue) const;
 
+    // ---- Points and polar values -------------------------------------------------------------
+    // Angles here are counted counter-clockwise from the X axis, in radians. Every result is a new value:
+    // the arguments are never changed.
+    // The end point of NewCooPolari laid from the origin.
+    PuntoCls PolarCartes(const PolarCls& NewCooPolari) const;
+    // The end point of NewPolar laid from NewBasePoint.
+    PuntoCls BasePolarToCartes(const PuntoCls& NewBasePoint, const PolarCls& NewPolar) const;
+    // Distance and direction (in [0, 2pi)) from NewPunto1 to NewPunto2; equal points give angle pi.
+    PolarCls TwoPointsDistAngle(const PuntoCls& NewPunto1, const PuntoCls& NewPunto2) const;
+    // ---- end of Points and polar values ------------------------------------------------------
+
 private:
+    // ---- Points and polar values (private) ---------------------------------------------------
+    // Distance of w from the origin and the angle whose sine is Y / distance (0 at the origin).
+    PolarCls CartesPolar(const PuntoCls& w) const;
+    // Distance and direction, in [0, 2pi), of -v.
+    PolarCls OppositeCartesPolar(const PuntoCls& v) const;
+    // ---- end of Points and polar values (private) --------------------------------------------
+
     std::int32_t DegreeCounter = 0; // AngleInPigreco's walk
 };
 

@@ -1,0 +1,20 @@
+#pragma once
+// ObjStrCls: a text held in an object of its own.
+//
+// How data flows through it: as ObjDblCls, for texts. A clone is an independent copy of the text.
+
+#include <string>
+
+namespace talmeo {
+
+class ObjStrCls {
+public:
+    std::string StrObj;
+
+    // A new holder with the same text.
+    ObjStrCls GetClone() const;
+    // Takes the text of InputStr; InputStr is not changed.
+    void SetClone(const ObjStrCls& InputStr);
+};
+
+} // namespace talmeo
