@@ -1,9 +1,285 @@
-// Cases with the area (placeholder handlers until the routines land).
+// Cases with the area (and not the perimeter): two sides, a side with an angle at one of its ends, a side
+// with its opposite angle (bisection), two angles. Also the half-angle solution of two sides and the
+// included angle (Nepero) with Heron's area, which the perimeter cases share.
 #include "solver/TriangCalcCls.h"
+#include "trig/NumberText.h"
+#include "trig/TrigCls.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace talmeo {
-std::int16_t TriangCalcCls::CaseSuperf2Lati(const CaseAngles&) { return 0; }
-std::int16_t TriangCalcCls::CaseSuperfLatoAngAdiac(const CaseAngles&) { return 0; }
-std::int16_t TriangCalcCls::CaseSuperfLatoAngOpp(const CaseAngles&) { return 0; }
-std::int16_t TriangCalcCls::CaseDueAngSuperf(const CaseAngles&) { return 0; }
+
+namespace {
+
+// The value as its number text reads back: rounded to 15 significant digits. Two values are equal at 15
+// digits exactly when these are equal (distinct 15-digit decimals are distinct doubles).
+double RoundedTo15Digits(double Value) {
+    return NumberTextValue(NumberText(Value));
+}
+
+// Sine of a half angle from its squared form; rounding in almost flat triangles can push the square a
+// hair outside 0..1, where the square root or the arcsine would have no value.
+double HalfAngleSine(double Square) {
+    return std::sqrt(std::clamp(Square, 0.0, 1.0));
+}
+
+} // namespace
+
+bool TriangCalcCls::StoreCaseValues(std::array<TrigItemCls, 9>& Set,
+                                    std::initializer_list<CaseValue> Values) {
+    for (const CaseValue& value : Values) {
+        if (std::isnan(value.Misura))
+            return false;
+    }
+    for (const CaseValue& value : Values)
+        Set[static_cast<std::size_t>(value.Id)].Misura = value.Misura;
+    return true;
+}
+
+// ---- Half-angle formulas and Heron's area ------------------------------------------------------------
+
+double TriangCalcCls::SuperfTreLati(double NewLato1, double NewLato2, double NewLato3) const {
+    const double s = (NewLato1 + NewLato2 + NewLato3) / 2;
+    const double product = ((s * (s - NewLato1)) * (s - NewLato2)) * (s - NewLato3);
+    // Almost flat triangles that pass the strict test can leave the product a hair below zero.
+    return std::sqrt(product < 0 ? 0.0 : product);
+}
+
+bool TriangCalcCls::NeperoTreLati(double NewLato1, double NewLato2, double NewLato3, double& RetAng1,
+                                  double& RetAng2, double& RetAng3, double& RetSuperf) {
+    if (NewLato1 == NewLato2 && NewLato2 == NewLato3) {
+        RetAng1 = TalmeoPi / 3;
+        RetAng2 = TalmeoPi / 3;
+        RetAng3 = TalmeoPi / 3;
+        if (RetSuperf != -1)
+            RetSuperf = SuperfTreLati(NewLato1, NewLato2, NewLato3);
+        return true;
+    }
+    if (NewLato1 >= NewLato2 + NewLato3 || NewLato2 >= NewLato1 + NewLato3 || NewLato3 >= NewLato1 + NewLato2)
+        return false;
+    const double s = (NewLato1 + NewLato2 + NewLato3) / 2;
+    RetAng1 = 2 * LibraryAsn(HalfAngleSine(((s - NewLato2) * (s - NewLato3)) / (NewLato2 * NewLato3)));
+    RetAng2 = 2 * LibraryAsn(HalfAngleSine(((s - NewLato1) * (s - NewLato3)) / (NewLato1 * NewLato3)));
+    RetAng3 = (TalmeoPi - RetAng1) - RetAng2;
+    const double e = SuperfTreLati(NewLato1, NewLato2, NewLato3);
+    // Sides so long that their products overflow give no angles (NaN): that is no triangle either.
+    if (!(e > 0) || std::isnan(RetAng3))
+        return false;
+    if (RetSuperf != -1)
+        RetSuperf = e;
+    return true;
+}
+
+bool TriangCalcCls::Nepero(double NewLato1, double NewLato2, double NewAng3, double& RetAng1, double& RetAng2,
+                           double& RetLato3, double& RetSuperf) {
+    if (!(NewAng3 < TalmeoPi))
+        return false;
+    const double square =
+        (NewLato1 * NewLato1 + NewLato2 * NewLato2) - 2 * NewLato1 * NewLato2 * std::cos(NewAng3);
+    RetLato3 = std::sqrt(square < 0 ? 0.0 : square);
+    double ang3 = 0;
+    return NeperoTreLati(NewLato1, NewLato2, RetLato3, RetAng1, RetAng2, ang3, RetSuperf);
+}
+
+bool TriangCalcCls::NeperoNoSuperf(double NewLato1, double NewLato2, double NewAng3, double& RetLato3,
+                                   double& RetAng1, double& RetAng2) {
+    double noSuperf = -1;
+    return Nepero(NewLato1, NewLato2, NewAng3, RetAng1, RetAng2, RetLato3, noSuperf);
+}
+
+// ---- The area with two sides ----------------------------------------------------------------------------
+
+std::int16_t TriangCalcCls::Superf2Lati(const CaseAngles& K, double NewSuperf, double NewLatoX,
+                                        double NewLatoY) {
+    const std::int16_t x = SideOf(K.X);
+    const std::int16_t y = SideOf(K.Y);
+    const std::int16_t z = SideOf(K.Z);
+
+    // The largest area for these sides is that of the right triangle on them.
+    double angX0 = 0;
+    double angY0 = 0;
+    double latoZ0 = 0;
+    double superfMax = 0;
+    if (!Nepero(NewLatoX, NewLatoY, RightAngle, angX0, angY0, latoZ0, superfMax))
+        return 0;
+    const double superf15 = RoundedTo15Digits(NewSuperf);
+    const double superfMax15 = RoundedTo15Digits(superfMax);
+    if (superf15 > superfMax15)
+        return 0;
+    if (superf15 == superfMax15) {
+        if (!StoreCaseValues(Item, {{z, latoZ0},
+                                    {K.X, angX0},
+                                    {K.Y, angY0},
+                                    {K.Z, RightAngle},
+                                    {8, (NewLatoX + NewLatoY) + latoZ0}}))
+            return 0;
+        return 1;
+    }
+
+    // The height onto x fixes the sine of Z; phi, the angle at the foot's far vertex, is its complement.
+    const double h = 2 * NewSuperf / NewLatoX;
+    double acuteZ = 0;
+    double phi = 0;
+    double unused[8] = {};
+    if (SeniPerAngolo(NewLatoY, h, RightAngle, acuteZ, phi, unused[0], unused[1], unused[2], unused[3],
+                      unused[4], unused[5], unused[6], unused[7]) != -1)
+        return 0;
+
+    double latoZ = 0;
+    double angX = 0;
+    double angY = 0;
+    const double angZ = RightAngle - phi;
+    const bool acuteFound =
+        NeperoNoSuperf(NewLatoX, NewLatoY, angZ, latoZ, angX, angY) &&
+        StoreCaseValues(
+            Item, {{z, latoZ}, {K.X, angX}, {K.Y, angY}, {K.Z, angZ}, {8, (NewLatoX + NewLatoY) + latoZ}});
+
+    double latoZB = 0;
+    double angXB = 0;
+    double angYB = 0;
+    const double angZB = RightAngle + phi;
+    if (!NeperoNoSuperf(NewLatoX, NewLatoY, angZB, latoZB, angXB, angYB) ||
+        !StoreCaseValues(ItemB, {{7, NewSuperf},
+                                 {x, NewLatoX},
+                                 {y, NewLatoY},
+                                 {z, latoZB},
+                                 {K.X, angXB},
+                                 {K.Y, angYB},
+                                 {K.Z, angZB},
+                                 {8, (NewLatoX + NewLatoY) + latoZB}}))
+        return acuteFound ? 1 : 0;
+    // Only the obtuse triangle exists: the first set would otherwise hold the new sides beside the
+    // angles and third side of an earlier calculation, so give it a side that the acceptance refuses.
+    if (!acuteFound)
+        GetItem(z).Misura = 0;
+    return 2;
+}
+
+std::int16_t TriangCalcCls::CaseSuperf2Lati(const CaseAngles& K) {
+    return Superf2Lati(K, GetItem(7).Misura, GetItem(SideOf(K.X)).Misura, GetItem(SideOf(K.Y)).Misura);
+}
+
+// ---- The area with a side and an angle at one of its ends ---------------------------------------------
+
+bool TriangCalcCls::SuperfLatoAngAdiac(double NewSuperf, double NewLatoY, double NewAngZ, double& RetLatoX,
+                                       double& RetLatoZ, double& RetAngX, double& RetAngY, double& RetPerim) {
+    RetLatoX = ((2 * NewSuperf) / std::sin(NewAngZ)) / NewLatoY;
+    double noSuperf = -1;
+    if (!Nepero(RetLatoX, NewLatoY, NewAngZ, RetAngX, RetAngY, RetLatoZ, noSuperf))
+        return false;
+    RetPerim = (NewLatoY + RetLatoX) + RetLatoZ;
+    return true;
+}
+
+std::int16_t TriangCalcCls::CaseSuperfLatoAngAdiac(const CaseAngles& K) {
+    const std::int16_t x = SideOf(K.X);
+    const std::int16_t z = SideOf(K.Z);
+    // Outputs that the routine leaves unwritten keep their earlier values.
+    double latoX = GetItem(x).Misura;
+    double latoZ = GetItem(z).Misura;
+    double angX = GetItem(K.X).Misura;
+    double angY = GetItem(K.Y).Misura;
+    double perim = GetItem(8).Misura;
+    const bool found = SuperfLatoAngAdiac(GetItem(7).Misura, GetItem(SideOf(K.Y)).Misura, GetItem(K.Z).Misura,
+                                          latoX, latoZ, angX, angY, perim);
+    if (!StoreCaseValues(Item, {{x, latoX}, {z, latoZ}, {K.X, angX}, {K.Y, angY}, {8, perim}}))
+        return 0;
+    return found ? 1 : 0;
+}
+
+// ---- The area with a side and its opposite angle ------------------------------------------------------
+
+bool TriangCalcCls::SuperfLatoAngOpp(double NewSuperf, double NewLatoX, double NewAngX, double& RetLatoY,
+                                     double& RetLatoZ, double& RetAngY, double& RetAngZ) {
+    // For a fixed side and opposite angle the area grows with Y up to the isosceles triangle.
+    double prev = NewSuperf;
+    double lo = 0;
+    double hi = (TalmeoPi - NewAngX) / 2;
+    double angY = 0;
+    double latoY = 0;
+    double latoZ = 0;
+    double angZ = 0;
+    double area = 0;
+    double modelPerim = 0;
+    for (bool first = true;; first = false) {
+        const double mid = lo + (hi - lo) / 2;
+        // A midpoint that no longer moves would repeat this pass for ever (the bounds have met, or the
+        // model area underflows and the bounds stay put): its values are those of the last pass.
+        if (!first && mid == angY)
+            break;
+        angY = mid;
+        if (SeniPerLato(NewAngX, angY, NewLatoX, latoY, latoZ, angZ, area, modelPerim)) {
+            if (EqualAt15Digits(prev, area))
+                break;
+            if (area < NewSuperf)
+                lo = angY;
+            else if (area > NewSuperf)
+                hi = angY;
+        }
+        prev = area;
+    }
+    RetLatoY = latoY;
+    RetLatoZ = latoZ;
+    RetAngY = angY;
+    RetAngZ = angZ;
+    return RoundHalfEven(NewSuperf / area, 3) == 1;
+}
+
+std::int16_t TriangCalcCls::CaseSuperfLatoAngOpp(const CaseAngles& K) {
+    const std::int16_t x = SideOf(K.X);
+    const double latoX = GetItem(x).Misura;
+    double latoY = 0;
+    double latoZ = 0;
+    double angY = 0;
+    double angZ = 0;
+    if (!SuperfLatoAngOpp(GetItem(7).Misura, latoX, GetItem(K.X).Misura, latoY, latoZ, angY, angZ))
+        return 0;
+    if (!StoreCaseValues(Item, {{SideOf(K.Y), latoY},
+                                {SideOf(K.Z), latoZ},
+                                {K.Y, angY},
+                                {K.Z, angZ},
+                                {8, (latoX + latoY) + latoZ}}))
+        return 0;
+    return ApplyMirrorRule(K, true);
+}
+
+// ---- The area with two angles -------------------------------------------------------------------------
+
+bool TriangCalcCls::DueAngSuperf(double NewSuperf, double NewAngX, double NewAngY, double& RetAngZ,
+                                 double& RetLatoX, double& RetLatoY, double& RetLatoZ, double& RetPerim) {
+    RetAngZ = TalmeoPi - (NewAngX + NewAngY);
+    // The triangle with the same angles and side 1 opposite X, scaled to the area.
+    double l2 = 0;
+    double l3 = 0;
+    double a3 = 0;
+    double modelSuperf = 0;
+    double modelPerim = 0;
+    if (!SeniPerLato(NewAngX, NewAngY, 1, l2, l3, a3, modelSuperf, modelPerim))
+        return false;
+    const double k = std::sqrt(NewSuperf / modelSuperf);
+    RetLatoX = k;
+    RetLatoY = k * l2;
+    RetLatoZ = k * l3;
+    RetPerim = (RetLatoX + RetLatoY) + k * l3;
+    return true;
+}
+
+std::int16_t TriangCalcCls::CaseDueAngSuperf(const CaseAngles& K) {
+    const std::int16_t x = SideOf(K.X);
+    const std::int16_t y = SideOf(K.Y);
+    const std::int16_t z = SideOf(K.Z);
+    // Outputs that the routine leaves unwritten keep their earlier values.
+    double angZ = GetItem(K.Z).Misura;
+    double latoX = GetItem(x).Misura;
+    double latoY = GetItem(y).Misura;
+    double latoZ = GetItem(z).Misura;
+    double perim = GetItem(8).Misura;
+    const bool found = DueAngSuperf(GetItem(7).Misura, GetItem(K.X).Misura, GetItem(K.Y).Misura, angZ, latoX,
+                                    latoY, latoZ, perim);
+    if (!StoreCaseValues(Item, {{K.Z, angZ}, {x, latoX}, {y, latoY}, {z, latoZ}, {8, perim}}))
+        return 0;
+    return found ? 1 : 0;
+}
+
 } // namespace talmeo

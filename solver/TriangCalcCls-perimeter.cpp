@@ -1,9 +1,191 @@
-// Cases with the perimeter (placeholder handlers until the routines land).
+// Cases with the perimeter (and not the area): two sides, a side with its opposite angle (bisection), a side
+// with an angle at one of its ends (bisection), two angles.
 #include "solver/TriangCalcCls.h"
+#include "trig/NumberText.h"
+#include "trig/TrigCls.h"
 
 namespace talmeo {
-std::int16_t TriangCalcCls::CasePerim2Lati(const CaseAngles&) { return 0; }
-std::int16_t TriangCalcCls::CasePerimLatoAngOpp(const CaseAngles&) { return 0; }
-std::int16_t TriangCalcCls::CasePerimLatoAngAdiac(const CaseAngles&) { return 0; }
-std::int16_t TriangCalcCls::CaseDueAngPerim(const CaseAngles&) { return 0; }
+
+// ---- The perimeter with two sides -----------------------------------------------------------------------
+
+bool TriangCalcCls::Perim2Lati(double NewPerim, double NewLatoX, double NewLatoY, double& RetLatoZ,
+                               double& RetAngX, double& RetAngY, double& RetAngZ, double& RetSuperf) {
+    RetLatoZ = NewPerim - (NewLatoX + NewLatoY);
+    return NeperoTreLati(NewLatoX, NewLatoY, RetLatoZ, RetAngX, RetAngY, RetAngZ, RetSuperf);
+}
+
+std::int16_t TriangCalcCls::CasePerim2Lati(const CaseAngles& K) {
+    double latoZ = 0;
+    double angX = 0;
+    double angY = 0;
+    double angZ = 0;
+    double superf = 0;
+    if (!Perim2Lati(GetItem(8).Misura, GetItem(SideOf(K.X)).Misura, GetItem(SideOf(K.Y)).Misura, latoZ, angX,
+                    angY, angZ, superf))
+        return 0;
+    if (!StoreCaseValues(Item, {{SideOf(K.Z), latoZ}, {K.X, angX}, {K.Y, angY}, {K.Z, angZ}, {7, superf}}))
+        return 0;
+    return 1;
+}
+
+// ---- The perimeter with a side and its opposite angle ---------------------------------------------------
+
+bool TriangCalcCls::PerimLatoAngOpp(double NewPerim, double NewLatoX, double NewAngX, double& RetLatoY,
+                                    double& RetLatoZ, double& RetAngY, double& RetAngZ, double& RetSuperf) {
+    // For a fixed side and opposite angle the perimeter grows with Y from 2x up to the isosceles triangle.
+    double prev = NewPerim;
+    double lo = 0;
+    double hi = (TalmeoPi - NewAngX) / 2;
+    double angY = 0;
+    double latoY = 0;
+    double latoZ = 0;
+    double angZ = 0;
+    double area = 0;
+    double modelPerim = 0;
+    double d = 0;
+    bool modelFound = false;
+    for (bool first = true;; first = false) {
+        const double mid = lo + (hi - lo) / 2;
+        // A midpoint that no longer moves would repeat this pass for ever: its values are the last pass's.
+        if (!first && mid == angY)
+            break;
+        angY = mid;
+        modelFound = SeniPerLato(NewAngX, angY, NewLatoX, latoY, latoZ, angZ, area, modelPerim);
+        d = (NewLatoX + latoY) + latoZ;
+        if (EqualAt15Digits(prev, d))
+            break;
+        if (d < NewPerim)
+            lo = angY;
+        else if (d > NewPerim)
+            hi = angY;
+        prev = d;
+    }
+    RetLatoY = latoY;
+    RetLatoZ = latoZ;
+    RetAngY = angY;
+    RetAngZ = angZ;
+    // A model triangle that failed (an angle that underflowed, or X not below pi) is no answer.
+    if (!modelFound || RoundHalfEven(NewPerim / d, 3) != 1)
+        return false;
+    RetSuperf = area;
+    return true;
+}
+
+std::int16_t TriangCalcCls::CasePerimLatoAngOpp(const CaseAngles& K) {
+    double latoY = 0;
+    double latoZ = 0;
+    double angY = 0;
+    double angZ = 0;
+    double superf = 0;
+    if (!PerimLatoAngOpp(GetItem(8).Misura, GetItem(SideOf(K.X)).Misura, GetItem(K.X).Misura, latoY, latoZ,
+                         angY, angZ, superf))
+        return 0;
+    if (!StoreCaseValues(Item,
+                         {{SideOf(K.Y), latoY}, {SideOf(K.Z), latoZ}, {K.Y, angY}, {K.Z, angZ}, {7, superf}}))
+        return 0;
+    return ApplyMirrorRule(K, false);
+}
+
+// ---- The perimeter with a side and an angle at one of its ends ------------------------------------------
+
+bool TriangCalcCls::PerimLatoAngAdiac(double NewPerim, double NewLatoX, double NewAngY, double& RetLatoY,
+                                      double& RetLatoZ, double& RetAngX, double& RetAngZ, double& RetSuperf) {
+    // The perimeter grows with Z from 2x without bound (X vanishes as Z nears pi - Y).
+    double prev = NewPerim;
+    double lo = 0;
+    double hi = TalmeoPi - NewAngY;
+    double angZ = 0;
+    double angX = 0;
+    double latoY = 0;
+    double latoZ = 0;
+    double modelAng3 = 0;
+    double area = 0;
+    double modelPerim = 0;
+    double d = 0;
+    for (bool first = true;; first = false) {
+        const double mid = lo + (hi - lo) / 2;
+        // A midpoint that no longer moves would repeat this pass for ever: its values are the last pass's.
+        if (!first && mid == angZ)
+            break;
+        angZ = mid;
+        angX = TalmeoPi - (NewAngY + angZ);
+        if (!SeniPerLato(angX, NewAngY, NewLatoX, latoY, latoZ, modelAng3, area, modelPerim))
+            return false;
+        d = (NewLatoX + latoY) + latoZ;
+        if (EqualAt15Digits(prev, d))
+            break;
+        if (d < NewPerim)
+            lo = angZ;
+        else if (d > NewPerim)
+            hi = angZ;
+        prev = d;
+    }
+    RetLatoY = latoY;
+    // The third side closes the given perimeter rather than the model's.
+    RetLatoZ = NewPerim - (NewLatoX + latoY);
+    RetAngX = angX;
+    RetAngZ = angZ;
+    RetSuperf = area;
+    return RoundHalfEven(NewPerim / d, 3) == 1;
+}
+
+std::int16_t TriangCalcCls::CasePerimLatoAngAdiac(const CaseAngles& K) {
+    const std::int16_t y = SideOf(K.Y);
+    const std::int16_t z = SideOf(K.Z);
+    // Outputs that the routine leaves unwritten keep their earlier values; the area is handed in as 0.
+    double latoY = GetItem(y).Misura;
+    double latoZ = GetItem(z).Misura;
+    double angX = GetItem(K.X).Misura;
+    double angZ = GetItem(K.Z).Misura;
+    double superf = 0;
+    const bool found = PerimLatoAngAdiac(GetItem(8).Misura, GetItem(SideOf(K.X)).Misura, GetItem(K.Y).Misura,
+                                         latoY, latoZ, angX, angZ, superf);
+    if (!StoreCaseValues(Item, {{y, latoY}, {z, latoZ}, {K.X, angX}, {K.Z, angZ}, {7, superf}}))
+        return 0;
+    return found ? 1 : 0;
+}
+
+// ---- The perimeter with two angles ----------------------------------------------------------------------
+
+bool TriangCalcCls::DueAngPerim(double NewPerim, double NewAngX, double NewAngY, double& RetAngZ,
+                                double& RetLatoX, double& RetLatoY, double& RetLatoZ, double& RetSuperf) {
+    RetAngZ = TalmeoPi - (NewAngX + NewAngY);
+    // The triangle with the same angles and side 1 opposite X, scaled to the perimeter.
+    double l2 = 0;
+    double l3 = 0;
+    double a3 = 0;
+    double modelSuperf = 0;
+    double modelPerim = 0;
+    if (!SeniPerLato(NewAngX, NewAngY, 1, l2, l3, a3, modelSuperf, modelPerim))
+        return false;
+    const double k = NewPerim / ((1 + l2) + l3);
+    RetLatoX = k * 1;
+    RetLatoY = k * l2;
+    RetLatoZ = k * l3;
+    double angX = 0;
+    double angY = 0;
+    double angZ = 0;
+    // Extremely flat triangles can fail the strict triangle test through rounding of the scaled sides;
+    // the acceptance would refuse them anyway, so that is no triangle.
+    return NeperoTreLati(RetLatoX, RetLatoY, RetLatoZ, angX, angY, angZ, RetSuperf);
+}
+
+std::int16_t TriangCalcCls::CaseDueAngPerim(const CaseAngles& K) {
+    const std::int16_t x = SideOf(K.X);
+    const std::int16_t y = SideOf(K.Y);
+    const std::int16_t z = SideOf(K.Z);
+    // Outputs that the routine leaves unwritten keep their earlier values; the area starts at 0 so that
+    // Heron's formula writes it.
+    double angZ = GetItem(K.Z).Misura;
+    double latoX = GetItem(x).Misura;
+    double latoY = GetItem(y).Misura;
+    double latoZ = GetItem(z).Misura;
+    double superf = 0;
+    const bool found = DueAngPerim(GetItem(8).Misura, GetItem(K.X).Misura, GetItem(K.Y).Misura, angZ, latoX,
+                                   latoY, latoZ, superf);
+    if (!StoreCaseValues(Item, {{K.Z, angZ}, {x, latoX}, {y, latoY}, {z, latoZ}, {7, superf}}))
+        return 0;
+    return found ? 1 : 0;
+}
+
 } // namespace talmeo

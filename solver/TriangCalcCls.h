@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 namespace talmeo {
 
@@ -143,10 +144,76 @@ private:
     std::int16_t CaseSuperfPerimAng(const CaseAngles& K);
 
     // ---- Cases with the area (private routines) --------------------------------------------------
+public:
+    // Two sides and the included angle in (half-angle formulas); out: the angles opposite the two sides,
+    // the third side, and the area unless RetSuperf comes in as -1. True when they form a triangle.
+    bool Nepero(double NewLato1, double NewLato2, double NewAng3, double& RetAng1, double& RetAng2,
+                double& RetLato3, double& RetSuperf);
+
+private:
+    // One output of a case routine bound for element Id of a result set.
+    struct CaseValue {
+        std::int16_t Id;
+        double Misura;
+    };
+    // Writes the values into Set in order. Writes nothing and returns false when one of them is not a
+    // number (overflowing data), so that no NaN ever reaches a result set.
+    static bool StoreCaseValues(std::array<TrigItemCls, 9>& Set, std::initializer_list<CaseValue> Values);
+    // The side opposite angle AngleId (4..6 give 1..3).
+    static constexpr std::int16_t SideOf(std::int16_t AngleId) {
+        return static_cast<std::int16_t>(AngleId - 3);
+    }
+
+    // Three sides in: the angles opposite them by the half-angle formulas, and the area (Heron's formula)
+    // unless RetSuperf comes in as -1. True when they form a triangle.
+    bool NeperoTreLati(double NewLato1, double NewLato2, double NewLato3, double& RetAng1, double& RetAng2,
+                       double& RetAng3, double& RetSuperf);
+    // Heron's area of three sides.
+    double SuperfTreLati(double NewLato1, double NewLato2, double NewLato3) const;
+    // Nepero without the area.
+    bool NeperoNoSuperf(double NewLato1, double NewLato2, double NewAng3, double& RetLato3, double& RetAng1,
+                        double& RetAng2);
+    // The area with sides x and y of case K: fills the first set (acute angle between them) and the second
+    // (obtuse angle); returns the case result 0, 1 or 2.
+    std::int16_t Superf2Lati(const CaseAngles& K, double NewSuperf, double NewLatoX, double NewLatoY);
+    // The area, a side y and the angle Z between y and the side x to be found. True on success.
+    bool SuperfLatoAngAdiac(double NewSuperf, double NewLatoY, double NewAngZ, double& RetLatoX,
+                            double& RetLatoZ, double& RetAngX, double& RetAngY, double& RetPerim);
+    // The area, a side x and its opposite angle X, by bisection on Y. True when the search met the area.
+    bool SuperfLatoAngOpp(double NewSuperf, double NewLatoX, double NewAngX, double& RetLatoY, double& RetLatoZ,
+                          double& RetAngY, double& RetAngZ);
+    // The area and two angles X, Y. True on success (RetAngZ is written in any case).
+    bool DueAngSuperf(double NewSuperf, double NewAngX, double NewAngY, double& RetAngZ, double& RetLatoX,
+                      double& RetLatoY, double& RetLatoZ, double& RetPerim);
+
 
     // ---- Cases with the perimeter (private routines) -------------------------------------------
+    // The perimeter and two sides x, y. True when the third side P - (x + y) closes a triangle.
+    bool Perim2Lati(double NewPerim, double NewLatoX, double NewLatoY, double& RetLatoZ, double& RetAngX,
+                    double& RetAngY, double& RetAngZ, double& RetSuperf);
+    // The perimeter, a side x and its opposite angle X, by bisection on Y. True when the search met the
+    // perimeter (RetSuperf is written only then).
+    bool PerimLatoAngOpp(double NewPerim, double NewLatoX, double NewAngX, double& RetLatoY, double& RetLatoZ,
+                         double& RetAngY, double& RetAngZ, double& RetSuperf);
+    // The perimeter, a side x and the angle Y at one end of it, by bisection on Z. True when the search met
+    // the perimeter; nothing is written when a model triangle fails.
+    bool PerimLatoAngAdiac(double NewPerim, double NewLatoX, double NewAngY, double& RetLatoY, double& RetLatoZ,
+                           double& RetAngX, double& RetAngZ, double& RetSuperf);
+    // The perimeter and two angles X, Y. True on success (RetAngZ is written in any case).
+    bool DueAngPerim(double NewPerim, double NewAngX, double NewAngY, double& RetAngZ, double& RetLatoX,
+                     double& RetLatoY, double& RetLatoZ, double& RetSuperf);
+
 
     // ---- Cases with both area and perimeter (private routines) ----------------------------------
+    // The area, the perimeter and a side x: y (the longer) and z as roots of a quadratic, the angles by the
+    // law of cosines. True on success.
+    bool SuperfPerimLato(double NewSuperf, double NewPerim, double NewLatoX, double& RetLatoY, double& RetLatoZ,
+                         double& RetAngX, double& RetAngY, double& RetAngZ);
+    // The area, the perimeter and an angle X: y (the longer) and z as roots of a quadratic, x by the law of
+    // cosines. True on success.
+    bool SuperfPerimAng(double NewSuperf, double NewPerim, double NewAngX, double& RetAngY, double& RetAngZ,
+                        double& RetLatoX, double& RetLatoY, double& RetLatoZ);
+
 
     std::array<TrigItemCls, 9> Item;  // index 0 unused
     std::array<TrigItemCls, 9> ItemB; // index 0 unused
