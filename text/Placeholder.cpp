@@ -1,2 +1,0 @@
-// Replaced by the text utilities' sources.
-namespace talmeo {}
