@@ -1,23 +1,101 @@
-// Law of sines: one side with two angles, and two sides with an opposite angle.
+// Law of sines: one side with two angles, and two sides with an opposite angle (the ambiguous case).
 #include "solver/TriangCalcCls.h"
+
+#include "trig/NumberText.h"
+#include "trig/TrigCls.h"
+
+#include <cmath>
 
 namespace talmeo {
 
-bool TriangCalcCls::SeniPerLato(double, double, double, double&, double&, double&, double&, double&) {
+namespace {
+// Equal at 15 digits, without writing number texts for values that are plainly different: two values
+// with one 15-digit text differ by less than 1E-14 of their size.
+bool SameAt15Digits(double A, double B) {
+    if (std::fabs(A - B) > 1E-13 * std::fmax(std::fabs(A), std::fabs(B)))
+        return false;
+    return EqualAt15Digits(A, B);
+}
+} // namespace
+
+bool TriangCalcCls::SeniPerLato(double NewAng1, double NewAng2, double NewLato1, double& RetLato2,
+                                double& RetLato3, double& RetAng3, double& RetSuperf, double& RetPerim) {
+    if (!(NewAng1 > 0 && NewAng2 > 0 && NewAng1 + NewAng2 < TalmeoPi))
+        return false;
+    RetLato2 = (NewLato1 / std::sin(NewAng1)) * std::sin(NewAng2);
+    RetAng3 = (TalmeoPi - NewAng1) - NewAng2;
+    RetLato3 = (NewLato1 / std::sin(NewAng1)) * std::sin(RetAng3);
+    RetSuperf = Superf2Lat1Ang(NewLato1, RetLato2, RetAng3);
+    if (RetSuperf > 0) {
+        RetPerim = NewLato1 + RetLato2 + RetLato3;
+        return true;
+    }
     return false;
 }
 
-bool TriangCalcCls::DueAngLatoComp(double, double, double, double&, double&, double&, double&, double&) {
+bool TriangCalcCls::DueAngLatoComp(double NewAng1, double NewAng2, double NewLato3, double& RetLato1,
+                                   double& RetLato2, double& RetAng3, double& RetSuperf, double& RetPerim) {
+    if (!(NewAng1 > 0 && NewAng2 > 0 && NewAng1 + NewAng2 < TalmeoPi && NewLato3 > 0))
+        return false;
+    RetAng3 = (TalmeoPi - NewAng1) - NewAng2;
+    double FirstAngleAgain = 0; // NewAng1 up to rounding; the given one stands
+    return SeniPerLato(RetAng3, NewAng2, NewLato3, RetLato2, RetLato1, FirstAngleAgain, RetSuperf, RetPerim);
+}
+
+bool TriangCalcCls::SeniPerAngoloUno(double NewLato1, double NewLato2, double NewAng1, double& RetAng2,
+                                     double& RetAng3, double& RetLato3, double& RetSuperf, double& RetPerim) {
+    // The library's arcsine: a quotient a hair above 1 from rounding still gives a right angle.
+    RetAng2 = LibraryAsn(NewLato2 * std::sin(NewAng1) / NewLato1);
+    RetAng3 = TalmeoPi - (NewAng1 + RetAng2);
+    RetLato3 = (NewLato1 / std::sin(NewAng1)) * std::sin(RetAng3);
+    RetSuperf = Superf2Lat1Ang(NewLato1, NewLato2, RetAng3);
+    if (RetSuperf > 0) {
+        RetPerim = NewLato1 + NewLato2 + RetLato3;
+        return true;
+    }
     return false;
 }
 
-bool TriangCalcCls::SeniPerAngoloUno(double, double, double, double&, double&, double&, double&, double&) {
-    return false;
-}
-
-std::int16_t TriangCalcCls::SeniPerAngolo(double, double, double, double&, double&, double&, double&, double&,
-                                          double&, double&, double&, double&, double&) {
-    return 0;
+std::int16_t TriangCalcCls::SeniPerAngolo(double NewLato1, double NewLato2, double NewAng1, double& RetAng2,
+                                          double& RetAng3, double& RetLato3, double& RetSuperf,
+                                          double& RetPerim, double& RetAng2B, double& RetAng3B,
+                                          double& RetLato3B, double& RetSuperfB, double& RetPerimB) {
+    if (NewLato1 >= NewLato2) {
+        // The side opposite the angle is not the shorter: at most one triangle. Equal sides need an
+        // acute angle (the base angles of an isosceles triangle).
+        const double Limit = NewLato1 == NewLato2 ? RightAngle : TalmeoPi;
+        if (!(NewAng1 < Limit))
+            return 0;
+        return SeniPerAngoloUno(NewLato1, NewLato2, NewAng1, RetAng2, RetAng3, RetLato3, RetSuperf, RetPerim)
+                   ? std::int16_t{-1}
+                   : std::int16_t{0};
+    }
+    // The limit angle: the largest angle opposite NewLato1 that still reaches the other side.
+    double LimitAngle = 0;
+    double LimitPerim = 0;
+    if (!SeniPerAngoloUno(NewLato2, NewLato1, RightAngle, LimitAngle, RetAng3, RetLato3, RetSuperf,
+                          LimitPerim))
+        return 0;
+    if (SameAt15Digits(LimitAngle, NewAng1)) {
+        // Right-angled at the vertex opposite NewLato2; the limit angle itself is used.
+        return SeniPerAngoloUno(NewLato1, NewLato2, LimitAngle, RetAng2, RetAng3, RetLato3, RetSuperf,
+                                RetPerim)
+                   ? std::int16_t{-1}
+                   : std::int16_t{0};
+    }
+    if (!(NewAng1 < LimitAngle))
+        return 0;
+    if (!SeniPerAngoloUno(NewLato1, NewLato2, NewAng1, RetAng2, RetAng3, RetLato3, RetSuperf, RetPerim))
+        return 0;
+    // The second triangle takes the obtuse solution for the angle opposite NewLato2.
+    RetAng2B = TalmeoPi - RetAng2;
+    RetAng3B = (TalmeoPi - NewAng1) - RetAng2B;
+    double FirstAngleB = 0;
+    double SecondAngleB = 0;
+    return Talmeo2Lat1AngComp(NewLato1, NewLato2, RetAng3B, FirstAngleB, SecondAngleB, RetLato3B, RetSuperfB,
+                              RetPerimB)
+               ? std::int16_t{2}
+               : std::int16_t{1};
 }
 
 } // namespace talmeo

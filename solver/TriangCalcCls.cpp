@@ -1,58 +1,314 @@
-// The solver's front: CalcWithThis, the case key, the dispatch table, the acceptance check, the mirror rule.
+// The solver's front: CalcWithThis, the case key, the dispatch table, the acceptance check and the
+// mirror rule. The case handlers of the law of cosines and the law of sines live here too; the families
+// with the area and the perimeter have their own files.
 #include "solver/TriangCalcCls.h"
 
 #include "trig/Check.h"
+#include "trig/TrigCls.h"
+
+#include <cmath>
+#include <cstdlib>
 
 namespace talmeo {
 
-TriangCalcCls::TriangCalcCls() {}
+namespace {
 
-std::int16_t TriangCalcCls::CalcWithThis(const TrigItemCls&, std::int16_t) {
-    return -1;
+constexpr std::array<const char*, 9> ElementNames = {"",     "a",     "b",          "c",        "Alfa",
+                                                     "Beta", "Gamma", "Superficie", "Perimetro"};
+
+std::size_t At(std::int16_t Id) {
+    return static_cast<std::size_t>(Id);
 }
 
-std::int16_t TriangCalcCls::CalcFromCoda() {
-    return -1;
+// Half-to-even rounding to two decimal places (the acceptance check's precision).
+double RoundTwoPlaces(double Value) {
+    const double Scaled = Value * 100;
+    if (!std::isfinite(Scaled))
+        return Value;
+    return std::nearbyint(Scaled) / 100;
+}
+
+} // namespace
+
+// ---- Dispatch table ------------------------------------------------------------------------------
+// Each key (bit Id-1 set for each given element) maps to the angle ids X, Y, Z of its case and to the
+// handler of its family. Keys without an entry (the three angles, 56, among them) cannot arise.
+
+struct TriangCalcCls::DispatchEntry {
+    CaseAngles Angles;
+    CaseHandler Handler;
+};
+
+namespace {
+struct KeyEntry {
+    std::uint8_t Key;
+    std::int16_t X, Y, Z;
+};
+} // namespace
+
+const std::array<TriangCalcCls::DispatchEntry, 256>& TriangCalcCls::DispatchTable() {
+    static const std::array<DispatchEntry, 256> Table = [] {
+        std::array<DispatchEntry, 256> t{};
+        const auto Add = [&t](CaseHandler Handler, std::initializer_list<KeyEntry> Keys) {
+            for (const KeyEntry& k : Keys) {
+                TALMEO_CHECK(t[k.Key].Handler == nullptr, "case key listed twice");
+                t[k.Key] = DispatchEntry{CaseAngles{k.X, k.Y, k.Z}, Handler};
+            }
+        };
+        // Sides and angles only.
+        Add(&TriangCalcCls::CaseTreLati, {{7, 4, 5, 6}});
+        Add(&TriangCalcCls::CaseDueLatiAngComp, {{14, 6, 5, 4}, {21, 4, 6, 5}, {35, 5, 4, 6}});
+        Add(&TriangCalcCls::CaseLatoAngOppAng,
+            {{25, 4, 5, 6}, {26, 5, 4, 6}, {41, 4, 6, 5}, {44, 6, 4, 5}, {50, 5, 6, 4}, {52, 6, 5, 4}});
+        Add(&TriangCalcCls::CaseLatoDueAngAdiac, {{28, 6, 4, 5}, {42, 5, 4, 6}, {49, 4, 5, 6}});
+        Add(&TriangCalcCls::CaseDueLatiAngOpp,
+            {{11, 4, 5, 6}, {13, 4, 6, 5}, {19, 5, 4, 6}, {22, 5, 6, 4}, {37, 6, 4, 5}, {38, 6, 5, 4}});
+        // With the area.
+        Add(&TriangCalcCls::CaseSuperf2Lati, {{67, 4, 5, 6}, {69, 4, 6, 5}, {70, 5, 6, 4}});
+        Add(&TriangCalcCls::CaseSuperfLatoAngAdiac,
+            {{74, 6, 5, 4}, {76, 5, 6, 4}, {81, 6, 4, 5}, {84, 4, 6, 5}, {97, 5, 4, 6}, {98, 4, 5, 6}});
+        Add(&TriangCalcCls::CaseSuperfLatoAngOpp, {{73, 4, 5, 6}, {82, 5, 4, 6}, {100, 6, 4, 5}});
+        Add(&TriangCalcCls::CaseDueAngSuperf, {{88, 4, 5, 6}, {104, 4, 6, 5}, {112, 5, 6, 4}});
+        // With the perimeter.
+        Add(&TriangCalcCls::CasePerim2Lati, {{131, 4, 5, 6}, {133, 4, 6, 5}, {134, 5, 6, 4}});
+        Add(&TriangCalcCls::CasePerimLatoAngOpp, {{137, 4, 5, 6}, {146, 5, 4, 6}, {164, 6, 4, 5}});
+        Add(&TriangCalcCls::CasePerimLatoAngAdiac,
+            {{138, 5, 4, 6}, {140, 6, 4, 5}, {145, 4, 5, 6}, {148, 6, 5, 4}, {161, 4, 6, 5}, {162, 5, 6, 4}});
+        Add(&TriangCalcCls::CaseDueAngPerim, {{152, 4, 5, 6}, {168, 4, 6, 5}, {176, 5, 6, 4}});
+        // With both area and perimeter.
+        Add(&TriangCalcCls::CaseSuperfPerimLato, {{193, 4, 5, 6}, {194, 5, 4, 6}, {196, 6, 4, 5}});
+        Add(&TriangCalcCls::CaseSuperfPerimAng, {{200, 4, 5, 6}, {208, 5, 4, 6}, {224, 6, 4, 5}});
+        return t;
+    }();
+    return Table;
+}
+
+std::vector<std::int16_t> TriangCalcCls::CaseKeys() {
+    std::vector<std::int16_t> Keys;
+    const auto& Table = DispatchTable();
+    for (std::size_t k = 0; k < Table.size(); ++k)
+        if (Table[k].Handler != nullptr)
+            Keys.push_back(static_cast<std::int16_t>(k));
+    return Keys;
+}
+
+// ---- Front ---------------------------------------------------------------------------------------
+
+TriangCalcCls::TriangCalcCls() {
+    for (std::int16_t k = 1; k <= 8; ++k) {
+        Item[At(k)].Id = k;
+        Item[At(k)].Nome = ElementNames[At(k)];
+        Item[At(k)].Misura = 0;
+        ItemB[At(k)] = Item[At(k)].GetClone();
+    }
+}
+
+std::int16_t TriangCalcCls::CalcWithThis(const TrigItemCls& NewItem, std::int16_t NewAngTyp) {
+    TALMEO_CHECK(NewAngTyp >= 0 && NewAngTyp <= 3, "angle unit code outside 0..3");
+    AngTyp = NewAngTyp;
+    if (!(NewItem.Misura > 0))
+        return 0; // the queue keeps the earlier value of this element
+    Coda.InCoda(NewItem);
+    if (!Coda.IsFull())
+        return -1;
+    return CalcFromCoda();
 }
 
 TrigItemCls& TriangCalcCls::GetItem(std::int16_t NumOfItem) {
-    return Item[static_cast<std::size_t>(NumOfItem)];
+    TALMEO_CHECK(NumOfItem >= 1 && NumOfItem <= 8, "element id outside 1..8");
+    return Item[At(NumOfItem)];
 }
+
 TrigItemCls& TriangCalcCls::GetItemB(std::int16_t NumOfItem) {
-    return ItemB[static_cast<std::size_t>(NumOfItem)];
+    TALMEO_CHECK(NumOfItem >= 1 && NumOfItem <= 8, "element id outside 1..8");
+    return ItemB[At(NumOfItem)];
 }
+
 TrigItemCls& TriangCalcCls::GetCodaItem(std::int16_t NumOfItem) {
     return Coda.GetItem(NumOfItem);
 }
 
-std::int16_t TriangCalcCls::ApplyMirrorRule(const CaseAngles&, bool) {
+std::int16_t TriangCalcCls::CalcFromCoda() {
+    if (!Coda.IsFull())
+        return -1;
+    std::int16_t Key = 0;
+    int Given = 0;
+    for (std::int32_t i = Coda.ItemFirst(); i <= Coda.ItemLast() && Given < 3; ++i) {
+        for (std::int32_t n = Coda.CodaFirst(); n <= Coda.CodaLast(); ++n) {
+            const TrigItemCls& Queued = Coda.GetItem(static_cast<std::int16_t>(n));
+            if (Queued.Id == i && Queued.Misura > 0) {
+                Item[static_cast<std::size_t>(i)].Misura = Queued.Misura;
+                Key = static_cast<std::int16_t>(Key + (1 << (i - 1)));
+                ++Given;
+                break;
+            }
+        }
+    }
+    return Accept(Dispatch(Key));
+}
+
+std::int16_t TriangCalcCls::Dispatch(std::int16_t Key) {
+    const auto& Table = DispatchTable();
+    TALMEO_CHECK(Key >= 0 && static_cast<std::size_t>(Key) < Table.size() &&
+                     Table[At(Key)].Handler != nullptr,
+                 "case key outside the dispatch table");
+    const DispatchEntry& Entry = Table[At(Key)];
+    return (this->*Entry.Handler)(Entry.Angles);
+}
+
+// ---- Acceptance ----------------------------------------------------------------------------------
+
+bool TriangCalcCls::IsTriangLati(double NewLato1, double NewLato2, double NewLato3) const {
+    return NewLato1 < NewLato2 + NewLato3 && NewLato2 < NewLato1 + NewLato3 && NewLato3 < NewLato1 + NewLato2;
+}
+
+bool TriangCalcCls::IsTriangAngoli(double NewAng1, double NewAng2, double NewAng3) const {
+    return RoundTwoPlaces(NewAng1 + NewAng2 + NewAng3) == RoundTwoPlaces(TalmeoPi);
+}
+
+bool TriangCalcCls::AcceptResultSet(const std::array<TrigItemCls, 9>& Set) const {
+    for (std::size_t k = 1; k <= 6; ++k)
+        if (!(Set[k].Misura > 0))
+            return false;
+    const double a = Set[1].Misura, b = Set[2].Misura, c = Set[3].Misura;
+    const double Alfa = Set[4].Misura, Beta = Set[5].Misura, Gamma = Set[6].Misura;
+    const double q1 = (a / std::sin(Alfa)) / (b / std::sin(Beta));
+    const double q2 = (b / std::sin(Beta)) / (c / std::sin(Gamma));
+    // A quotient that is not a number (sides beyond the double range) never matches.
+    if (!(RoundTwoPlaces(q1) == RoundTwoPlaces(q2)))
+        return false;
+    return IsTriangLati(a, b, c) && IsTriangAngoli(Alfa, Beta, Gamma);
+}
+
+std::int16_t TriangCalcCls::Accept(std::int16_t CaseResult) {
+    TALMEO_CHECK(CaseResult >= 0 && CaseResult <= 2, "case result outside 0..2");
+    if (CaseResult == 2)
+        CaseResult = 3;
+    const bool FirstOk = CaseResult != 0 && AcceptResultSet(Item);
+    const bool SecondOk = CaseResult == 3 && AcceptResultSet(ItemB);
+    if (FirstOk) {
+        Superf = Item[7].Misura;
+        Perim = Item[1].Misura + Item[2].Misura + Item[3].Misura;
+    }
+    if (SecondOk) {
+        SuperfB = ItemB[7].Misura;
+        PerimB = ItemB[1].Misura + ItemB[2].Misura + ItemB[3].Misura;
+    }
+    if (FirstOk && SecondOk)
+        return 3;
+    if (FirstOk)
+        return 1;
+    if (SecondOk)
+        return 2;
+    return 0;
+}
+
+// ---- Mirror rule ---------------------------------------------------------------------------------
+
+std::int16_t TriangCalcCls::ApplyMirrorRule(const CaseAngles& K, bool RecomputePerimeter) {
+    const std::size_t X = At(K.X), Y = At(K.Y), Z = At(K.Z);
+    const std::size_t x = X - 3, y = Y - 3, z = Z - 3;
+    if (Item[Y].Misura / Item[Z].Misura == 1)
+        return 1; // isosceles: the mirror image is the same triangle
+    for (std::size_t k = 1; k <= 8; ++k)
+        ItemB[k].Misura = Item[k].Misura;
+    ItemB[y].Misura = Item[z].Misura;
+    ItemB[z].Misura = Item[y].Misura;
+    ItemB[Y].Misura = Item[Z].Misura;
+    ItemB[Z].Misura = Item[Y].Misura;
+    if (RecomputePerimeter)
+        ItemB[8].Misura = ItemB[x].Misura + ItemB[y].Misura + ItemB[z].Misura;
+    return 2;
+}
+
+// ---- Cases of sides and angles only --------------------------------------------------------------
+
+std::int16_t TriangCalcCls::CaseTreLati(const CaseAngles&) {
+    double Ang1 = 0, Ang2 = 0, Ang3 = 0, Area = 0, Perimeter = 0;
+    if (!TalmeoTreLati(Item[1].Misura, Item[2].Misura, Item[3].Misura, Ang1, Ang2, Ang3, Area, Perimeter))
+        return 0;
+    Item[4].Misura = Ang1;
+    Item[5].Misura = Ang2;
+    Item[6].Misura = Ang3;
+    Item[7].Misura = Area;
+    Item[8].Misura = Perimeter;
     return 1;
 }
 
-bool TriangCalcCls::AcceptResultSet(const std::array<TrigItemCls, 9>&) const {
-    return false;
-}
-bool TriangCalcCls::IsTriangLati(double, double, double) const {
-    return false;
-}
-bool TriangCalcCls::IsTriangAngoli(double, double, double) const {
-    return false;
+std::int16_t TriangCalcCls::CaseDueLatiAngComp(const CaseAngles& K) {
+    const std::size_t X = At(K.X), Y = At(K.Y), Z = At(K.Z);
+    const std::size_t x = X - 3, y = Y - 3, z = Z - 3;
+    double Ang1 = 0, Ang2 = 0, Lato3 = 0, Area = 0, Perimeter = 0;
+    if (!Talmeo2Lat1AngComp(Item[x].Misura, Item[y].Misura, Item[Z].Misura, Ang1, Ang2, Lato3, Area,
+                            Perimeter))
+        return 0;
+    Item[X].Misura = Ang1;
+    Item[Y].Misura = Ang2;
+    Item[z].Misura = Lato3;
+    Item[7].Misura = Area;
+    Item[8].Misura = Perimeter;
+    return 1;
 }
 
-std::int16_t TriangCalcCls::CaseTreLati(const CaseAngles&) {
-    return 0;
+std::int16_t TriangCalcCls::CaseLatoAngOppAng(const CaseAngles& K) {
+    const std::size_t X = At(K.X), Y = At(K.Y), Z = At(K.Z);
+    const std::size_t x = X - 3, y = Y - 3, z = Z - 3;
+    double Lato2 = 0, Lato3 = 0, Ang3 = 0, Area = 0, Perimeter = 0;
+    if (!SeniPerLato(Item[X].Misura, Item[Y].Misura, Item[x].Misura, Lato2, Lato3, Ang3, Area, Perimeter))
+        return 0;
+    Item[y].Misura = Lato2;
+    Item[z].Misura = Lato3;
+    Item[Z].Misura = Ang3;
+    Item[7].Misura = Area;
+    Item[8].Misura = Perimeter;
+    return 1;
 }
-std::int16_t TriangCalcCls::CaseDueLatiAngComp(const CaseAngles&) {
-    return 0;
+
+std::int16_t TriangCalcCls::CaseLatoDueAngAdiac(const CaseAngles& K) {
+    const std::size_t X = At(K.X), Y = At(K.Y), Z = At(K.Z);
+    const std::size_t x = X - 3, y = Y - 3, z = Z - 3;
+    // The angle opposite the given side is stored whatever its sign: a failed case shows it.
+    Item[X].Misura = TalmeoPi - (Item[Y].Misura + Item[Z].Misura);
+    if (!(Item[X].Misura > 0))
+        return 0;
+    double Lato2 = 0, Lato3 = 0, Ang3 = 0, Area = 0, Perimeter = 0;
+    if (!SeniPerLato(Item[X].Misura, Item[Y].Misura, Item[x].Misura, Lato2, Lato3, Ang3, Area, Perimeter))
+        return 0;
+    // The third angle is Z again up to rounding; the given Z stands.
+    Item[y].Misura = Lato2;
+    Item[z].Misura = Lato3;
+    Item[7].Misura = Area;
+    Item[8].Misura = Perimeter;
+    return 1;
 }
-std::int16_t TriangCalcCls::CaseLatoAngOppAng(const CaseAngles&) {
-    return 0;
-}
-std::int16_t TriangCalcCls::CaseLatoDueAngAdiac(const CaseAngles&) {
-    return 0;
-}
-std::int16_t TriangCalcCls::CaseDueLatiAngOpp(const CaseAngles&) {
-    return 0;
+
+std::int16_t TriangCalcCls::CaseDueLatiAngOpp(const CaseAngles& K) {
+    const std::size_t X = At(K.X), Y = At(K.Y), Z = At(K.Z);
+    const std::size_t x = X - 3, y = Y - 3, z = Z - 3;
+    double Ang2 = 0, Ang3 = 0, Lato3 = 0, Area = 0, Perimeter = 0;
+    double Ang2B = 0, Ang3B = 0, Lato3B = 0, AreaB = 0, PerimeterB = 0;
+    const std::int16_t Result =
+        SeniPerAngolo(Item[x].Misura, Item[y].Misura, Item[X].Misura, Ang2, Ang3, Lato3, Area, Perimeter,
+                      Ang2B, Ang3B, Lato3B, AreaB, PerimeterB);
+    const auto r = static_cast<std::int16_t>(std::abs(Result));
+    if (r == 1 || r == 2) {
+        Item[Y].Misura = Ang2;
+        Item[Z].Misura = Ang3;
+        Item[z].Misura = Lato3;
+        Item[7].Misura = Area;
+        Item[8].Misura = Perimeter;
+    }
+    if (r == 2) {
+        ItemB[x].Misura = Item[x].Misura;
+        ItemB[y].Misura = Item[y].Misura;
+        ItemB[X].Misura = Item[X].Misura;
+        ItemB[Y].Misura = Ang2B;
+        ItemB[Z].Misura = Ang3B;
+        ItemB[z].Misura = Lato3B;
+        ItemB[7].Misura = AreaB;
+        ItemB[8].Misura = PerimeterB;
+    }
+    return r;
 }
 
 } // namespace talmeo

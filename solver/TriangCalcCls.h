@@ -15,7 +15,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <initializer_list>
+#include <vector>
 
 namespace talmeo {
 
@@ -46,6 +48,9 @@ public:
     // The record in queue slot NumOfItem (1..3).
     TrigItemCls& GetCodaItem(std::int16_t NumOfItem);
     bool GetCalcFlag() const { return CalcFlag; }
+
+    // The case keys of the dispatch table, in increasing order (55 keys; the three angles are not one).
+    static std::vector<std::int16_t> CaseKeys();
 
     // ---- Public solving routines (law of cosines, law of sines) ---------------------------------
     // Outputs go through the Ret... references; a routine that fails may leave some of them written
@@ -94,8 +99,55 @@ public:
     bool IsDegValue(double NewValue) const;
     bool IsGradValue(double NewValue) const;
 
+    // ---- Derivation texts ----------------------------------------------------------------------
+    // Worked solutions in Italian, appended to *StudyStr line by line, each line ended by CR LF. A null
+    // StudyStr, or one holding "*", asks for no text. A null output is not wanted (as an output left at
+    // -1); RetSuperf of StudySeniPerLato is written only when it points to a value other than -1.
+
+    // Two angles and the side opposite the first, by the law of sines: the other sides, the third angle
+    // and the area. False, with no text, when the angles add up to pi or more or the area is not positive.
+    bool StudySeniPerLato(double NewAng1, double NewAng2, double NewLato1, double* RetLato2 = nullptr,
+                          double* RetLato3 = nullptr, double* RetAng3 = nullptr, double* RetSuperf = nullptr,
+                          std::string* StudyStr = nullptr);
+    // Two sides and the angle between them, by the law of cosines: the angles opposite the sides, the
+    // third side and the area (always written). Angles are written in radians; NewAngTyp is not used.
+    // False, with no text, unless NewAng3 < pi, both sides are positive and the area is positive.
+    bool StudyTalmeo2Lat1AngComp(std::int16_t NewAngTyp, double NewLat1, double NewLat2, double NewAng3,
+                                 double* RetAng1 = nullptr, double* RetAng2 = nullptr, double* RetLat3 = nullptr,
+                                 double* RetSuperf = nullptr, std::string* StudyStr = nullptr);
+    // The three-sides worked solution for callers outside the solver: sides a, b, c solved and written
+    // with the result sets' element names, angles in unit NewAngTyp. False, with no text, when the sides
+    // do not form a triangle.
+    bool StudyTreLatiText(std::int16_t NewAngTyp, double NewLato1, double NewLato2, double NewLato3,
+                          std::string& StudyStr);
+    // ---- end of Derivation texts ---------------------------------------------------------------
+
 private:
+    // ---- Derivation texts (private) ------------------------------------------------------------
+    friend struct StudyTextsTestPeer;
+    // The area from two sides and the angle between them, with its worked text (angle in unit NewAngTyp,
+    // 0..3 when text is wanted). Returns the area.
+    double StudySuperf2Lat1AngComp(std::int16_t NewAngTyp, double NewLato1, double NewLato2, double NewAng3,
+                                   std::string& StudyStr);
+    // The three sides in Items[1..3] solved into Items[4..8], with the worked text in unit NewAngTyp (no
+    // text for a unit outside 0..3). False, with nothing changed, when the sides form no triangle.
+    bool StudyTreLati(std::int16_t NewAngTyp, std::array<TrigItemCls, 9>& Items, std::string& StudyStr);
+    // A radian angle in unit NewAngTyp (0..3, else the program stops).
+    double AngleInUnit(std::int16_t NewAngTyp, double NewRadAngle) const;
+    // ---- end of Derivation texts (private) -----------------------------------------------------
+
+    friend struct TriangCalcClsTestPeer; // the tests reach the dispatcher with keys no queue can build
+
+    using CaseHandler = std::int16_t (TriangCalcCls::*)(const CaseAngles&);
+    struct DispatchEntry;
+    // Indexed by case key; entries without a handler are keys that cannot arise.
+    static const std::array<DispatchEntry, 256>& DispatchTable();
+
     std::int16_t CalcFromCoda();
+    // Calls the handler of Key (a key outside the table stops the program); returns the case result.
+    std::int16_t Dispatch(std::int16_t Key);
+    // Turns a case result (0, 1, 2) into the outcome code and records area and perimeter.
+    std::int16_t Accept(std::int16_t CaseResult);
     // Mirror rule of the families fixed only up to exchanging y/z with Y/Z: fills ItemB with the mirror
     // image unless Y / Z is exactly 1. Returns the case result, 2 or 1.
     std::int16_t ApplyMirrorRule(const CaseAngles& K, bool RecomputePerimeter);

@@ -4,15 +4,40 @@
 
 namespace talmeo {
 
+namespace {
+bool IsAngleId(std::int16_t Id) {
+    return Id >= 4 && Id <= 6;
+}
+} // namespace
+
 TrigCoda::TrigCoda() {
     for (auto& Slot : Coda)
         Slot.Id = -1;
 }
 
-void TrigCoda::InCoda(const TrigItemCls&) {}
+void TrigCoda::InCoda(const TrigItemCls& NewItem) {
+    if (NewItem.Id < ItemFirst() || NewItem.Id > ItemLast())
+        return;
+    // The slot that drops out: the one already holding this element, else the oldest, except that a
+    // third angle pushes out the older of two queued angles and never the element behind them.
+    std::size_t Last = 3;
+    bool Found = false;
+    for (std::size_t n = 1; n <= 3; ++n) {
+        if (Coda[n].Id == NewItem.Id) {
+            Last = n;
+            Found = true;
+            break;
+        }
+    }
+    if (!Found && IsAngleId(NewItem.Id) && IsAngleId(Coda[1].Id) && IsAngleId(Coda[2].Id))
+        Last = 2;
+    for (std::size_t n = Last; n > 1; --n)
+        Coda[n] = Coda[n - 1];
+    Coda[1] = NewItem;
+}
 
 bool TrigCoda::IsFull() const {
-    return false;
+    return Coda[1].Id != -1 && Coda[2].Id != -1 && Coda[3].Id != -1;
 }
 
 TrigItemCls& TrigCoda::GetItem(std::int16_t NewIndex) {

@@ -1,6 +1,11 @@
 #pragma once
 // TrigCoda: the queue of the three most recently given elements (slot 1 the most recent). It never holds
-// two records with one Id, nor the three angles at once. (To be completed with the solver.)
+// two records with one Id, nor the three angles at once.
+//
+// How data flows through it: the solver offers each positive element to InCoda; a repeated element
+// replaces its earlier value and becomes the most recent, a new one pushes out the oldest. The solver
+// reads the slots back (CalcFromCoda) to build the case key; the window reads them to mark the given
+// elements with their recency rank.
 
 #include "solver/TrigItemCls.h"
 

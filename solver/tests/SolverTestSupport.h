@@ -1,0 +1,54 @@
+#pragma once
+// Small helpers shared by the solver's tests.
+
+#include "solver/TriangCalcCls.h"
+#include "solver/TrigItemCls.h"
+#include "trig/TrigCls.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+namespace talmeo {
+
+// Element ids by name.
+inline constexpr std::int16_t IdA = 1, IdB = 2, IdC = 3, IdAlfa = 4, IdBeta = 5, IdGamma = 6, IdSuperf = 7,
+                              IdPerim = 8;
+
+// Degrees to radians with the program's pi, as the window converts them.
+inline double Deg(double Degrees) {
+    return Degrees * TalmeoPi / 180;
+}
+
+// A record as the document window builds it: Id and value, empty name.
+inline TrigItemCls Element(std::int16_t Id, double Misura) {
+    TrigItemCls Item;
+    Item.Id = Id;
+    Item.Misura = Misura;
+    return Item;
+}
+
+// Gives the elements one by one to Calc (unit Rad) and returns the last outcome.
+inline std::int16_t GiveAll(TriangCalcCls& Calc,
+                            std::initializer_list<std::pair<std::int16_t, double>> Elements) {
+    std::int16_t Outcome = -1;
+    for (const auto& [Id, Value] : Elements)
+        Outcome = Calc.CalcWithThis(Element(Id, Value), AngleRad);
+    return Outcome;
+}
+
+// The test suites' access to the solver's dispatcher and internals.
+struct TriangCalcClsTestPeer {
+    static std::int16_t Dispatch(TriangCalcCls& Calc, std::int16_t Key) { return Calc.Dispatch(Key); }
+    static std::int16_t Accept(TriangCalcCls& Calc, std::int16_t CaseResult) {
+        return Calc.Accept(CaseResult);
+    }
+    static std::int16_t Mirror(TriangCalcCls& Calc, CaseAngles K, bool RecomputePerimeter) {
+        return Calc.ApplyMirrorRule(K, RecomputePerimeter);
+    }
+    static double Superf2Lat1Ang(const TriangCalcCls& Calc, double a, double b, double Angle) {
+        return Calc.Superf2Lat1Ang(a, b, Angle);
+    }
+};
+
+} // namespace talmeo
