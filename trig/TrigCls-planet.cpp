@@ -1,0 +1,186 @@
+// TrigCls: bearings and distances between positions on the Earth, and the distance to a line.
+//
+// Positions are PuntoCls values with X the longitude and Y the latitude, in radians; results are PolarCls
+// values whose Angolo is a bearing (0 north, growing clockwise) and whose Distanza is in nautical miles.
+// Each leg is solved as a plane right triangle by the solver's law-of-sines and half-angle routines.
+#include "solver/TriangCalcCls.h"
+#include "trig/TrigCls.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace talmeo {
+
+namespace {
+
+constexpr double PolarRadiusKm = 6356.912;
+constexpr double EquatorBulgeKm = 21.476; // equatorial radius minus polar radius
+constexpr double KmPerNauticalMile = 1.852;
+
+std::int16_t SignOf(double Value) {
+    return Value > 0 ? 1 : (Value < 0 ? -1 : 0);
+}
+
+// The right triangle with hypotenuse NewHypotenuse and angle NewAng2: the leg opposite NewAng2, the other
+// leg and the third angle. False (outputs untouched) when the angles cannot belong to one triangle.
+bool SolveRightTriangle(double NewAng2, double NewHypotenuse, double& RetLato2, double& RetLato3,
+                        double& RetAng3) {
+    TriangCalcCls solver;
+    double lato2 = 0;
+    double lato3 = 0;
+    double ang3 = 0;
+    double superf = 0;
+    double perim = 0;
+    if (!solver.SeniPerLato(RightAngle, NewAng2, NewHypotenuse, lato2, lato3, ang3, superf, perim))
+        return false;
+    RetLato2 = lato2;
+    RetLato3 = lato3;
+    RetAng3 = ang3;
+    return true;
+}
+
+} // namespace
+
+double TrigCls::RaggioTerra(double NewParall) const {
+    return (PolarRadiusKm + EquatorBulgeKm * ((RightAngle - std::fabs(NewParall)) / RightAngle)) /
+           KmPerNauticalMile;
+}
+
+bool TrigCls::TroppaDistanza(const double& /*DiffPlanetAngle*/) const {
+    return false;
+}
+
+bool TrigCls::PlanetCooToPolar(const PuntoCls& CooFirst, const PuntoCls& CooSecond,
+                               PolarCls& RetCooPolar) const {
+    RetCooPolar = PolarCls{};
+    const double lat1 = CooFirst.Y;
+    const double lon1 = CooFirst.X;
+    const double lat2 = CooSecond.Y;
+    const double lon2 = CooSecond.X;
+    const double r = RaggioTerra(lat2);
+
+    double dLon = lon2 - lon1;
+    if (std::fabs(dLon) > TalmeoPi)
+        dLon = dLon - SignOf(dLon) * FullTurn; // the shorter way round the globe
+    if (TroppaDistanza(dLon))
+        return false;
+    const double dLat = lat2 - lat1;
+    if (TroppaDistanza(dLat))
+        return false;
+
+    if (dLon == 0) {
+        if (dLat == 0)
+            return true; // angle 0, distance 0
+        RetCooPolar.Distanza = std::fabs(dLat) * r;
+        RetCooPolar.Angolo = dLat > 0 ? 0 : TalmeoPi;
+        return true;
+    }
+    if (dLat == 0) {
+        RetCooPolar.Angolo = dLon > 0 ? RightAngle : ThreeQuarterTurn;
+        RetCooPolar.Distanza = r * std::cos(lat2) * std::fabs(dLon);
+        return true;
+    }
+
+    // The radius of the parallel: hypotenuse r, angle at the Earth's centre a quarter turn minus |lat2|.
+    double parallelRadius = 0;
+    double unusedSide = 0;
+    double unusedAngle = 0;
+    if (!SolveRightTriangle(RightAngle - std::fabs(lat2), r, parallelRadius, unusedSide, unusedAngle))
+        return false;
+    const double eastLeg = parallelRadius * std::fabs(dLon);
+    const double northLeg = std::fabs(dLat) * r;
+
+    TriangCalcCls solver;
+    double angEast = 0;
+    double angNorth = 0;
+    double distance = 0;
+    double noArea = -1;
+    if (!solver.Nepero(eastLeg, northLeg, RightAngle, angEast, angNorth, distance, noArea))
+        return false;
+    RetCooPolar.Distanza = distance;
+    // The bearing by quadrant: angEast is the angle between north (or south) and the course.
+    switch (SignOf(dLon) * 10 + SignOf(dLat)) {
+    case 11:
+        RetCooPolar.Angolo = angEast;
+        break;
+    case 9:
+        RetCooPolar.Angolo = TalmeoPi - angEast;
+        break;
+    case -9:
+        RetCooPolar.Angolo = FullTurn - angEast;
+        break;
+    default: // -11
+        RetCooPolar.Angolo = TalmeoPi + angEast;
+        break;
+    }
+    return true;
+}
+
+void TrigCls::DistPointToLine(const PuntoCls& CooPoint, const PuntoCls& CooLinePoint, double LineNordAngle,
+                              PolarCls& RetCooToDistPolar, double& RetScostToPistaCoo,
+                              double& RetRaccordo45) const {
+    PolarCls toLine;
+    PlanetCooToPolar(CooPoint, CooLinePoint, toLine); // on failure it holds angle 0, distance 0
+    const double theta = toLine.Angolo;
+    const double d = toLine.Distanza;
+
+    // At the line's position, the angle from the direction towards the point to the line's direction.
+    const double psi = PositiveAngle(PositiveAngle(RightAngle - PositiveAngle(theta - RightAngle)) +
+                                     PositiveAngle(LineNordAngle));
+
+    double h = 0;
+    double gamma = 0;
+    double beta = 0;
+    double& s = RetScostToPistaCoo;
+    // The right triangle with hypotenuse d and angle omega at the line's position: h is the leg opposite
+    // omega (the perpendicular), s the leg along the line, gamma the angle at the point. The routine's
+    // answer is not looked at: it fails only for a point at the line's position, where the legs are 0.
+    TriangCalcCls solver;
+    const auto solve = [&](double omega) {
+        double unusedArea = 0;
+        double unusedPerim = 0;
+        solver.SeniPerLato(RightAngle, omega, d, h, s, gamma, unusedArea, unusedPerim);
+    };
+
+    if (psi == 0) {
+        h = 0;
+        s = d;
+        beta = PositiveAngle(theta + RightAngle);
+    } else if (psi == TalmeoPi) {
+        h = 0;
+        s = -d;
+        beta = PositiveAngle(theta + RightAngle);
+    } else if (psi == RightAngle || psi == ThreeQuarterTurn) {
+        // The foot of the perpendicular is the line's position itself: the triangle is flat, so take the
+        // limit of the general case (the whole distance is the perpendicular, nothing lies along the line).
+        h = d;
+        s = 0;
+        beta = theta;
+    } else if (psi <= RightAngle) {
+        solve(psi);
+        beta = theta - gamma;
+    } else if (psi <= TalmeoPi) {
+        solve(TalmeoPi - psi);
+        beta = PositiveAngle(theta + gamma);
+        s = -s;
+    } else if (psi <= TalmeoPi + RightAngle) {
+        solve(psi - TalmeoPi);
+        s = -s;
+        beta = PositiveAngle(theta - gamma);
+    } else {
+        solve(FullTurn - psi);
+        beta = theta + gamma;
+    }
+
+    // The 45-degree joining course: the hypotenuse of the right isosceles triangle on h. The half-angle
+    // routine writes the third side before any test, so it is set whatever the routine answers.
+    double unusedAng1 = 0;
+    double unusedAng2 = 0;
+    double noArea = -1;
+    solver.Nepero(h, h, RightAngle, unusedAng1, unusedAng2, RetRaccordo45, noArea);
+
+    RetCooToDistPolar.Distanza = h;
+    RetCooToDistPolar.Angolo = PositiveAngle(beta);
+}
+
+} // namespace talmeo
