@@ -1,5 +1,330 @@
 #include "document/frmDocument.h"
 
+#include "document/ElementColors.h"
+#include "document/FormsEvents.h"
+#include "document/FormsTwips.h"
+#include "trig/Check.h"
+#include "trig/NumberText.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
 namespace talmeo {
-frmDocument::frmDocument(QWidget* parent) : QWidget(parent) {}
+
+namespace {
+
+// Client area: the window's outer size of 5925 twips wide, less a frame of four pixels on each side;
+// high enough for the drawing area and the status bar under it.
+constexpr int ClientWidthTwips = 5925;
+constexpr int FramePixels = 4;
+constexpr int StatusBarPixels = 22;
+
+bool IsAngle(std::int16_t Id) {
+    return Id >= 4 && Id <= 6;
+}
+
+QString Status(const char* Utf8) {
+    return QString::fromUtf8(Utf8);
+}
+
+} // namespace
+
+frmDocument::frmDocument(QWidget* parent) : QWidget(parent) {
+    MarkAsForm(this);
+    BuildControls();
+    ConnectEvents();
+    Load();
+}
+
+frmDocument::~frmDocument() {
+    // Controls emit focus and value events while they go; none of them may reach a half-destroyed window.
+    Unloading = true;
+    const auto Children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* Child : Children)
+        delete Child;
+}
+
+void frmDocument::BuildControls() {
+    QFont Small = font();
+    Small.setPointSize(8);
+    setFont(Small);
+
+    const int Width = TwipsToPixels(ClientWidthTwips) - 2 * FramePixels;
+    const QRect PictureRect = TwipsRect(120, 2520, 5700, 5700);
+    setFixedSize(Width, PictureRect.bottom() + 1 + FramePixels + StatusBarPixels);
+
+    // The focus traps come first: with the marks between them they make Tab cycle among the marks.
+    Command1 = new FormsFocusTrap(this);
+
+    Frame1[0] = new QGroupBox(Status("Lati"), this);
+    Frame1[0]->setGeometry(TwipsRect(120, 120, 2655, 1335));
+    Frame1[1] = new QGroupBox(Status("Angoli"), this);
+    Frame1[1]->setGeometry(TwipsRect(3120, 120, 2655, 1335));
+    for (std::int16_t Id = 1; Id <= 8; ++Id) {
+        QWidget* Holder = Id <= 3 ? Frame1[0] : Id <= 6 ? static_cast<QWidget*>(Frame1[1]) : this;
+        Check1[Id] = new FormsCheckBox(Holder, FormsCheckBox::Look::Toggle);
+        Text1[Id] = new FormsTextBox(Holder);
+        Text1[Id]->SetBackColor(ElementColors[Id]);
+        if (Id <= 6) {
+            const int Top = 240 + 360 * ((Id - 1) % 3);
+            Check1[Id]->setGeometry(TwipsRect(120, Top, 255, 285));
+            Text1[Id]->setGeometry(TwipsRect(480, Top, 2055, 285));
+        }
+    }
+    Check1[7]->setGeometry(TwipsRect(120, 1800, 255, 285));
+    Text1[7]->setGeometry(TwipsRect(480, 1800, 2295, 285));
+    Check1[8]->setGeometry(TwipsRect(3120, 1800, 255, 285));
+    Text1[8]->setGeometry(TwipsRect(3480, 1800, 2295, 285));
+
+    Label2[0] = new QLabel(Status("Superficie"), this);
+    Label2[0]->setGeometry(TwipsRect(120, 1560, 1575, 255));
+    Label2[1] = new QLabel(Status("Perimetro"), this);
+    Label2[1]->setGeometry(TwipsRect(3120, 1545, 1575, 255));
+
+    Check2 = new FormsCheckBox(this, FormsCheckBox::Look::Standard);
+    Check2->setText(Status("2° Triangolo"));
+    Check2->setGeometry(TwipsRect(120, 2160, 1335, 255));
+    Check2->setEnabled(false);
+
+    static constexpr std::array<const char*, 4> UnitNames{"Deg", "Dms", "Grad", "Rad"};
+    Option1 = new FormsOptionGroup(this);
+    for (int Unit = 0; Unit <= 3; ++Unit) {
+        Label3[Unit] = new QLabel(Status(UnitNames[Unit]), this);
+        Label3[Unit]->setGeometry(TwipsRect(3120 + 720 * Unit, 2160, 375, 255));
+        FormsOptionButton* Button = Option1->AddButton(this);
+        Button->setGeometry(TwipsRect(3480 + 720 * Unit, 2160, 255, 195));
+    }
+    Option1->Button(AngleGrad)->setChecked(true);
+
+    Picture1 = new FormsPictureBox(this);
+    Picture1->setGeometry(PictureRect);
+    Picture1->SetScale(-50000, 50000, 100000, -100000);
+    Picture1->SetBackColor(SystemWindowBackground);
+    static constexpr std::array<std::uint32_t, 4> SideColors{0, 0x00FFFF, 0x80FF80, 0xFFFF00};
+    for (int Side = 1; Side <= 3; ++Side) {
+        Line1[Side] = Picture1->AddLine();
+        Line1[Side]->BorderColor = SideColors[Side];
+        Line1[Side]->BorderWidth = 3;
+    }
+    QFont Tiny(Status("MS Serif"));
+    Tiny.setPointSize(6);
+    for (int Side = 1; Side <= 3; ++Side) {
+        Text3[Side] = new FormsTextBox(Picture1);
+        Text3[Side]->SetBackColor(ElementColors[Side]);
+        Text3[Side]->setFont(Tiny);
+        Text3[Side]->setFocusPolicy(Qt::NoFocus);
+        Text3[Side]->hide();
+    }
+
+    Command2 = new FormsFocusTrap(this);
+
+    StatusBar1 = new FormsStatusBar(this);
+    StatusBar1->setGeometry(0, height() - StatusBarPixels, width(), StatusBarPixels);
+
+    // Tab order: Command1, the marks, Command2, the fields, Check2, the unit group; then round again.
+    QWidget* Previous = Command1;
+    auto Chain = [&Previous](QWidget* Next) {
+        QWidget::setTabOrder(Previous, Next);
+        Previous = Next;
+    };
+    for (std::int16_t Id = 1; Id <= 8; ++Id)
+        Chain(Check1[Id]);
+    Chain(Command2);
+    for (std::int16_t Id = 1; Id <= 8; ++Id)
+        Chain(Text1[Id]);
+    Chain(Check2);
+    for (int Unit = 0; Unit <= 3; ++Unit)
+        Chain(Option1->Button(Unit));
+}
+
+void frmDocument::ConnectEvents() {
+    for (std::int16_t Id = 1; Id <= 8; ++Id) {
+        Text1[Id]->OnChange = [this, Id] { Text1_Change(Id); };
+        Text1[Id]->OnValidate = [this, Id](bool& Cancel) { Text1_Validate(Id, Cancel); };
+        Text1[Id]->OnLostFocus = [this, Id] { Text1_LostFocus(Id); };
+        Text1[Id]->OnGotFocus = [this, Id] { Text1_GotFocus(Id); };
+        Text1[Id]->OnKeyPress = [this, Id](int& KeyAscii) { Text1_KeyPress(Id, KeyAscii); };
+        Check1[Id]->OnClick = [this, Id] { Check1_Click(Id); };
+        Check1[Id]->OnGotFocus = [this, Id] { Check1_GotFocus(Id); };
+        Check1[Id]->OnKeyPress = [this, Id](int& KeyAscii) { Check1_KeyPress(Id, KeyAscii); };
+    }
+    Check2->OnClick = [this] { Check2_Click(); };
+    Option1->OnClick = [this](int Index) { Option1_Click(Index); };
+    Option1->OnKeyPress = [this](int Index, int& KeyAscii) { Option1_KeyPress(Index, KeyAscii); };
+    Command1->OnGotFocus = [this] {
+        if (!Unloading)
+            Check1[8]->setFocus();
+    };
+    Command2->OnGotFocus = [this] {
+        if (!Unloading)
+            Check1[1]->setFocus();
+    };
+}
+
+void frmDocument::Load() {
+    CalcOn = true;
+    ChangeOn = true;
+    // The caller shows the window once it is built.
+    ChangeOn = false;
+    ReadAngleUnit();
+    for (std::int16_t Id = 1; Id <= 3; ++Id) {
+        Text1[Id]->setText(Status("100"));
+        CalcWithText(Id);
+    }
+    ShowGivenMarks();
+    ChangeOn = true;
+    FocusKind = Status("Check1");
+    FocusIndex = 1;
+    Command2->setFocus();
+}
+
+TriangCalcCls& frmDocument::Calc() {
+    if (!CalcObject)
+        CalcObject = std::make_unique<TriangCalcCls>();
+    return *CalcObject;
+}
+
+TrigCls& frmDocument::Trig() {
+    if (!TrigObject)
+        TrigObject = std::make_unique<TrigCls>();
+    return *TrigObject;
+}
+
+void frmDocument::CalcWithText(std::int16_t Id) {
+    if (!CalcOn || Unloading)
+        return;
+    TrigItemCls Record;
+    Record.Id = Id;
+    // The field holds a number text written by the window itself, so the value is the one it shows.
+    double Value = NumberTextValue(Text1[Id]->text().toStdString());
+    if (IsAngle(Id))
+        Value = Trig().Angle1ToAngle2(AngleUnit, AngleRad, Value);
+    Record.Misura = Value;
+
+    SecondOn = false;
+    if (Check2->isEnabled())
+        Check2->setEnabled(false);
+    if (Check2->Value() == 1)
+        Check2->SetValue(0);
+    SecondOn = true;
+
+    LastOutcome = Calc().CalcWithThis(Record, AngleUnit);
+    switch (LastOutcome) {
+    case 0:
+        OutError();
+        StatusBar1->SetPanelText(1, Status("Impossibile costruire triangoli"));
+        break;
+    case 1:
+        OutItems();
+        StatusBar1->SetPanelText(1, Status("E' possibile costruire un solo triangolo"));
+        break;
+    case 2:
+        OutItemsB();
+        StatusBar1->SetPanelText(1, Status("E' possibile costruire un solo triangolo"));
+        break;
+    case 3:
+        OutItems();
+        StatusBar1->SetPanelText(1, Status("E' possibile costruire due triangoli"));
+        Check2->setEnabled(true);
+        break;
+    case -1:
+        OutError();
+        StatusBar1->SetPanelText(1, Status("Dati insufficienti"));
+        break;
+    default:
+        break;
+    }
+}
+
+bool frmDocument::CommitElement(std::int16_t Id) {
+    if (!CalcOn || Unloading)
+        return false;
+    if (NormalizeText(Id)) {
+        CalcWithText(Id);
+        ShowGivenMarks();
+        return true;
+    }
+    Text1[Id]->setFocus();
+    return false;
+}
+
+bool frmDocument::NormalizeText(std::int16_t Id) {
+    double TextValue = 0;
+    if (!ReadValidValue(Id, TextValue))
+        return false;
+    SetTextQuiet(Id, QString::fromStdString(NumberText(TextValue)));
+    return true;
+}
+
+void frmDocument::SetTextQuiet(std::int16_t Id, const QString& Text) {
+    ChangeOn = false;
+    Text1[Id]->setText(Text);
+    ChangeOn = true;
+}
+
+void frmDocument::ShowGivenMarks() {
+    CalcOn = false;
+    for (std::int16_t Id = 1; Id <= 8; ++Id) {
+        Check1[Id]->SetValue(0);
+        Check1[Id]->setText(QString());
+    }
+    for (std::int16_t Slot = 1; Slot <= 3; ++Slot) {
+        const std::int16_t Id = Calc().GetCodaItem(Slot).Id;
+        if (Id > 0) {
+            TALMEO_CHECK(Id <= 8, "the queue holds an element id above 8");
+            Check1[Id]->SetValue(1);
+            Check1[Id]->setText(QString::number(Slot));
+        }
+    }
+    CalcOn = true;
+}
+
+std::int16_t frmDocument::ReadAngleUnit() {
+    for (int Unit = 0; Unit <= 3; ++Unit) {
+        if (Option1->Button(Unit)->isChecked()) {
+            AngleUnit = static_cast<std::int16_t>(Unit);
+            break;
+        }
+    }
+    ChangeOn = false;
+    for (std::int16_t Id = 4; Id <= 6; ++Id)
+        Text1[Id]->setText(QString::fromStdString(
+            NumberText(Trig().Angle1ToAngle2(AngleRad, AngleUnit, Calc().GetItem(Id).Misura))));
+    ChangeOn = true;
+    return AngleUnit;
+}
+
+void frmDocument::WriteAngleFields(bool SetB) {
+    for (std::int16_t Id = 4; Id <= 6; ++Id) {
+        const double Radians = SetB ? Calc().GetItemB(Id).Misura : Calc().GetItem(Id).Misura;
+        SetTextQuiet(Id,
+                     QString::fromStdString(NumberText(Trig().Angle1ToAngle2(AngleRad, AngleUnit, Radians))));
+    }
+}
+
+void frmDocument::Check1_Click(std::int16_t Index) {
+    if (Unloading)
+        return;
+    if (CalcOn && CommitElement(Index))
+        Check1[Index]->setFocus();
+}
+
+void frmDocument::Check2_Click() {
+    if (!SecondOn || Unloading)
+        return;
+    if (Check2->Value() == 1)
+        OutItemsB();
+    else
+        OutItems();
+}
+
+void frmDocument::Option1_Click(int Index) {
+    if (Unloading)
+        return;
+    AngleUnit = static_cast<std::int16_t>(Index);
+    WriteAngleFields(Check2->Value() == 1);
+    if (FocusIndex >= 1 && FocusIndex <= 8)
+        Check1[FocusIndex]->setFocus();
+}
+
 } // namespace talmeo

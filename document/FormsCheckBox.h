@@ -1,0 +1,43 @@
+#pragma once
+// FormsCheckBox: a check box with the classic events.
+//
+//   a user toggle (click, space bar) or SetValue that changes the value ──► OnClick
+//   focus arrives ──► OnGotFocus;   key typed ──► OnKeyPress(KeyAscii) (0 swallows the key)
+//
+// It is drawn either as a standard check box or as a small toggle button (pressed in when checked) that
+// shows its caption in the middle.
+
+#include <QAbstractButton>
+
+#include <functional>
+
+namespace talmeo {
+
+class FormsCheckBox : public QAbstractButton {
+    Q_OBJECT
+public:
+    enum class Look { Standard, Toggle };
+
+    FormsCheckBox(QWidget* Parent, Look Style);
+
+    std::function<void()> OnClick;
+    std::function<void()> OnGotFocus;
+    std::function<void(int& KeyAscii)> OnKeyPress;
+
+    // 0 unchecked, 1 checked.
+    int Value() const { return isChecked() ? 1 : 0; }
+    // Sets the value; OnClick follows when it changes. Values other than 0 and 1 stop the program.
+    void SetValue(int NewValue);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    Look Style;
+};
+
+} // namespace talmeo

@@ -1,0 +1,155 @@
+// frmDocument: the outcome circle and the triangle drawn inscribed in it.
+#include "document/frmDocument.h"
+#include "trig/Check.h"
+#include "trig/NumberText.h"
+#include "trig/PolarCls.h"
+#include "trig/PuntoCls.h"
+
+#include <QThread>
+
+namespace talmeo {
+
+namespace {
+constexpr double CircleRadius = 45000;
+constexpr std::uint32_t Red = 255;
+constexpr std::uint32_t Green = 0xC000;
+constexpr std::uint32_t Black = 0;
+
+PolarCls Polar(double Angolo, double Distanza) {
+    PolarCls P;
+    P.Angolo = Angolo;
+    P.Distanza = Distanza;
+    return P;
+}
+
+PuntoCls Punto(double X, double Y) {
+    PuntoCls P;
+    P.X = X;
+    P.Y = Y;
+    return P;
+}
+} // namespace
+
+void frmDocument::OutError() {
+    Line1[1]->Move(-20000, 20000, 20000, 20000);
+    Line1[2]->Move(20000, 20000, 0, -20000);
+    Line1[3]->Move(0, -20000, -20000, 20000);
+    FlashCircle("01", Red);
+}
+
+void frmDocument::VisTriang1() {
+    if (LastOutcome == 3 && Check2->Value() == 0)
+        FlashCircle("01", Green);
+    else if (LastOutcome == 1)
+        FlashCircle("10", Black);
+    DrawTriangle(1);
+}
+
+void frmDocument::VisTriang2() {
+    FlashCircle("10", Black);
+    DrawTriangle(2);
+}
+
+double frmDocument::MinDouble(double NewValue1, double NewValue2) const {
+    return NewValue1 > NewValue2 ? NewValue2 : NewValue1;
+}
+
+double frmDocument::ConcGraf(double NewLato, double Raggio) const {
+    return NewLato / Raggio * 15000;
+}
+
+void frmDocument::FlashCircle(std::string_view Pattern, std::uint32_t Color) {
+    TALMEO_CHECK(Pattern == "10" || Pattern == "01", "a flash pattern is \"10\" or \"01\"");
+    const int FirstWidth = Pattern == "10" ? 5 : 1;
+    const int SecondWidth = Pattern == "10" ? 1 : 5;
+    Picture1->Cls();
+    Picture1->DrawWidth = FirstWidth;
+    Picture1->Circle(0, 0, CircleRadius, Color);
+    // The flash blocks the window on purpose: no other event is handled until it is over.
+    Picture1->Refresh();
+    if (FlashPause.count() > 0)
+        QThread::msleep(static_cast<unsigned long>(FlashPause.count()));
+    Picture1->Cls();
+    Picture1->DrawWidth = SecondWidth;
+    Picture1->Circle(0, 0, CircleRadius, Color);
+}
+
+void frmDocument::DrawTriangle(int Set) {
+    TALMEO_CHECK(Set == 1 || Set == 2, "a result set is 1 or 2");
+    // The drawing works on the solver's own records: the right-angle rule below writes into Beta.
+    auto Item = [this, Set](std::int16_t Id) -> TrigItemCls& {
+        return Set == 1 ? Calc().GetItem(Id) : Calc().GetItemB(Id);
+    };
+    TrigCls& T = Trig();
+    Picture1->DrawWidth = 4;
+
+    // A right angle at B would put the circumcentre exactly on side BA, where the construction below
+    // has no triangle to solve: Beta is drawn a hair smaller.
+    bool RightAtB = false;
+    if (NumberText(Item(5).Misura) == NumberText(1.5707963267949)) {
+        Item(5).Misura = 1.5707963267948;
+        RightAtB = true;
+    }
+    const double a = Item(1).Misura;
+    const double b = Item(2).Misura;
+    const double c = Item(3).Misura;
+    const double Beta = Item(5).Misura;
+    const double Gamma = Item(6).Misura;
+
+    const PuntoCls B = Punto(0, 0);
+    const PuntoCls C = Punto(a, 0);
+    const PuntoCls A = T.BasePolarToCartes(B, Polar(Beta, c));
+
+    // The circumcentre O closes the triangle M1-M2-O over the midpoints of BA and AC.
+    const PuntoCls M1 = Punto(A.X / 2, A.Y / 2);
+    const PuntoCls M2 = Punto((C.X - A.X) / 2 + A.X, A.Y / 2);
+    const double h = TalmeoPi / 2;
+    double AngleM1 = 0;
+    double AngleM2 = 0;
+    double Theta = 0;
+    if (Beta > h) {
+        AngleM1 = Beta - h;
+        AngleM2 = h + Gamma;
+        Theta = Beta - h;
+    } else if (Gamma <= h) {
+        AngleM1 = h - Beta;
+        AngleM2 = h - Gamma;
+        Theta = 2 * TalmeoPi - (h - Beta);
+    } else {
+        AngleM1 = h + Beta;
+        AngleM2 = Gamma - h;
+        Theta = h + Beta;
+    }
+    double d = 0;
+    double RetLato2 = 0;
+    double RetAng3 = 0;
+    double RetSuperf = 0;
+    double RetPerim = 0;
+    // Refused only for an angle of exactly zero (a right angle at C): O is then M1 itself.
+    if (!Calc().DueAngLatoComp(AngleM2, AngleM1, M2.X - M1.X, d, RetLato2, RetAng3, RetSuperf, RetPerim))
+        d = 0;
+    const PuntoCls O = T.BasePolarToCartes(M1, Polar(Theta, d));
+    const double R = T.TwoPointsDistAngle(O, A).Distanza;
+
+    // Each vertex moves onto the outcome circle along its direction from O.
+    const PuntoCls Origin = Punto(0, 0);
+    auto OnCircle = [&](const PuntoCls& V) {
+        return T.BasePolarToCartes(Origin, Polar(T.TwoPointsDistAngle(O, V).Angolo, CircleRadius));
+    };
+    const PuntoCls B1 = OnCircle(B);
+    const PuntoCls C1 = OnCircle(C);
+    const PuntoCls A1 = OnCircle(A);
+
+    Line1[1]->Move(B1.X, B1.Y, C1.X, C1.Y);
+    Picture1->Arc(B1.X, B1.Y, ConcGraf(MinDouble(a, c), R), 0x80FF80, 0, Beta + 0.00001);
+    Line1[2]->Move(C1.X, C1.Y, A1.X, A1.Y);
+    Picture1->Arc(C1.X, C1.Y, ConcGraf(MinDouble(a, b), R), 0xFFFF00, TalmeoPi - Gamma - 0.00001, TalmeoPi);
+    Line1[3]->Move(A1.X, A1.Y, B1.X, B1.Y);
+    Picture1->Arc(A1.X, A1.Y, ConcGraf(MinDouble(b, c), R), 0x00FFFF, TalmeoPi + Beta - 0.00001,
+                  2 * TalmeoPi - Gamma);
+
+    if (RightAtB)
+        Item(5).Misura = NumberTextValue("1,5707963267948966192313216916398");
+}
+
+} // namespace talmeo

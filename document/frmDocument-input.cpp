@@ -1,0 +1,118 @@
+// frmDocument: editing, validation and the keyboard cycle among the marks and the fields.
+#include "document/ElementColors.h"
+#include "document/frmDocument.h"
+#include "trig/NumberText.h"
+
+namespace talmeo {
+
+namespace {
+constexpr std::uint32_t InvalidColor = 0x0000FF; // pure red
+constexpr int KeyBackspace = 8;
+constexpr int KeyEnter = 13;
+} // namespace
+
+bool frmDocument::ReadValidValue(std::int16_t Id, double& TextValue) {
+    const std::string Text = Text1[Id]->text().toStdString();
+    bool Valid = false;
+    if (Id >= 4 && Id <= 6) {
+        double Radians = 0;
+        Valid = Trig().TextToAngle(Text, AngleUnit, TextValue, Radians);
+    } else {
+        Valid = Trig().TextToDouble(Text, TextValue);
+    }
+    return Valid && TextValue > 0;
+}
+
+void frmDocument::Text1_Change(std::int16_t Index) {
+    if (!ChangeOn || Unloading)
+        return;
+    const QString Text = Text1[Index]->text();
+    if (Text == QStringLiteral(",") || Text == QStringLiteral(".")) {
+        SetTextQuiet(Index, QStringLiteral("0,"));
+        Text1[Index]->setCursorPosition(static_cast<int>(Text1[Index]->text().size()));
+    }
+    if (Index < 1 || Index > 8)
+        return;
+    double TextValue = 0;
+    if (ReadValidValue(Index, TextValue))
+        MarkValid(Index);
+    else
+        MarkInvalid(Index);
+}
+
+void frmDocument::Text1_Validate(std::int16_t Index, bool& Cancel) {
+    if (Unloading)
+        return;
+    double TextValue = 0;
+    if (ReadValidValue(Index, TextValue)) {
+        SetTextQuiet(Index, QString::fromStdString(NumberText(TextValue)));
+        MarkValid(Index);
+    } else {
+        Cancel = true;
+    }
+}
+
+void frmDocument::Text1_LostFocus(std::int16_t Index) {
+    CommitElement(Index);
+}
+
+void frmDocument::Text1_GotFocus(std::int16_t Index) {
+    FocusKind = QStringLiteral("Text1");
+    FocusIndex = Index;
+}
+
+void frmDocument::Text1_KeyPress(std::int16_t /*Index*/, int& KeyAscii) {
+    if (KeyAscii == KeyEnter)
+        FocusNextMark();
+}
+
+void frmDocument::Check1_GotFocus(std::int16_t Index) {
+    FocusKind = QStringLiteral("Check1");
+    FocusIndex = Index;
+}
+
+void frmDocument::Check1_KeyPress(std::int16_t Index, int& KeyAscii) {
+    FocusKind = QStringLiteral("Check1");
+    FocusIndex = Index;
+    if (KeyAscii == KeyBackspace) {
+        FocusPrevMark();
+    } else if (KeyAscii == KeyEnter) {
+        Text1[Index]->setFocus();
+        Text1[Index]->SetSelection(0, static_cast<int>(Text1[Index]->text().size()));
+    }
+}
+
+void frmDocument::Option1_KeyPress(int /*Index*/, int& KeyAscii) {
+    if (KeyAscii == KeyBackspace)
+        FocusPrevMark();
+    else if (KeyAscii == KeyEnter)
+        FocusNextMark();
+}
+
+void frmDocument::MarkInvalid(std::int16_t Id) {
+    if (Text1[Id]->BackColor() != InvalidColor)
+        Text1[Id]->SetBackColor(InvalidColor);
+}
+
+void frmDocument::MarkValid(std::int16_t Id) {
+    if (Text1[Id]->BackColor() == InvalidColor)
+        Text1[Id]->SetBackColor(ElementColors[Id]);
+}
+
+void frmDocument::FocusPrevMark() {
+    if (FocusKind != QStringLiteral("Check1") && FocusKind != QStringLiteral("Text1"))
+        return;
+    FocusIndex = static_cast<std::int16_t>(FocusIndex - 1);
+    if (FocusIndex == 0)
+        FocusIndex = 8;
+    Check1[FocusIndex]->setFocus();
+}
+
+void frmDocument::FocusNextMark() {
+    if (FocusKind != QStringLiteral("Check1") && FocusKind != QStringLiteral("Text1"))
+        return;
+    FocusIndex = FocusIndex == 8 ? std::int16_t{1} : static_cast<std::int16_t>(FocusIndex + 1);
+    Check1[FocusIndex]->setFocus();
+}
+
+} // namespace talmeo
