@@ -1,7 +1,173 @@
+// talmeo-cli geo: bearing and distance between two positions, and the distance from a position to a line,
+// through the library's planetary operations. Coordinates are read with the library's own readers, in
+// the unit chosen with --unit (deg by default); distances are in nautical miles.
 #include "cli/Commands.h"
+
+#include "trig/NumberText.h"
+#include "trig/PolarCls.h"
+#include "trig/PuntoCls.h"
+#include "trig/TrigCls.h"
 
 #include <CLI/CLI.hpp>
 
+#include <array>
+#include <cstdint>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+
 namespace talmeo::cli {
-void AddGeoCommands(CLI::App& /*App*/, CliState& /*State*/) {}
+
+namespace {
+
+constexpr std::array<const char*, 4> UnitNames = {"deg", "dms", "grad", "rad"};
+
+struct GeoOptions {
+    std::string Unit = "deg";
+    std::string Lon1, Lat1, Lon2, Lat2, LineBearing;
+};
+
+std::int16_t UnitCode(const std::string& Name) {
+    for (std::size_t k = 0; k < UnitNames.size(); ++k)
+        if (Name == UnitNames[k])
+            return static_cast<std::int16_t>(k);
+    throw UsageError{"--unit: unknown angle unit '" + Name + "' (deg, dms, grad or rad)"};
+}
+
+double ReadLongitude(const TrigCls& Lib, const std::string& Name, const std::string& Text,
+                     std::int16_t Unit) {
+    double value = 0;
+    double radians = 0;
+    if (!Lib.TextToLongitu(Text, Unit, value, radians))
+        throw UsageError{Name + ": '" + Text + "' is not a longitude in " +
+                         UnitNames[static_cast<std::size_t>(Unit)] +
+                         " (from minus a half turn up to, not including, a half turn)"};
+    return radians;
+}
+
+double ReadLatitude(const TrigCls& Lib, const std::string& Name, const std::string& Text, std::int16_t Unit) {
+    double value = 0;
+    double radians = 0;
+    if (!Lib.TextToLatitu(Text, Unit, value, radians))
+        throw UsageError{Name + ": '" + Text + "' is not a latitude in " +
+                         UnitNames[static_cast<std::size_t>(Unit)] +
+                         " (at most a quarter turn north or south)"};
+    return radians;
+}
+
+// A bearing: a number valid in the unit, from 0 up to (not including) a full turn.
+double ReadBearing(const TrigCls& Lib, const std::string& Name, const std::string& Text, std::int16_t Unit) {
+    double value = 0;
+    bool valid = Lib.TextToDouble(Text, value) && value >= 0;
+    if (valid) {
+        switch (Unit) {
+        case AngleDeg:
+            valid = value < 360;
+            break;
+        case AngleDms:
+            valid = Lib.IsDmsValue(value);
+            break;
+        case AngleGrad:
+            valid = value < 400;
+            break;
+        default:
+            valid = value < FullTurn;
+            break;
+        }
+    }
+    if (!valid)
+        throw UsageError{Name + ": '" + Text + "' is not a bearing in " +
+                         UnitNames[static_cast<std::size_t>(Unit)] +
+                         " (from 0 up to, not including, a full turn)"};
+    return Lib.Angle1ToAngle2(Unit, AngleRad, value);
+}
+
+std::string AngleText(const TrigCls& Lib, double Radians, std::int16_t Unit) {
+    return NumberText(Lib.Angle1ToAngle2(AngleRad, Unit, Radians)) + " " +
+           UnitNames[static_cast<std::size_t>(Unit)];
+}
+
+const char* const NoTriangleMessage =
+    "talmeo-cli: impossibile calcolare rotta e distanza: la posizione di arrivo è sull'equatore o a un polo "
+    "e non sullo stesso meridiano o parallelo della partenza\n";
+
+void RunBearing(const GeoOptions& O, CliState& State) {
+    const TrigCls lib;
+    const std::int16_t unit = UnitCode(O.Unit);
+    const PuntoCls first{ReadLongitude(lib, "LON1", O.Lon1, unit), ReadLatitude(lib, "LAT1", O.Lat1, unit)};
+    const PuntoCls second{ReadLongitude(lib, "LON2", O.Lon2, unit), ReadLatitude(lib, "LAT2", O.Lat2, unit)};
+    PolarCls way;
+    if (!lib.PlanetCooToPolar(first, second, way)) {
+        std::cerr << NoTriangleMessage;
+        State.ExitCode = 1;
+        return;
+    }
+    std::cout << "Rotta: " << AngleText(lib, way.Angolo, unit) << "\n"
+              << "Distanza: " << NumberText(way.Distanza) << " miglia nautiche\n";
+}
+
+void RunLine(const GeoOptions& O, CliState& State) {
+    const TrigCls lib;
+    const std::int16_t unit = UnitCode(O.Unit);
+    const PuntoCls point{ReadLongitude(lib, "LON", O.Lon1, unit), ReadLatitude(lib, "LAT", O.Lat1, unit)};
+    const PuntoCls linePoint{ReadLongitude(lib, "LINELON", O.Lon2, unit),
+                             ReadLatitude(lib, "LINELAT", O.Lat2, unit)};
+    const double lineBearing = ReadBearing(lib, "LINEBEARING", O.LineBearing, unit);
+    // The distance to the line builds on the way from the position to the line's position; when that
+    // cannot be worked out the line operation would silently work on nothing, so say so instead.
+    PolarCls way;
+    if (!lib.PlanetCooToPolar(point, linePoint, way)) {
+        std::cerr << NoTriangleMessage;
+        State.ExitCode = 1;
+        return;
+    }
+    PolarCls toLine;
+    double offset = 0;
+    double joining = 0;
+    lib.DistPointToLine(point, linePoint, lineBearing, toLine, offset, joining);
+    std::cout << "Distanza dalla linea: " << NumberText(toLine.Distanza) << " miglia nautiche\n"
+              << "Scostamento lungo la linea: " << NumberText(offset) << " miglia nautiche\n"
+              << "Rotta della perpendicolare: " << AngleText(lib, toLine.Angolo, unit) << "\n"
+              << "Raccordo a 45 gradi: " << NumberText(joining) << " miglia nautiche\n";
+}
+
+void AddUnitOption(CLI::App& Command, GeoOptions& O) {
+    Command
+        .add_option("--unit", O.Unit,
+                    "Angle unit of coordinates and bearings: deg, dms (d.mmss), grad or rad")
+        ->capture_default_str();
+}
+
+} // namespace
+
+void AddGeoCommands(CLI::App& App, CliState& State) {
+    auto options = std::make_shared<GeoOptions>();
+    CLI::App* geo =
+        App.add_subcommand("geo", "Rotte e distanze sulla Terra / bearings and distances on the Earth");
+    geo->require_subcommand(1);
+
+    CLI::App* bearing = geo->add_subcommand(
+        "bearing", "Bearing and distance (nautical miles) from the first position to the second");
+    bearing->add_option("LON1", options->Lon1, "Longitude of the first position")->required();
+    bearing->add_option("LAT1", options->Lat1, "Latitude of the first position")->required();
+    bearing->add_option("LON2", options->Lon2, "Longitude of the second position")->required();
+    bearing->add_option("LAT2", options->Lat2, "Latitude of the second position")->required();
+    AddUnitOption(*bearing, *options);
+    bearing->callback([options, &State] { RunBearing(*options, State); });
+
+    CLI::App* line = geo->add_subcommand(
+        "line",
+        "Distance from a position to the line through a second position with a given bearing, the offset "
+        "along the line, the bearing of the perpendicular and the 45-degree joining course");
+    line->add_option("LON", options->Lon1, "Longitude of the position")->required();
+    line->add_option("LAT", options->Lat1, "Latitude of the position")->required();
+    line->add_option("LINELON", options->Lon2, "Longitude of a position on the line")->required();
+    line->add_option("LINELAT", options->Lat2, "Latitude of that position")->required();
+    line->add_option("LINEBEARING", options->LineBearing, "Bearing of the line (0 north, clockwise)")
+        ->required();
+    AddUnitOption(*line, *options);
+    line->callback([options, &State] { RunLine(*options, State); });
+}
+
 } // namespace talmeo::cli

@@ -1,0 +1,29 @@
+#pragma once
+// The worked solution that `talmeo-cli solve --explain` prints after the solution.
+//
+// How data flows through it: the three given elements (as the solver's queue holds them: Id and Misura,
+// angles in radians) and the angle unit of the command go in; the case is recognised from the element ids
+// and solved once more by the solver's derivation-text routines, whose text (CR LF lines) comes back as
+// plain "\n" lines. Cases without a worked solution give one line saying so.
+
+#include "solver/TrigItemCls.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace talmeo {
+class TriangCalcCls;
+}
+
+namespace talmeo::cli {
+
+// The worked solution for the given elements, angles in unit AngleUnit (0..3) where the routine takes a
+// unit. Three sides, two sides with the angle between them, or a side with two angles have one; for any
+// other three elements the text is a single line saying that none is available.
+std::string ExplainGiven(const std::array<TrigItemCls, 3>& Given, std::int16_t AngleUnit);
+
+// The same for the three elements in Solver's queue (slots 1 to 3).
+std::string ExplainSolution(TriangCalcCls& Solver, std::int16_t AngleUnit);
+
+} // namespace talmeo::cli
