@@ -1,0 +1,20 @@
+#include "shell/StartApplication.h"
+
+#include "document/ElementColors.h"
+#include "shell/ApplicationInfo.h"
+#include "shell/frmMain.h"
+
+#include <QGuiApplication>
+
+namespace talmeo {
+
+frmMain* StartApplication() {
+    FillElementColors();
+    QGuiApplication::setWindowIcon(ApplicationIcon());
+    auto* Main = new frmMain;
+    Main->setAttribute(Qt::WA_DeleteOnClose);
+    Main->show();
+    return Main;
+}
+
+} // namespace talmeo

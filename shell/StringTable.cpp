@@ -1,0 +1,56 @@
+#include "shell/StringTable.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace talmeo {
+namespace {
+
+struct StringEntry {
+    std::int16_t Number;
+    std::string_view Text; // UTF-8
+};
+
+// Sorted by number. The maker's lines (1048, 1062, 1063) and the disclaimer (1072) are our own.
+constexpr std::array StringEntries{
+    StringEntry{1000, "&File"},
+    StringEntry{1001, "Nu&ovo"},
+    StringEntry{1003, "&Chiudi"},
+    StringEntry{1012, "&Esci"},
+    StringEntry{1019, "&Visualizza"},
+    StringEntry{1021, "&Barra di stato"},
+    StringEntry{1025, "Fi&nestra"},
+    StringEntry{1026, "Nuova &finestra"},
+    StringEntry{1027, "&Sovrapponi"},
+    StringEntry{1029, "Affianca &verticalmente"},
+    StringEntry{1030, "&Disponi icone"},
+    StringEntry{1031, "&?"},
+    StringEntry{1034, "&Informazioni su "},
+    StringEntry{1048, "Realizzato da Talmeo Software"},
+    StringEntry{1062, "E-Mail: info@talmeo.example.org"},
+    StringEntry{1063, "Tel: +39 02 0000 0000"},
+    StringEntry{1069, "Informazioni su TALMEO"},
+    StringEntry{1070, "&System Info..."},
+    StringEntry{1071, "OK"},
+    StringEntry{1072, "Attenzione: i risultati sono forniti senza alcuna garanzia; verificarli prima "
+                      "di usarli."},
+    StringEntry{1073, "Versione"},
+    StringEntry{1074, "TALMEO"},
+    StringEntry{1075,
+                "TALMEO è una calcolatrice di triangoli. Si presenta al pubblico come la soluzione per i "
+                "problemi di trigonometria. E' più semplice da usare di una comune calcolatrice !"},
+};
+
+static_assert(std::ranges::is_sorted(StringEntries, {}, &StringEntry::Number));
+
+} // namespace
+
+std::optional<QString> LoadResString(std::int16_t Number) {
+    const auto* Found = std::ranges::lower_bound(StringEntries, Number, {}, &StringEntry::Number);
+    if (Found == StringEntries.end() || Found->Number != Number)
+        return std::nullopt;
+    return QString::fromUtf8(Found->Text.data(), static_cast<qsizetype>(Found->Text.size()));
+}
+
+} // namespace talmeo

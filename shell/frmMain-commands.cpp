@@ -1,0 +1,122 @@
+// frmMain's menu commands and the arranging of its document windows.
+#include "shell/frmAbout.h"
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+
+#include <algorithm>
+
+namespace talmeo {
+
+void frmMain::mnuFileNew_Click() {
+    if (ActiveDocument() == nullptr)
+        mnuFileClose->setEnabled(true);
+    OpenNewDocument();
+}
+
+void frmMain::mnuWindowNewWindow_Click() {
+    mnuFileNew_Click();
+}
+
+void frmMain::mnuFileClose_Click() {
+    QMdiSubWindow* Active = ActiveDocument();
+    if (Active == nullptr)
+        return;
+    Active->close();
+    if (ActiveDocument() == nullptr)
+        mnuFileClose->setEnabled(false);
+}
+
+void frmMain::mnuFileExit_Click() {
+    close();
+}
+
+void frmMain::mnuViewStatusBar_Click() {
+    // The checkable entry has already inverted its mark when this runs.
+    sbStatusBar->setVisible(mnuViewStatusBar->isChecked());
+}
+
+void frmMain::mnuWindowCascade_Click() {
+    Arrange(ArrangeCascade);
+}
+
+void frmMain::mnuWindowTileVertical_Click() {
+    Arrange(ArrangeTileVertical);
+}
+
+void frmMain::mnuWindowArrangeIcons_Click() {
+    Arrange(ArrangeIcons);
+}
+
+void frmMain::mnuHelpAbout_Click() {
+    frmAbout About(this);
+    About.exec();
+}
+
+void frmMain::Arrange(int Arrangement) {
+    switch (Arrangement) {
+    case ArrangeCascade:
+        MdiArea->cascadeSubWindows();
+        break;
+    case ArrangeTileVertical:
+        TileSideBySide();
+        break;
+    case ArrangeIcons:
+        ArrangeMinimisedAlongBottom();
+        break;
+    default:
+        break;
+    }
+}
+
+// The open, not minimised document windows stand in one row from the left edge, each in an equal share of
+// the area's width. A document window has a fixed size: one wider than its share keeps its width and
+// pushes the next one along, so that none covers another (the area scrolls).
+void frmMain::TileSideBySide() {
+    QList<QMdiSubWindow*> Row;
+    for (QMdiSubWindow* Child : OpenDocuments()) {
+        if (!Child->isMinimized())
+            Row << Child;
+    }
+    if (Row.isEmpty())
+        return;
+    const QSize Area = MdiArea->viewport()->size();
+    const int Share = Area.width() / static_cast<int>(Row.size());
+    int Left = 0;
+    for (QMdiSubWindow* Child : Row) {
+        if (Child->isMaximized())
+            Child->showNormal();
+        const bool Sizable = Child->minimumSize() != Child->maximumSize();
+        if (Sizable)
+            Child->setGeometry(Left, 0, Share, Area.height());
+        else
+            Child->move(Left, 0);
+        Left += std::max(Share, Child->width());
+    }
+}
+
+// Minimised document windows lie in rows along the bottom edge, from the left, the first row lowest.
+void frmMain::ArrangeMinimisedAlongBottom() {
+    const QSize Area = MdiArea->viewport()->size();
+    int Left = 0;
+    int Bottom = Area.height();
+    int RowHeight = 0;
+    for (QMdiSubWindow* Child : OpenDocuments()) {
+        if (!Child->isMinimized())
+            continue;
+        const QSize Icon = Child->size();
+        if (Left > 0 && Left + Icon.width() > Area.width()) {
+            Left = 0;
+            Bottom -= RowHeight;
+            RowHeight = 0;
+        }
+        Child->move(Left, Bottom - Icon.height());
+        Left += Icon.width();
+        RowHeight = std::max(RowHeight, Icon.height());
+    }
+}
+
+} // namespace talmeo

@@ -1,0 +1,254 @@
+#include "shell/frmMain.h"
+
+#include "document/FormsTwips.h"
+#include "document/frmDocument.h"
+#include "shell/ApplicationInfo.h"
+#include "shell/ApplyResourceStrings.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <cmath>
+
+namespace talmeo {
+namespace {
+
+int ToPixels(double Twips) {
+    return static_cast<int>(std::lround(Twips / TwipsPerPixel()));
+}
+
+double ToTwips(int Pixels) {
+    return std::round(Pixels * TwipsPerPixel());
+}
+
+QAction* AddEntry(QMenu* Menu, const char* Name, const char* DesignCaption) {
+    QAction* Entry = Menu->addAction(QString::fromLatin1(DesignCaption));
+    Entry->setObjectName(QString::fromLatin1(Name));
+    return Entry;
+}
+
+QMenu* AddMenu(QMenuBar* Bar, const char* Name, const char* DesignCaption) {
+    QMenu* Menu = Bar->addMenu(QString::fromLatin1(DesignCaption));
+    Menu->setObjectName(QString::fromLatin1(Name));
+    Menu->menuAction()->setObjectName(QString::fromLatin1(Name));
+    return Menu;
+}
+
+// A document window's frame: title, system menu, minimise and close, and no resizing or maximising, since
+// the document window has a fixed size.
+constexpr Qt::WindowFlags DocumentFrameFlags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                               Qt::WindowCloseButtonHint;
+
+void RemoveSizingCommands(QMdiSubWindow* Child) {
+    QMenu* SystemMenu = Child->systemMenu();
+    if (SystemMenu == nullptr)
+        return;
+    for (QAction* Command : SystemMenu->actions()) {
+        const QString Caption = Command->text().remove(QLatin1Char('&'));
+        if (Caption == QLatin1String("Maximize") || Caption == QLatin1String("Size"))
+            SystemMenu->removeAction(Command);
+    }
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget* Parent) : QMainWindow(Parent) {
+    BuildControls();
+    BuildMenus();
+    Form_Load();
+}
+
+frmMain::~frmMain() {
+    // The MDI area reports activations and releases while it is being torn down, after this window's own
+    // members are gone: stop listening first.
+    MdiArea->disconnect(this);
+    for (QMdiSubWindow* Child : MdiArea->subWindowList())
+        Child->disconnect(this);
+}
+
+void frmMain::BuildControls() {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromLatin1(ApplicationTitle));
+    setWindowIcon(ApplicationIcon());
+
+    MdiArea = new QMdiArea(this);
+    MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    MdiArea->setBackground(palette().brush(QPalette::Dark)); // the application workspace colour
+    MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(MdiArea);
+
+    sbStatusBar = new QStatusBar(this);
+    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    StatusPanel = new QLabel(QString::fromLatin1(ApplicationTitle), sbStatusBar);
+    StatusPanel->setObjectName(QStringLiteral("sbStatusBarPanel1"));
+    sbStatusBar->addWidget(StatusPanel, 1);
+    setStatusBar(sbStatusBar);
+}
+
+void frmMain::BuildMenus() {
+    QMenuBar* Bar = menuBar();
+    mnuFile = AddMenu(Bar, "mnuFile", "1000");
+    mnuFileNew = AddEntry(mnuFile, "mnuFileNew", "1001");
+    mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileClose = AddEntry(mnuFile, "mnuFileClose", "1003");
+    mnuFile->addSeparator();
+    mnuFileExit = AddEntry(mnuFile, "mnuFileExit", "1012");
+
+    mnuView = AddMenu(Bar, "mnuView", "1019");
+    mnuViewStatusBar = AddEntry(mnuView, "mnuViewStatusBar", "1021");
+    mnuViewStatusBar->setCheckable(true);
+    mnuViewStatusBar->setChecked(true);
+
+    mnuWindow = AddMenu(Bar, "mnuWindow", "1025");
+    mnuWindowNewWindow = AddEntry(mnuWindow, "mnuWindowNewWindow", "1026");
+    mnuWindow->addSeparator();
+    mnuWindowCascade = AddEntry(mnuWindow, "mnuWindowCascade", "1027");
+    mnuWindowTileVertical = AddEntry(mnuWindow, "mnuWindowTileVertical", "1029");
+    mnuWindowArrangeIcons = AddEntry(mnuWindow, "mnuWindowArrangeIcons", "1030");
+
+    mnuHelp = AddMenu(Bar, "mnuHelp", "1031");
+    mnuHelpAbout = AddEntry(mnuHelp, "mnuHelpAbout", "1034");
+
+    connect(mnuFileNew, &QAction::triggered, this, &frmMain::mnuFileNew_Click);
+    connect(mnuFileClose, &QAction::triggered, this, &frmMain::mnuFileClose_Click);
+    connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
+    connect(mnuViewStatusBar, &QAction::triggered, this, &frmMain::mnuViewStatusBar_Click);
+    connect(mnuWindowNewWindow, &QAction::triggered, this, &frmMain::mnuWindowNewWindow_Click);
+    connect(mnuWindowCascade, &QAction::triggered, this, &frmMain::mnuWindowCascade_Click);
+    connect(mnuWindowTileVertical, &QAction::triggered, this, &frmMain::mnuWindowTileVertical_Click);
+    connect(mnuWindowArrangeIcons, &QAction::triggered, this, &frmMain::mnuWindowArrangeIcons_Click);
+    connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
+    connect(mnuWindow, &QMenu::aboutToShow, this, &frmMain::RebuildWindowList);
+}
+
+void frmMain::Form_Load() {
+    ApplyResourceStrings(this);
+    ApplyPlacement();
+    OpenNewDocument();
+}
+
+void frmMain::ApplyPlacement() {
+    QList<QRect> ScreenAreas;
+    for (const QScreen* Screen : QGuiApplication::screens())
+        ScreenAreas << Screen->availableGeometry();
+    Placement_ = KeepOnScreen(ReadMainWindowPlacement(), ScreenAreas, TwipsPerPixel());
+    // Until the window is shown its frame is unknown; showEvent takes the frame off the outer size.
+    move(ToPixels(Placement_.Left), ToPixels(Placement_.Top));
+    resize(ToPixels(Placement_.Width), ToPixels(Placement_.Height));
+}
+
+void frmMain::showEvent(QShowEvent* Event) {
+    QMainWindow::showEvent(Event);
+    if (PlacementFramed_)
+        return;
+    PlacementFramed_ = true;
+    // A window manager adds its frame once the window is mapped; the stored size is the outer one.
+    QTimer::singleShot(0, this, &frmMain::ApplyOuterSize);
+}
+
+void frmMain::ApplyOuterSize() {
+    if (windowState() != Qt::WindowNoState)
+        return;
+    const QSize Frame = frameGeometry().size() - geometry().size();
+    if (Frame.isNull())
+        return;
+    resize(ToPixels(Placement_.Width) - Frame.width(), ToPixels(Placement_.Height) - Frame.height());
+}
+
+void frmMain::closeEvent(QCloseEvent* Event) {
+    // Closing the main window closes every document window first; one that refuses keeps everything open.
+    for (QMdiSubWindow* Child : MdiArea->subWindowList()) {
+        if (!Child->close()) {
+            Event->ignore();
+            return;
+        }
+    }
+    Form_Unload();
+    Event->accept();
+}
+
+void frmMain::Form_Unload() {
+    if (isMinimized())
+        return;
+    const QRect Outer = frameGeometry();
+    SaveMainWindowPlacement(
+        {ToTwips(Outer.x()), ToTwips(Outer.y()), ToTwips(Outer.width()), ToTwips(Outer.height())});
+}
+
+void frmMain::OpenNewDocument() {
+    ++DocCounter;
+    auto* Document = new frmDocument(nullptr);
+    Document->setWindowTitle(QStringLiteral("Talmeo  ") + QString::number(DocCounter));
+
+    auto* Child = new QMdiSubWindow(MdiArea);
+    Child->setAttribute(Qt::WA_DeleteOnClose);
+    Child->setWidget(Document);
+    MdiArea->addSubWindow(Child, DocumentFrameFlags);
+    RemoveSizingCommands(Child);
+    Child->setFixedSize(Child->sizeHint());
+    connect(Child, &QObject::destroyed, this, &frmMain::DocumentReleased);
+    Child->show();
+}
+
+QList<QMdiSubWindow*> frmMain::OpenDocuments() const {
+    QList<QMdiSubWindow*> Open;
+    for (QMdiSubWindow* Child : MdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (!Child->isHidden())
+            Open << Child;
+    }
+    return Open;
+}
+
+QMdiSubWindow* frmMain::ActiveDocument() const {
+    QMdiSubWindow* Current = MdiArea->currentSubWindow();
+    return Current != nullptr && !Current->isHidden() ? Current : nullptr;
+}
+
+void frmMain::DocumentReleased(const QObject* Released) {
+    // Another open document window becomes the active one, so none is active only when none is left.
+    for (const QMdiSubWindow* Child : OpenDocuments()) {
+        if (Child != Released)
+            return;
+    }
+    mnuFileClose->setEnabled(false);
+}
+
+void frmMain::RebuildWindowList() {
+    for (QAction* Entry : std::as_const(WindowListEntries_)) {
+        mnuWindow->removeAction(Entry);
+        delete Entry;
+    }
+    WindowListEntries_.clear();
+    const QList<QMdiSubWindow*> Documents = OpenDocuments();
+    if (Documents.isEmpty())
+        return;
+    WindowListEntries_ << mnuWindow->addSeparator();
+    const QMdiSubWindow* Active = ActiveDocument();
+    int Number = 0;
+    for (QMdiSubWindow* Child : Documents) {
+        ++Number;
+        const QString Mnemonic =
+            Number <= 9 ? QStringLiteral("&%1 ").arg(Number) : QStringLiteral("%1 ").arg(Number);
+        QAction* Entry = mnuWindow->addAction(Mnemonic + Child->windowTitle());
+        Entry->setCheckable(true);
+        Entry->setChecked(Child == Active);
+        connect(Entry, &QAction::triggered, this, [this, Child] {
+            if (MdiArea->subWindowList().contains(Child))
+                MdiArea->setActiveSubWindow(Child);
+        });
+        WindowListEntries_ << Entry;
+    }
+}
+
+} // namespace talmeo

@@ -1,0 +1,102 @@
+#pragma once
+// frmMain: the multiple-document main window. It holds the triangle document windows, offers the commands
+// to open, close and arrange them, shows or hides its status bar, opens the About box, and keeps its own
+// placement between runs.
+//
+//   construction = Load: menu texts from the string table (ApplyResourceStrings) --> placement from the
+//                        settings store --> OpenNewDocument (the first document window, already solved)
+//   menu commands --> OpenNewDocument / close the active document / arrange / status bar / About box
+//   closeEvent = Unload: documents closed, then the placement saved (unless minimised)
+//
+// Menu entries are QActions named as the menus are (mnuFileNew ...); at design each caption is the number
+// of its string-table text.
+
+#include "shell/MainWindowSettings.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QStatusBar;
+
+namespace talmeo {
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // Arrangement codes of the document windows.
+    static constexpr int ArrangeCascade = 0;
+    static constexpr int ArrangeTileVertical = 2;
+    static constexpr int ArrangeIcons = 3;
+
+    // Builds and loads the window: texts, stored placement, first document window. Not yet shown.
+    explicit frmMain(QWidget* Parent = nullptr);
+    ~frmMain() override;
+
+    // The active document window (the MDI area's current child), or null when none is left.
+    QMdiSubWindow* ActiveDocument() const;
+
+    // Places the document windows: 0 cascade, 2 side by side from the left edge, 3 the minimised ones in
+    // rows along the bottom edge. Other codes do nothing.
+    void Arrange(int Arrangement);
+
+    std::int32_t DocCounter = 0; // document windows opened during this run; never decreased
+
+    QMdiArea* MdiArea = nullptr;
+    QStatusBar* sbStatusBar = nullptr;
+    QLabel* StatusPanel = nullptr; // the status bar's first panel
+
+    QMenu* mnuFile = nullptr;
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileClose = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QMenu* mnuView = nullptr;
+    QAction* mnuViewStatusBar = nullptr;
+    QMenu* mnuWindow = nullptr;
+    QAction* mnuWindowNewWindow = nullptr;
+    QAction* mnuWindowCascade = nullptr;
+    QAction* mnuWindowTileVertical = nullptr;
+    QAction* mnuWindowArrangeIcons = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+
+private:
+    // Menu commands; each runs when its entry is chosen (QAction::triggered).
+    void mnuFileNew_Click();
+    void mnuFileClose_Click();
+    void mnuFileExit_Click();
+    void mnuViewStatusBar_Click();
+    void mnuWindowNewWindow_Click();
+    void mnuWindowCascade_Click();
+    void mnuWindowTileVertical_Click();
+    void mnuWindowArrangeIcons_Click();
+    void mnuHelpAbout_Click();
+
+    void BuildControls();
+    void BuildMenus();
+    void Form_Load();
+    void Form_Unload();
+    void OpenNewDocument();
+    QList<QMdiSubWindow*> OpenDocuments() const;
+    void ApplyPlacement();
+    void ApplyOuterSize();
+    void DocumentReleased(const QObject* Released);
+    void RebuildWindowList();
+    void TileSideBySide();
+    void ArrangeMinimisedAlongBottom();
+
+    MainWindowPlacement Placement_;
+    bool PlacementFramed_ = false; // the restored outer size has been applied with the real frame
+    QList<QAction*> WindowListEntries_;
+};
+
+} // namespace talmeo
