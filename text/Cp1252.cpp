@@ -16,10 +16,6 @@ constexpr std::array<char32_t, 32> HighControlRange = {
     U'\u0090', U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u2022', U'\u2013', U'\u2014',
     U'\u02DC', U'\u2122', U'\u0161', U'\u203A', U'\u0153', U'\u009D', U'\u017E', U'\u0178'};
 
-bool IsContinuation(unsigned char Byte) {
-    return (Byte & 0xC0U) == 0x80U;
-}
-
 // Base letters of Latin Extended-A (U+0100 to U+017F) by canonical decomposition; '.' where the
 // letter has none (stroke letters, dotless i, ligatures, the code page's own Œ œ Š š Ÿ Ž ž).
 constexpr std::string_view LatinExtendedABase = "AaAaAaCcCcCcCcDd"  // 0100
@@ -52,42 +48,45 @@ std::u32string DecodeUtf8(std::string_view Utf8) {
     std::size_t i = 0;
     while (i < Utf8.size()) {
         const auto lead = static_cast<unsigned char>(Utf8[i]);
-        std::size_t length = 0;
-        char32_t value = 0;
-        char32_t minimum = 0;
         if (lead < 0x80U) {
             result.push_back(lead);
             ++i;
             continue;
         }
-        if ((lead & 0xE0U) == 0xC0U) {
+        // The sequence length and the range of the second byte; the narrow ranges after E0, ED, F0
+        // and F4 shut out overlong forms, surrogates and values above U+10FFFF.
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2U && lead <= 0xDFU) {
             length = 2;
-            value = lead & 0x1FU;
-            minimum = 0x80;
-        } else if ((lead & 0xF0U) == 0xE0U) {
+        } else if (lead >= 0xE0U && lead <= 0xEFU) {
             length = 3;
-            value = lead & 0x0FU;
-            minimum = 0x800;
-        } else if ((lead & 0xF8U) == 0xF0U) {
+            low = lead == 0xE0U ? 0xA0 : 0x80;
+            high = lead == 0xEDU ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0U && lead <= 0xF4U) {
             length = 4;
-            value = lead & 0x07U;
-            minimum = 0x10000;
+            low = lead == 0xF0U ? 0x90 : 0x80;
+            high = lead == 0xF4U ? 0x8F : 0xBF;
         }
-        bool wellFormed = length != 0 && i + length <= Utf8.size();
-        for (std::size_t k = 1; wellFormed && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(Utf8[i + k]);
-            wellFormed = IsContinuation(next);
+        char32_t value = lead & (0x7FU >> length);
+        std::size_t taken = 1;
+        while (length != 0 && taken < length && i + taken < Utf8.size()) {
+            const auto next = static_cast<unsigned char>(Utf8[i + taken]);
+            if (next < low || next > high)
+                break;
             value = (value << 6U) | (next & 0x3FU);
+            ++taken;
+            low = 0x80;
+            high = 0xBF;
         }
-        wellFormed =
-            wellFormed && value >= minimum && value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF);
-        if (wellFormed) {
+        if (length != 0 && taken == length) {
             result.push_back(value);
-            i += length;
         } else {
+            // One replacement for the longest start of a sequence that could still have been valid.
             result.push_back(ReplacementChar);
-            ++i;
         }
+        i += taken;
     }
     return result;
 }

@@ -18,9 +18,10 @@ namespace talmeo::cp1252 {
 // Stands for every byte of the input that is not part of a well-formed UTF-8 sequence.
 inline constexpr char32_t ReplacementChar = U'\uFFFD';
 
-// The characters of Utf8, one code point each. Never fails: each byte of an ill-formed sequence
-// (stray continuation byte, truncated or overlong sequence, surrogate, value above U+10FFFF) becomes
-// ReplacementChar.
+// The characters of Utf8, one code point each. Never fails: an ill-formed sequence (stray
+// continuation byte, truncated or overlong sequence, surrogate, value above U+10FFFF) becomes
+// ReplacementChar, one for each maximal start of a sequence that could have been valid, as Unicode
+// recommends: "\xE2\x82z" gives U+FFFD z.
 std::u32string DecodeUtf8(std::string_view Utf8);
 
 // The UTF-8 form of Text. Surrogates and values above U+10FFFF are written as ReplacementChar.
