@@ -153,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"OnTheLineBehind", {0, 0.49}, {0, 0.5}, 0, 0, -D001, RightAngle},
         // The foot of the perpendicular is the line's position itself (a quarter turn between the two
         // directions): the whole distance is the perpendicular, and nothing lies along the line.
-        LineCase{"FootAtTheLinePosition", {0, 0.51}, {0, 0.5}, RightAngle, D001, 0, TalmeoPi}),
+        LineCase{"FootAtTheLinePosition", {0, 0.51}, {0, 0.5}, RightAngle, D001, 0, TalmeoPi},
+        LineCase{"FootAtTheLinePositionFromTheOtherSide", {0, 0.49}, {0, 0.5}, RightAngle, D001, 0, 0}),
     [](const testing::TestParamInfo<LineCase>& i) { return std::string(i.param.Name); });
 
 TEST(DistPointToLine, ClosedFormAwayFromTheBoundaries) {
