@@ -52,6 +52,11 @@ TEST(StreetNorm, DoesNotClearTheFoldingMemory) {
     SempreCls used;
     EXPECT_EQ(used.StreetNorm("Via Roma"), "Via Roma");
     EXPECT_EQ(used.AlphaNumSpc("7"), "7 ");
+    // A removed character on the right repeats what the memory holds: "1a" leaves a letter-digit pair.
+    SempreCls shared;
+    EXPECT_EQ(shared.StreetNorm("1a"), "Via 1 A");
+    EXPECT_EQ(shared.StreetNorm("Roma™"), "Via Roma , 1");
+    EXPECT_EQ(SempreCls().StreetNorm("Roma™"), "Via Roma");
 }
 
 TEST(StreetNorm, CharactersOutsideTheCodePageAndBrokenUtf8NeverStopIt) {
