@@ -1,4 +1,5 @@
 // Company names: the legal-form designation in one short form at the end.
+#include "text/Cp1252.h"
 #include "text/SempreChars.h"
 
 #include <array>
@@ -33,6 +34,17 @@ constexpr std::array<Designation, 16> Designations = {{
     {U"SNC", U" Snc"},
 }};
 
+// Whether Part, upper-cased, equals Pattern.
+bool EqualsUpperCased(CharsView Part, CharsView Pattern) {
+    if (Part.size() != Pattern.size())
+        return false;
+    for (std::size_t k = 0; k < Part.size(); ++k) {
+        if (cp1252::UpperCar(Part[k]) != Pattern[k])
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Chars RagSocNorm(Chars& LastTwoCar, CharsView Text) {
@@ -49,7 +61,7 @@ Chars NormSoc(CharsView Text) {
     for (std::size_t i = 0; i + 2 < Text.size(); ++i) {
         for (const Designation& entry : Designations) {
             const std::size_t end = i + entry.Pattern.size();
-            if (end > Text.size() || Upper(Text.substr(i, entry.Pattern.size())) != entry.Pattern)
+            if (end > Text.size() || !EqualsUpperCased(Text.substr(i, entry.Pattern.size()), entry.Pattern))
                 continue;
             if (end == Text.size() || Text[end] == U' ')
                 return Chars(Text.substr(0, i)) + Chars(entry.ShortForm);

@@ -1,6 +1,7 @@
 // Street addresses and locality names.
 #include "text/SempreChars.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -198,7 +199,9 @@ Chars PutStreetNumLast(CharsView Text) {
 Chars StreetPrefixFormat(CharsView Text) {
     if (Text.empty())
         return {};
-    Chars head(Text);
+    // The head is a part of the text, so it is kept as a view: cutting word after word off a long
+    // text then costs no copies.
+    CharsView head = Text;
     for (;;) {
         for (const StreetType& type : StreetTypes) {
             if (head == type.Head) {
@@ -206,10 +209,12 @@ Chars StreetPrefixFormat(CharsView Text) {
                 return Chars(type.Prefix) + TrimSpaces(Text.substr(head.size()));
             }
         }
-        if (head.find(U' ') == Chars::npos)
+        if (head.find(U' ') == CharsView::npos)
             return U"Via " + TrimSpaces(Text);
         const std::int64_t fromRight = RightInstr(head, U" ");
-        head = TrimSpaces(CharsView(head).substr(0, head.size() - static_cast<std::size_t>(fromRight)));
+        head = head.substr(0, head.size() - static_cast<std::size_t>(fromRight));
+        head.remove_prefix(std::min(head.find_first_not_of(U' '), head.size()));
+        head.remove_suffix(head.size() - std::min(head.find_last_not_of(U' ') + 1, head.size()));
     }
 }
 
