@@ -62,6 +62,7 @@ public:
     std::string LeftTrim(std::string_view NewString) const;   // without leading blanks
     std::string RightTrim(std::string_view NewString) const;  // without trailing blanks
     std::string DoubleTrim(std::string_view NewString) const; // without either
+    // The text with every space and tab removed.
     std::string RemoveSpace(std::string_view NewString) const;
     // The words joined by single spaces, nothing before or after them.
     std::string RemoveMultiSpace(std::string_view NewString) const;
@@ -69,6 +70,7 @@ public:
     std::string LeftTrimNotAlphaNum(std::string_view NewString) const;
     // Up to the last letter or digit; "" when there is none.
     std::string RightTrimNotAlphaNum(std::string_view NewString) const;
+    // From the first to the last letter or digit; "" when there is none.
     std::string TrimNotAlphaNum(std::string_view NewString) const;
     // Lower case, with the first character and each character after a space in upper case.
     std::string UcaseInitWord(std::string_view NewString) const;
