@@ -1,0 +1,149 @@
+// Cases with the perimeter: two sides, a side with its opposite angle (bisection, mirror image), a side with
+// an adjacent angle (bisection), two angles.
+#include "solver/TriangCalcCls.h"
+#include "solver/tests/CaseTestSupport.h"
+#include "solver/tests/SolverTestSupport.h"
+#include "trig/NumberText.h"
+#include "trig/TrigCls.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace talmeo {
+namespace {
+
+TEST(PerimeterCasesTest, EveryKeySolvesTheReferenceTriangles) {
+    ExpectKeysSolveReferenceTriangles({131, 133, 134, 138, 140, 145, 148, 161, 162, 152, 168, 176}, 1e-9);
+    ExpectKeysSolveReferenceTriangles({137, 146, 164}, 1e-6);
+}
+
+TEST(PerimeterCasesTest, TwoSides) {
+    // Key 131: perimeter 12, a = 3, b = 4.
+    TriangCalcCls calc;
+    EXPECT_EQ(GiveAll(calc, {{IdPerim, 12}, {IdA, 3}, {IdB, 4}}), 1);
+    EXPECT_EQ(calc.GetItem(IdC).Misura, 5);
+    EXPECT_NEAR(calc.GetItem(IdGamma).Misura, RightAngle, 1e-14);
+    EXPECT_TRUE(EqualAt15Digits(calc.GetItem(IdSuperf).Misura, 6));
+    EXPECT_EQ(calc.GetPerim(), 12);
+}
+
+TEST(PerimeterCasesTest, SideAndOppositeAngleFindTheTriangleAndItsMirrorImage) {
+    // Key 137: perimeter 12, a = 3, Alfa = asin 0.6.
+    TriangCalcCls calc;
+    EXPECT_EQ(GiveAll(calc, {{IdPerim, 12}, {IdA, 3}, {IdAlfa, std::asin(0.6)}}), 3);
+    EXPECT_NEAR(calc.GetItem(IdBeta).Misura, std::asin(0.8), 1e-12);
+    EXPECT_NEAR(calc.GetItem(IdB).Misura, 4, 1e-12);
+    EXPECT_NEAR(calc.GetItem(IdC).Misura, 5, 1e-12);
+    EXPECT_NEAR(calc.GetItem(IdSuperf).Misura, 6, 1e-12);
+    EXPECT_EQ(calc.GetItem(IdPerim).Misura, 12) << "the given perimeter stays";
+    EXPECT_EQ(calc.GetItemB(IdB).Misura, calc.GetItem(IdC).Misura);
+    EXPECT_EQ(calc.GetItemB(IdGamma).Misura, calc.GetItem(IdBeta).Misura);
+    EXPECT_EQ(calc.GetSuperfB(), calc.GetSuperf());
+}
+
+TEST(PerimeterCasesTest, SideAndAdjacentAngle) {
+    // Key 145: perimeter 12, a = 3, Beta the right angle.
+    TriangCalcCls calc;
+    EXPECT_EQ(GiveAll(calc, {{IdPerim, 12}, {IdA, 3}, {IdBeta, RightAngle}}), 1);
+    EXPECT_NEAR(calc.GetItem(IdB).Misura, 5, 5e-13);
+    EXPECT_NEAR(calc.GetItem(IdC).Misura, 4, 5e-13);
+    EXPECT_NEAR(calc.GetItem(IdAlfa).Misura, std::asin(0.6), 1e-13);
+    EXPECT_NEAR(calc.GetItem(IdGamma).Misura, std::asin(0.8), 1e-13);
+    EXPECT_NEAR(calc.GetItem(IdSuperf).Misura, 6, 1e-12);
+    // The third side closes the given perimeter exactly.
+    EXPECT_EQ(calc.GetItem(IdC).Misura, 12 - (3 + calc.GetItem(IdB).Misura));
+}
+
+TEST(PerimeterCasesTest, TwoAngles) {
+    // Key 152: perimeter 12, Alfa = asin 0.6, Beta = asin 0.8.
+    TriangCalcCls calc;
+    EXPECT_EQ(GiveAll(calc, {{IdPerim, 12}, {IdAlfa, std::asin(0.6)}, {IdBeta, std::asin(0.8)}}), 1);
+    EXPECT_NEAR(calc.GetItem(IdA).Misura, 3, 1e-14);
+    EXPECT_NEAR(calc.GetItem(IdB).Misura, 4, 1e-14);
+    EXPECT_NEAR(calc.GetItem(IdC).Misura, 5, 1e-14);
+    EXPECT_NEAR(calc.GetItem(IdSuperf).Misura, 6, 1e-13);
+    EXPECT_EQ(calc.GetItem(IdGamma).Misura, TalmeoPi - (std::asin(0.6) + std::asin(0.8)));
+}
+
+// Data that no triangle fits; the solver answers 0.
+TEST(PerimeterCasesTest, NoTriangle) {
+    struct Case {
+        const char* Name;
+        std::initializer_list<std::pair<std::int16_t, double>> Given;
+    };
+    const Case cases[] = {
+        {"two sides leaving a third side of 0", {{IdPerim, 7}, {IdA, 3}, {IdB, 4}}},
+        {"two sides longer than the perimeter", {{IdPerim, 6}, {IdA, 3}, {IdB, 4}}},
+        {"side and opposite angle, perimeter below twice the side",
+         {{IdPerim, 5.9}, {IdA, 3}, {IdAlfa, std::asin(0.6)}}},
+        {"side and opposite angle, perimeter above the isosceles one",
+         {{IdPerim, 1000}, {IdA, 3}, {IdAlfa, 1}}},
+        {"two angles adding up to pi", {{IdPerim, 12}, {IdAlfa, 2}, {IdBeta, TalmeoPi - 2}}},
+        // Scaled sides of angles this small fail the strict triangle test by rounding.
+        {"two vanishing angles", {{IdPerim, 12}, {IdAlfa, 1e-6}, {IdBeta, 1e-6}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TriangCalcCls calc;
+        EXPECT_EQ(GiveAll(calc, c.Given), 0);
+        EXPECT_TRUE(NoNaNInResultSets(calc));
+    }
+}
+
+TEST(PerimeterCasesTest, AdjacentAngleSearchJustBelowTwiceTheSideLeavesANegativeThirdSide) {
+    // Perimeter 5.998 with a = 3: the search drives Gamma toward 0, the model perimeter toward 6, and
+    // 5.998 / 6 passes the three-decimal test; the third side P - (a + b) is negative, so the acceptance
+    // refuses the set.
+    TriangCalcCls calc;
+    EXPECT_EQ(GiveAll(calc, {{IdPerim, 5.998}, {IdA, 3}, {IdBeta, 1}}), 0);
+    EXPECT_LT(calc.GetItem(IdC).Misura, 0);
+    EXPECT_NEAR(calc.GetItem(IdC).Misura, -0.002, 1e-9);
+}
+
+// About one well-formed problem in thirty brings a search to a midpoint that no longer moves before two
+// successive values agree at 15 digits; the searches must end there too, with the triangle found.
+TEST(PerimeterCasesTest, SearchesEndOnOrdinaryData) {
+    for (const RefTriangle& ref : SampleTriangles(300)) {
+        for (const std::int16_t key : {std::int16_t{73}, std::int16_t{137}, std::int16_t{145}}) {
+            SCOPED_TRACE("key " + std::to_string(key) + ", sides " + NumberText(ref.Value[1]) + " " +
+                         NumberText(ref.Value[2]) + " " + NumberText(ref.Value[3]));
+            TriangCalcCls calc;
+            ExpectSolvesTo(calc, GiveKey(calc, key, ref), key, ref, 1e-6);
+        }
+    }
+}
+
+// The two bisections end for perimeters far outside what the side and angle allow, and on data whose model
+// triangles underflow or overflow; a test that finishes is the proof.
+TEST(PerimeterCasesTest, SearchesEndOnExtremeData) {
+    const double perimeters[] = {5e-324, 1e-300, 1, 1e300, 1.7976931348623157e308};
+    const double sides[] = {1e-300, 1, 1e300};
+    const double angles[] = {1e-300, 1, 3.14159265358};
+    for (const std::int16_t angleId :
+         {IdAlfa, IdBeta}) { // opposite the side a (key 137), or at its end (145)
+        for (const double p : perimeters) {
+            for (const double side : sides) {
+                for (const double angle : angles) {
+                    SCOPED_TRACE(std::to_string(angleId) + " " + NumberText(p) + " " + NumberText(side) +
+                                 " " + NumberText(angle));
+                    TriangCalcCls calc;
+                    const std::int16_t outcome = GiveAll(calc, {{IdPerim, p}, {IdA, side}, {angleId, angle}});
+                    EXPECT_GE(outcome, 0);
+                    EXPECT_LE(outcome, 3);
+                    EXPECT_TRUE(NoNaNInResultSets(calc));
+                }
+            }
+        }
+    }
+    // Far outside the possible range: no triangle.
+    for (const std::int16_t angleId : {IdAlfa, IdBeta}) {
+        for (const double p : {1e-300, 1e300}) {
+            TriangCalcCls calc;
+            EXPECT_EQ(GiveAll(calc, {{IdPerim, p}, {IdA, 1}, {angleId, 1}}), 0) << angleId << " " << p;
+        }
+    }
+}
+
+} // namespace
+} // namespace talmeo
