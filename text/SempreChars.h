@@ -60,6 +60,7 @@ Chars RTrimTel(CharsView Tel);
 Chars AlphaNumSpcOne(char32_t Car);
 Chars AlphaNumSpc(Chars& LastTwoCar, char32_t Car);
 // Feeds Text to AlphaNumSpc from its last character to its first, each piece put in front.
+// Combining accents are left out before folding: "a" + U+0300 folds as "à" does, to "a".
 Chars FoldBackwards(Chars& LastTwoCar, CharsView Text);
 
 // Street addresses and localities.

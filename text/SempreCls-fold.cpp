@@ -87,10 +87,8 @@ char32_t FoldLetter(int Code) {
 Chars AlphaNumSpcOne(char32_t Car) {
     int code = cp1252::Cp1252Code(Car);
     if (code < 0) {
-        // Outside the code page: the accent of a decomposed letter vanishes as the accents of the
-        // code page's letters do, a Latin letter folds to its base letter, anything else to a blank.
-        if (cp1252::IsCombiningMark(Car))
-            return {};
+        // Outside the code page: a Latin letter folds to its base letter, anything else to a blank.
+        // Never to nothing: an empty piece would make AlphaNumSpc repeat the character fed before.
         const char32_t base = cp1252::BaseLatinLetter(Car);
         return base != 0 ? Chars(1, base) : Chars(U" ");
     }
@@ -119,8 +117,10 @@ Chars FoldBackwards(Chars& LastTwoCar, CharsView Text) {
     // Pieces come last first; putting each in front would cost time quadratic in the text's length.
     std::vector<Chars> pieces;
     pieces.reserve(Text.size());
-    for (std::size_t i = Text.size(); i > 0; --i)
-        pieces.push_back(AlphaNumSpc(LastTwoCar, Text[i - 1]));
+    for (std::size_t i = Text.size(); i > 0; --i) {
+        if (!cp1252::IsCombiningMark(Text[i - 1]))
+            pieces.push_back(AlphaNumSpc(LastTwoCar, Text[i - 1]));
+    }
     Chars result;
     result.reserve(Text.size() + Text.size() / 4);
     for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)

@@ -1,4 +1,5 @@
 // Street addresses and locality names.
+#include "text/Cp1252.h"
 #include "text/SempreChars.h"
 
 #include <algorithm>
@@ -148,6 +149,8 @@ Chars StreetNorm(Chars& LastTwoCar, CharsView Text) {
     pieces.reserve(Text.size());
     bool commaMet = false;
     for (std::size_t i = Text.size(); i > 0; --i) {
+        if (cp1252::IsCombiningMark(Text[i - 1]))
+            continue; // the accent of a decomposed letter: "a" + U+0300 folds as "à" does
         if (!commaMet && Text[i - 1] == U',') {
             commaMet = true;
             pieces.emplace_back(U" , ");

@@ -6,7 +6,8 @@
 // once into characters (text/Cp1252.h), each character is classified and folded by its code page 1252
 // code (text/SempreChars.h), and the result is encoded back. Invalid UTF-8 and characters outside the
 // code page never stop the program: they read as neither letter nor digit, and folding turns them into
-// their unaccented base letter (ā -> a), drops a combining accent, or makes them a blank.
+// their unaccented base letter (ā -> a) or a blank; the normalising pipelines drop combining accents
+// first, so a decomposed "a" + U+0300 ends as the precomposed "à" does.
 //
 //   "VIA g. pini 12" --StreetNorm--> fold right to left (AlphaNumSpc, letter-digit memory)
 //       --> UcaseInitWord --> StreetPrefixFormat --> RemoveMultiSpace --> InsCommaNum

@@ -62,7 +62,7 @@ TEST(AlphaNumSpcOne, CharactersOutsideTheCodePageFoldToTheirBaseLetterOrABlank) 
         {"ł", " "},        {"đ", " "},        {"ı", " "}, {"中", " "},
         {"Ω", " "},        {"\xC2\x80", " "}, // none: blank
         {"\xE2\x82", " "}, {"\xFF", " "},     // not UTF-8
-        {"\xCC\x80", ""},                     // combining grave
+        {"\xCC\x80", " "},                    // a lone combining grave
     };
     for (const Row& row : rows)
         EXPECT_EQ(sempre.AlphaNumSpcOne(row.Car), row.Folded) << row.Car;
@@ -120,7 +120,7 @@ TEST(AlphaNumSpc, PiecesFedOneByOne) {
     sempre.AlphaNumSpc("");
     EXPECT_EQ(sempre.AlphaNumSpc("a"), "a");
     EXPECT_EQ(sempre.AlphaNumSpc("b"), "b");
-    EXPECT_EQ(sempre.AlphaNumSpc("\xCC\x81"), ""); // a combining accent vanishes
+    EXPECT_EQ(sempre.AlphaNumSpc("\xCC\x81"), " "); // outside the code page: never an empty piece
 }
 
 TEST(AlphaNumSpc, MemoryOutlivesATextUntilReset) {

@@ -177,6 +177,11 @@ TEST(LocaNorm, LocalityNames) {
         {"S. GIOVANNI IN PERSICETO", "S. Giovanni In Persiceto"},
         {"Città di Castello", "Citta Di Castello"},
         {"Borgo San Dalmazzo,CN", "Borgo San. Dalmazzo Cn."},
+        {"Forli\xCC\x80"
+         "2",
+         "Forli 2"}, // a decomposed ì folds as the precomposed one
+        {"Forlì2", "Forli 2"},
+        {"Wrocław", "Wroc Aw"}, // ł has no decomposition: a blank
     };
     for (const Case& c : cases) {
         SempreCls sempre;
