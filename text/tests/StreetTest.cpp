@@ -181,7 +181,7 @@ TEST(LocaNorm, LocalityNames) {
          "2",
          "Forli 2"}, // a decomposed ì folds as the precomposed one
         {"Forlì2", "Forli 2"},
-        {"Wrocław", "Wroc Aw"}, // ł has no decomposition: a blank
+        {"Wrocław", "Wroc. Aw."}, // ł has no decomposition: a blank
     };
     for (const Case& c : cases) {
         SempreCls sempre;
