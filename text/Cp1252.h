@@ -15,7 +15,7 @@
 
 namespace talmeo::cp1252 {
 
-// Stands for every byte of the input that is not part of a well-formed UTF-8 sequence.
+// Stands for each ill-formed piece of UTF-8 input.
 inline constexpr char32_t ReplacementChar = U'\uFFFD';
 
 // The characters of Utf8, one code point each. Never fails: an ill-formed sequence (stray

@@ -34,12 +34,12 @@ constexpr std::array<Designation, 16> Designations = {{
     {U"SNC", U" Snc"},
 }};
 
-// Whether Part, upper-cased, equals Pattern.
-bool EqualsUpperCased(CharsView Part, CharsView Pattern) {
-    if (Part.size() != Pattern.size())
+// Whether Piece, upper-cased, equals Pattern.
+bool EqualsUpperCased(CharsView Piece, CharsView Pattern) {
+    if (Piece.size() != Pattern.size())
         return false;
-    for (std::size_t k = 0; k < Part.size(); ++k) {
-        if (cp1252::UpperCar(Part[k]) != Pattern[k])
+    for (std::size_t k = 0; k < Piece.size(); ++k) {
+        if (cp1252::UpperCar(Piece[k]) != Pattern[k])
             return false;
     }
     return true;

@@ -22,10 +22,10 @@ std::vector<int> Range(int From, int To) {
     return codes;
 }
 
-std::vector<int> Join(std::initializer_list<std::vector<int>> Parts) {
+std::vector<int> Join(std::initializer_list<std::vector<int>> Pieces) {
     std::vector<int> codes;
-    for (const auto& part : Parts)
-        codes.insert(codes.end(), part.begin(), part.end());
+    for (const auto& piece : Pieces)
+        codes.insert(codes.end(), piece.begin(), piece.end());
     return codes;
 }
 
