@@ -74,8 +74,8 @@ void FormsPictureBox::Cls() {
 
 void FormsPictureBox::Circle(double X, double Y, double Radius, std::uint32_t Color) {
     EnsureCanvas();
+    // Full circles stay crisp (no antialiasing): a thin one keeps its colour instead of turning pale.
     QPainter Painter(&Canvas);
-    Painter.setRenderHint(QPainter::Antialiasing);
     Painter.setPen(QPen(ColorFromBgr(Color), DrawWidth, Qt::SolidLine, Qt::RoundCap));
     const double R = Radius * PixelsPerUnitX();
     Painter.drawEllipse(ToPixels(X, Y), R, R);
