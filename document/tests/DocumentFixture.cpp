@@ -19,6 +19,9 @@ void FailOnModal() {
 
 void DocumentFixture::SetUpTestSuite() {
     if (QApplication::instance() == nullptr) {
+        // Headless unless a platform is asked for explicitly.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         static int Argc = 1;
         static char Name[] = "document_tests";
         static char* Argv[] = {Name, nullptr};
