@@ -85,7 +85,7 @@ void AddTextCommands(CLI::App& App, CliState& State) {
     auto address = std::make_shared<std::string>();
     CLI::App* email = App.add_subcommand(
         "email",
-        "Controlla un indirizzo e-mail / check an e-mail address: prints valido or invalido (exit 1)");
+        "Controlla un indirizzo e-mail / check an e-mail address: valido, or invalido with exit status 1");
     email->add_option("TEXT", *address, "The e-mail address")->required();
     email->callback([address, &State] {
         const SempreCls sempre;
