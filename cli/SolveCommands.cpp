@@ -3,6 +3,7 @@
 // number text and handed to one fresh solver in the order given; the results are written as the window
 // shows them, in the number text of the unit.
 #include "cli/Commands.h"
+#include "cli/Explain.h"
 
 #include "solver/TriangCalcCls.h"
 #include "trig/NumberText.h"
@@ -240,6 +241,7 @@ struct SolveOptions {
     std::string Unit = "deg";
     bool Json = false;
     bool Batch = false;
+    bool Explain = false;
     std::vector<std::string> Pairs;
 };
 
@@ -263,12 +265,17 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         "--batch reads one problem per line from standard input (blank lines and lines starting with # are\n"
         "skipped) and writes one JSON line per problem; a malformed line gives {\"error\": \"...\"}.\n"
         "Exit status: 0 when every problem was well formed, 1 when a batch line was malformed, 2 for a\n"
-        "usage error.");
+        "usage error.\n"
+        "--explain adds, after the solution, its worked solution (in Italian) for three sides, two sides\n"
+        "with the angle between them, or a side with two angles; other cases get one line saying so.");
     Solve->add_option("--unit", Options->Unit, "Angle unit: deg, dms, grad or rad (default deg)")
         ->check(CLI::IsMember({"deg", "dms", "grad", "rad"}, CLI::ignore_case));
     Solve->add_flag("--json", Options->Json, "Write the result as one JSON object");
     Solve->add_flag("--batch", Options->Batch,
                     "Read one problem per line from standard input, write JSON lines");
+    Solve->add_flag("--explain", Options->Explain, "Also write the worked solution (plain output only)")
+        ->excludes(Solve->get_option("--json"))
+        ->excludes(Solve->get_option("--batch"));
     Solve->add_option("elements", Options->Pairs, "The given elements, NAME=VALUE");
     Solve->callback([Options, &State]() {
         const TrigCls Trig;
@@ -300,6 +307,13 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
             std::fwrite(Text.data(), 1, Text.size(), stdout);
         } else {
             WritePlain(Result);
+        }
+        if (Options->Explain) {
+            TriangCalcCls Calc; // the same elements once more, for the queue of the three that count
+            for (const TrigItemCls& e : Elements)
+                Calc.CalcWithThis(e, Unit);
+            const std::string Text = "\n" + ExplainSolution(Calc, Unit);
+            std::fwrite(Text.data(), 1, Text.size(), stdout);
         }
         State.ExitCode = 0;
     });
