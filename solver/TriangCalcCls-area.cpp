@@ -12,6 +12,14 @@ namespace talmeo {
 
 namespace {
 
+// True when A and B may share a number text. Equal texts of 15 significant digits, value r, put both within
+// half a unit of the 15th digit of r, so |A - B| <= 1e-14 |r|, and |r| exceeds max(|A|, |B|) by at most
+// that half unit (a factor 1 + 5e-15); 2e-14 leaves ample room for the rounding of the bound itself. NaN
+// and infinities answer true (the texts decide).
+bool MayShareNumberText(double A, double B) {
+    return !(std::fabs(A - B) > 2e-14 * std::max(std::fabs(A), std::fabs(B)));
+}
+
 // The value as its number text reads back: rounded to 15 significant digits. Two values are equal at 15
 // digits exactly when these are equal (distinct 15-digit decimals are distinct doubles).
 double RoundedTo15Digits(double Value) {
@@ -25,6 +33,10 @@ double HalfAngleSine(double Square) {
 }
 
 } // namespace
+
+bool TriangCalcCls::EqualAt15DigitsQuick(double A, double B) {
+    return MayShareNumberText(A, B) && EqualAt15Digits(A, B);
+}
 
 bool TriangCalcCls::StoreCaseValues(std::array<TrigItemCls, 9>& Set,
                                     std::initializer_list<CaseValue> Values) {
@@ -103,8 +115,14 @@ std::int16_t TriangCalcCls::Superf2Lati(const CaseAngles& K, double NewSuperf, d
     double superfMax = 0;
     if (!Nepero(NewLatoX, NewLatoY, RightAngle, angX0, angY0, latoZ0, superfMax))
         return 0;
-    const double superf15 = RoundedTo15Digits(NewSuperf);
-    const double superfMax15 = RoundedTo15Digits(superfMax);
+    // Rounding keeps the order, and values that cannot share a number text round to different ones: only
+    // close values need rounding to be compared.
+    double superf15 = NewSuperf;
+    double superfMax15 = superfMax;
+    if (MayShareNumberText(NewSuperf, superfMax)) {
+        superf15 = RoundedTo15Digits(NewSuperf);
+        superfMax15 = RoundedTo15Digits(superfMax);
+    }
     if (superf15 > superfMax15)
         return 0;
     if (superf15 == superfMax15) {
@@ -210,7 +228,7 @@ bool TriangCalcCls::SuperfLatoAngOpp(double NewSuperf, double NewLatoX, double N
             break;
         angY = mid;
         if (SeniPerLato(NewAngX, angY, NewLatoX, latoY, latoZ, angZ, area, modelPerim)) {
-            if (EqualAt15Digits(prev, area))
+            if (EqualAt15DigitsQuick(prev, area))
                 break;
             if (area < NewSuperf)
                 lo = angY;
