@@ -58,13 +58,13 @@ MainWindowPlacement KeepOnScreen(MainWindowPlacement Placement, const QList<QRec
     const auto Pixels = [TwipsPerPixel](double Twips) {
         return static_cast<int>(std::lround(Twips / TwipsPerPixel));
     };
-    // The part of the window that the user needs to grab it: its top edge, as wide as the window up to
-    // 64 pixels' worth of overlap, and 16 pixels high.
+    // The part of the window that the user needs to grab it: at least 64 pixels (or the whole width) and
+    // 8 pixels of the 16-pixel strip along its top edge on one screen.
     const QRect Window(Pixels(Placement.Left), Pixels(Placement.Top), std::max(1, Pixels(Placement.Width)),
                        std::max(1, Pixels(Placement.Height)));
     const int NeededWidth = std::min(64, Window.width());
-    const int NeededHeight = std::min(16, Window.height());
-    const QRect TopEdge(Window.left(), Window.top(), Window.width(), NeededHeight);
+    const int NeededHeight = std::min(8, Window.height());
+    const QRect TopEdge(Window.left(), Window.top(), Window.width(), std::min(16, Window.height()));
     const bool Visible = std::any_of(ScreenAreas.begin(), ScreenAreas.end(), [&](const QRect& Screen) {
         const QRect Shown = Screen.intersected(TopEdge);
         return Shown.width() >= NeededWidth && Shown.height() >= NeededHeight;
