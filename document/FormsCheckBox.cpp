@@ -53,15 +53,15 @@ void FormsCheckBox::paintEvent(QPaintEvent* /*Event*/) {
     else
         Option.state |= QStyle::State_Raised;
     style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &Option, &Painter, this);
+    if (isChecked()) // a pressed-in toggle shows a lighter face, as the classic graphical check box does
+        Painter.fillRect(rect().adjusted(2, 2, -2, -2), palette().color(QPalette::Light));
     Painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     const QRect Inside = rect().adjusted(1, 1, -1, -1).translated(isChecked() ? 1 : 0, isChecked() ? 1 : 0);
     Painter.drawText(Inside, Qt::AlignCenter, text());
     if (hasFocus()) {
-        QStyleOptionFocusRect Focus;
-        Focus.initFrom(this);
-        Focus.rect = rect().adjusted(2, 2, -2, -2);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Focus, &Painter, this);
+        Painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        Painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
 }
 

@@ -13,10 +13,10 @@ namespace talmeo {
 
 namespace {
 
-// Client area: the window's outer size of 5925 twips wide, less a frame of four pixels on each side;
-// high enough for the drawing area and the status bar under it.
+// Client area: the window's outer size of 5925 twips wide, less a frame of two pixels on each side (the
+// rightmost unit button needs the room); high enough for the drawing area and the status bar under it.
 constexpr int ClientWidthTwips = 5925;
-constexpr int FramePixels = 4;
+constexpr int FramePixels = 2;
 constexpr int StatusBarPixels = 22;
 
 bool IsAngle(std::int16_t Id) {
@@ -87,9 +87,12 @@ void frmDocument::BuildControls() {
     Check2->setEnabled(false);
 
     static constexpr std::array<const char*, 4> UnitNames{"Deg", "Dms", "Grad", "Rad"};
+    QFont UnitFont = Small; // the unit names fit the narrow labels left of their buttons
+    UnitFont.setPointSizeF(7.5);
     Option1 = new FormsOptionGroup(this);
     for (int Unit = 0; Unit <= 3; ++Unit) {
         Label3[Unit] = new QLabel(Status(UnitNames[Unit]), this);
+        Label3[Unit]->setFont(UnitFont);
         Label3[Unit]->setGeometry(TwipsRect(3120 + 720 * Unit, 2160, 375, 255));
         FormsOptionButton* Button = Option1->AddButton(this);
         Button->setGeometry(TwipsRect(3480 + 720 * Unit, 2160, 255, 195));

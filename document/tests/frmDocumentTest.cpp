@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QtTest/QTest>
 
 #include <cmath>
@@ -343,6 +345,46 @@ TEST_F(DocumentWindow, RatioFieldsHoldTheLawOfSinesRatios) {
         EXPECT_EQ(Doc->Text3[Side]->text(), Num(Ratio));
         EXPECT_EQ(Doc->Text3[Side]->BackColor(), ElementColors[Side]);
     }
+}
+
+TEST_F(DocumentWindow, InsideAMultipleDocumentArea) {
+    // As the main window holds them: each document in a sub-window of one area.
+    QMdiArea Area;
+    Area.resize(900, 700);
+    auto Open = [&Area] {
+        auto* Doc = new frmDocument(nullptr);
+        frmDocumentAccess::SetFlashPause(*Doc, std::chrono::milliseconds(0));
+        QMdiSubWindow* Child = Area.addSubWindow(Doc);
+        Child->show();
+        return Doc;
+    };
+    frmDocument* First = Open();
+    Area.show();
+    Area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Area));
+    Area.setActiveSubWindow(Area.subWindowList().at(0));
+    EXPECT_EQ(Focused(), First->Check1[1]);
+    First->Check1[8]->setFocus();
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), First->Check1[1]); // Tab stays among the marks of this window
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), First->Check1[8]);
+
+    frmDocument* Second = Open();
+    Area.setActiveSubWindow(Area.subWindowList().at(1));
+    EXPECT_EQ(Focused(), Second->Check1[1]);
+    // A red field holds the focus inside its own window only: another window may still be used.
+    Area.setActiveSubWindow(Area.subWindowList().at(0));
+    First->Text1[1]->setFocus();
+    First->Text1[1]->selectAll();
+    Type("x");
+    Click(First->Text1[2]);
+    EXPECT_EQ(Focused(), First->Text1[1]);
+    Area.setActiveSubWindow(Area.subWindowList().at(1));
+    Second->Text1[2]->setFocus();
+    EXPECT_EQ(Focused(), Second->Text1[2]);
+    EXPECT_EQ(First->Text1[1]->text(), "x");
+    EXPECT_EQ(First->Check1[1]->text(), "3"); // nothing was committed
 }
 
 } // namespace
