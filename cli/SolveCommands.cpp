@@ -6,14 +6,18 @@
 #include "cli/Explain.h"
 
 #include "solver/TriangCalcCls.h"
+#include "trig/Check.h"
 #include "trig/NumberText.h"
 #include "trig/TrigCls.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -152,20 +156,58 @@ Solution SolveElements(const TrigCls& Trig, const std::vector<TrigItemCls>& Elem
     return Result;
 }
 
-nlohmann::ordered_json ToJson(const Solution& s, std::int16_t Unit) {
-    nlohmann::ordered_json Out;
-    Out["outcome"] = s.Outcome;
-    Out["status"] = StatusText(s.Outcome);
-    Out["unit"] = UnitNames[Unit];
-    auto Triangles = nlohmann::ordered_json::array();
-    for (const auto& Values : s.Triangles) {
-        nlohmann::ordered_json t;
-        for (std::size_t k = 1; k <= 8; ++k)
-            t[std::string(OutputNames[k])] = {{"text", NumberText(Values[k])}, {"value", Values[k]}};
-        Triangles.push_back(std::move(t));
+// The JSON object of one problem, appended to Out. The shape is fixed, so it is written straight into
+// the output buffer (the batch mode writes hundreds of thousands of them): the constant texts are
+// rendered once by the JSON library, the number texts (digits, ",", "E", signs, or "Inf") need no
+// escaping, and each value is written in the shortest form that reads back as the same double.
+void AppendJson(std::string& Out, const Solution& s, std::int16_t Unit) {
+    static const auto Quoted = [](std::string_view Text) { return nlohmann::json(std::string(Text)).dump(); };
+    static const std::array<std::string, 5> Statuses = {Quoted(StatusText(-1)), Quoted(StatusText(0)),
+                                                        Quoted(StatusText(1)), Quoted(StatusText(2)),
+                                                        Quoted(StatusText(3))};
+    static const std::array<std::string, 4> Units = {Quoted(UnitNames[0]), Quoted(UnitNames[1]),
+                                                     Quoted(UnitNames[2]), Quoted(UnitNames[3])};
+    Out += "{\"outcome\":";
+    Out += std::to_string(s.Outcome);
+    Out += ",\"status\":";
+    Out += Statuses[static_cast<std::size_t>(s.Outcome + 1)];
+    Out += ",\"unit\":";
+    Out += Units[static_cast<std::size_t>(Unit)];
+    Out += ",\"triangles\":[";
+    for (std::size_t t = 0; t < s.Triangles.size(); ++t) {
+        Out += t == 0 ? "{" : ",{";
+        for (std::size_t k = 1; k <= 8; ++k) {
+            if (k > 1)
+                Out += ',';
+            Out += '"';
+            Out += OutputNames[k];
+            Out += "\":{\"text\":\"";
+            const double Value = s.Triangles[t][k];
+            const std::string Text = NumberText(Value);
+            TALMEO_CHECK(std::none_of(Text.begin(), Text.end(),
+                                      [](char Ch) {
+                                          return Ch == '"' || Ch == '\\' ||
+                                                 static_cast<unsigned char>(Ch) < 0x20;
+                                      }),
+                         "number text with characters that JSON must escape");
+            Out += Text;
+            Out += "\",\"value\":";
+            if (std::isfinite(Value)) {
+                char Buffer[32];
+                const auto End = std::to_chars(Buffer, Buffer + sizeof Buffer, Value).ptr;
+                const std::string_view Digits(Buffer, static_cast<std::size_t>(End - Buffer));
+                Out += Digits;
+                if (Digits.find_first_of(".e") == std::string_view::npos)
+                    Out +=
+                        ".0"; // a JSON number that reads as a floating value, as the JSON library writes it
+            } else {
+                Out += "null"; // JSON has no infinity
+            }
+            Out += '}';
+        }
+        Out += '}';
     }
-    Out["triangles"] = std::move(Triangles);
-    return Out;
+    Out += "]}";
 }
 
 void WritePlain(const Solution& s) {
@@ -224,7 +266,7 @@ int RunBatch(const TrigCls& Trig, std::int16_t Unit) {
             Out += nlohmann::ordered_json{{"error", Why}}.dump();
             Status = 1;
         } else {
-            Out += ToJson(SolveElements(Trig, Elements, Unit), Unit).dump();
+            AppendJson(Out, SolveElements(Trig, Elements, Unit), Unit);
         }
         Out += '\n';
         if (Out.size() > (1 << 16)) {
@@ -303,7 +345,9 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         }
         const Solution Result = SolveElements(Trig, Elements, Unit);
         if (Options->Json) {
-            const std::string Text = ToJson(Result, Unit).dump() + "\n";
+            std::string Text;
+            AppendJson(Text, Result, Unit);
+            Text += '\n';
             std::fwrite(Text.data(), 1, Text.size(), stdout);
         } else {
             WritePlain(Result);

@@ -22,9 +22,10 @@ bool TriangCalcCls::SeniPerLato(double NewAng1, double NewAng2, double NewLato1,
                                 double& RetLato3, double& RetAng3, double& RetSuperf, double& RetPerim) {
     if (!(NewAng1 > 0 && NewAng2 > 0 && NewAng1 + NewAng2 < TalmeoPi))
         return false;
-    RetLato2 = (NewLato1 / std::sin(NewAng1)) * std::sin(NewAng2);
+    const double Ratio = NewLato1 / std::sin(NewAng1); // the law of sines' common ratio
+    RetLato2 = Ratio * std::sin(NewAng2);
     RetAng3 = (TalmeoPi - NewAng1) - NewAng2;
-    RetLato3 = (NewLato1 / std::sin(NewAng1)) * std::sin(RetAng3);
+    RetLato3 = Ratio * std::sin(RetAng3);
     RetSuperf = Superf2Lat1Ang(NewLato1, RetLato2, RetAng3);
     if (RetSuperf > 0) {
         RetPerim = NewLato1 + RetLato2 + RetLato3;
@@ -45,9 +46,10 @@ bool TriangCalcCls::DueAngLatoComp(double NewAng1, double NewAng2, double NewLat
 bool TriangCalcCls::SeniPerAngoloUno(double NewLato1, double NewLato2, double NewAng1, double& RetAng2,
                                      double& RetAng3, double& RetLato3, double& RetSuperf, double& RetPerim) {
     // The library's arcsine: a quotient a hair above 1 from rounding still gives a right angle.
-    RetAng2 = LibraryAsn(NewLato2 * std::sin(NewAng1) / NewLato1);
+    const double SinA = std::sin(NewAng1);
+    RetAng2 = LibraryAsn(NewLato2 * SinA / NewLato1);
     RetAng3 = TalmeoPi - (NewAng1 + RetAng2);
-    RetLato3 = (NewLato1 / std::sin(NewAng1)) * std::sin(RetAng3);
+    RetLato3 = (NewLato1 / SinA) * std::sin(RetAng3);
     RetSuperf = Superf2Lat1Ang(NewLato1, NewLato2, RetAng3);
     if (RetSuperf > 0) {
         RetPerim = NewLato1 + NewLato2 + RetLato3;

@@ -8,13 +8,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace talmeo {
 
 namespace {
 
-constexpr std::array<const char*, 9> ElementNames = {"",     "a",     "b",          "c",        "Alfa",
-                                                     "Beta", "Gamma", "Superficie", "Perimetro"};
+constexpr std::array<std::string_view, 9> ElementNames = {"",     "a",     "b",          "c",        "Alfa",
+                                                          "Beta", "Gamma", "Superficie", "Perimetro"};
 
 std::size_t At(std::int16_t Id) {
     return static_cast<std::size_t>(Id);
@@ -94,14 +95,20 @@ std::vector<std::int16_t> TriangCalcCls::CaseKeys() {
 
 // ---- Front ---------------------------------------------------------------------------------------
 
-TriangCalcCls::TriangCalcCls() {
-    for (std::int16_t k = 1; k <= 8; ++k) {
-        Item[At(k)].Id = k;
-        Item[At(k)].Nome = ElementNames[At(k)];
-        Item[At(k)].Misura = 0;
-        ItemB[At(k)] = Item[At(k)].GetClone();
-    }
+std::array<TrigItemCls, 9> TriangCalcCls::NamedElements() {
+    // Built in place: a fresh solver per problem is the command line's and the benchmark's hot path.
+    return {TrigItemCls{0, std::string(), 0},
+            TrigItemCls{0, std::string(ElementNames[1]), 1},
+            TrigItemCls{0, std::string(ElementNames[2]), 2},
+            TrigItemCls{0, std::string(ElementNames[3]), 3},
+            TrigItemCls{0, std::string(ElementNames[4]), 4},
+            TrigItemCls{0, std::string(ElementNames[5]), 5},
+            TrigItemCls{0, std::string(ElementNames[6]), 6},
+            TrigItemCls{0, std::string(ElementNames[7]), 7},
+            TrigItemCls{0, std::string(ElementNames[8]), 8}};
 }
+
+TriangCalcCls::TriangCalcCls() = default;
 
 std::int16_t TriangCalcCls::CalcWithThis(const TrigItemCls& NewItem, std::int16_t NewAngTyp) {
     TALMEO_CHECK(NewAngTyp >= 0 && NewAngTyp <= 3, "angle unit code outside 0..3");
@@ -172,8 +179,9 @@ bool TriangCalcCls::AcceptResultSet(const std::array<TrigItemCls, 9>& Set) const
             return false;
     const double a = Set[1].Misura, b = Set[2].Misura, c = Set[3].Misura;
     const double Alfa = Set[4].Misura, Beta = Set[5].Misura, Gamma = Set[6].Misura;
-    const double q1 = (a / std::sin(Alfa)) / (b / std::sin(Beta));
-    const double q2 = (b / std::sin(Beta)) / (c / std::sin(Gamma));
+    const double RatioB = b / std::sin(Beta); // the same value in both quotients
+    const double q1 = (a / std::sin(Alfa)) / RatioB;
+    const double q2 = RatioB / (c / std::sin(Gamma));
     // A quotient that is not a number (sides beyond the double range) never matches.
     if (!(RoundTwoPlaces(q1) == RoundTwoPlaces(q2)))
         return false;

@@ -15,8 +15,8 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace talmeo {
@@ -113,8 +113,9 @@ public:
     // third side and the area (always written). Angles are written in radians; NewAngTyp is not used.
     // False, with no text, unless NewAng3 < pi, both sides are positive and the area is positive.
     bool StudyTalmeo2Lat1AngComp(std::int16_t NewAngTyp, double NewLat1, double NewLat2, double NewAng3,
-                                 double* RetAng1 = nullptr, double* RetAng2 = nullptr, double* RetLat3 = nullptr,
-                                 double* RetSuperf = nullptr, std::string* StudyStr = nullptr);
+                                 double* RetAng1 = nullptr, double* RetAng2 = nullptr,
+                                 double* RetLat3 = nullptr, double* RetSuperf = nullptr,
+                                 std::string* StudyStr = nullptr);
     // The three-sides worked solution for callers outside the solver: sides a, b, c solved and written
     // with the result sets' element names, angles in unit NewAngTyp. False, with no text, when the sides
     // do not form a triangle.
@@ -235,12 +236,11 @@ private:
     bool SuperfLatoAngAdiac(double NewSuperf, double NewLatoY, double NewAngZ, double& RetLatoX,
                             double& RetLatoZ, double& RetAngX, double& RetAngY, double& RetPerim);
     // The area, a side x and its opposite angle X, by bisection on Y. True when the search met the area.
-    bool SuperfLatoAngOpp(double NewSuperf, double NewLatoX, double NewAngX, double& RetLatoY, double& RetLatoZ,
-                          double& RetAngY, double& RetAngZ);
+    bool SuperfLatoAngOpp(double NewSuperf, double NewLatoX, double NewAngX, double& RetLatoY,
+                          double& RetLatoZ, double& RetAngY, double& RetAngZ);
     // The area and two angles X, Y. True on success (RetAngZ is written in any case).
     bool DueAngSuperf(double NewSuperf, double NewAngX, double NewAngY, double& RetAngZ, double& RetLatoX,
                       double& RetLatoY, double& RetLatoZ, double& RetPerim);
-
 
     // ---- Cases with the perimeter (private routines) -------------------------------------------
     // The perimeter and two sides x, y. True when the third side P - (x + y) closes a triangle.
@@ -252,26 +252,28 @@ private:
                          double& RetAngY, double& RetAngZ, double& RetSuperf);
     // The perimeter, a side x and the angle Y at one end of it, by bisection on Z. True when the search met
     // the perimeter; nothing is written when a model triangle fails.
-    bool PerimLatoAngAdiac(double NewPerim, double NewLatoX, double NewAngY, double& RetLatoY, double& RetLatoZ,
-                           double& RetAngX, double& RetAngZ, double& RetSuperf);
+    bool PerimLatoAngAdiac(double NewPerim, double NewLatoX, double NewAngY, double& RetLatoY,
+                           double& RetLatoZ, double& RetAngX, double& RetAngZ, double& RetSuperf);
     // The perimeter and two angles X, Y. True on success (RetAngZ is written in any case).
     bool DueAngPerim(double NewPerim, double NewAngX, double NewAngY, double& RetAngZ, double& RetLatoX,
                      double& RetLatoY, double& RetLatoZ, double& RetSuperf);
 
-
     // ---- Cases with both area and perimeter (private routines) ----------------------------------
     // The area, the perimeter and a side x: y (the longer) and z as roots of a quadratic, the angles by the
     // law of cosines. True on success.
-    bool SuperfPerimLato(double NewSuperf, double NewPerim, double NewLatoX, double& RetLatoY, double& RetLatoZ,
-                         double& RetAngX, double& RetAngY, double& RetAngZ);
+    bool SuperfPerimLato(double NewSuperf, double NewPerim, double NewLatoX, double& RetLatoY,
+                         double& RetLatoZ, double& RetAngX, double& RetAngY, double& RetAngZ);
     // The area, the perimeter and an angle X: y (the longer) and z as roots of a quadratic, x by the law of
     // cosines. True on success.
     bool SuperfPerimAng(double NewSuperf, double NewPerim, double NewAngX, double& RetAngY, double& RetAngZ,
                         double& RetLatoX, double& RetLatoY, double& RetLatoZ);
 
+    // The eight elements with their ids and names and Misura 0, index 0 unused: what both result sets
+    // hold at creation.
+    static std::array<TrigItemCls, 9> NamedElements();
 
-    std::array<TrigItemCls, 9> Item;  // index 0 unused
-    std::array<TrigItemCls, 9> ItemB; // index 0 unused
+    std::array<TrigItemCls, 9> Item = NamedElements();
+    std::array<TrigItemCls, 9> ItemB = NamedElements(); // a clone of each element of Item
     TrigCoda Coda;
     double Superf = 0;
     double Perim = 0;

@@ -2,6 +2,8 @@
 
 #include "trig/Check.h"
 
+#include <utility>
+
 namespace talmeo {
 
 namespace {
@@ -32,7 +34,7 @@ void TrigCoda::InCoda(const TrigItemCls& NewItem) {
     if (!Found && IsAngleId(NewItem.Id) && IsAngleId(Coda[1].Id) && IsAngleId(Coda[2].Id))
         Last = 2;
     for (std::size_t n = Last; n > 1; --n)
-        Coda[n] = Coda[n - 1];
+        Coda[n] = std::move(Coda[n - 1]);
     Coda[1] = NewItem;
 }
 
