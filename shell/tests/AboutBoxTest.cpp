@@ -196,6 +196,7 @@ TEST_F(AboutBoxTest, SystemInformationStartsTheProgramTheRegistryNames) {
         Launcher.Starts = Each.Starts;
 
         frmAbout About;
+        About.setWindowModality(Qt::NonModal); // shown by the test itself, not by the menu
         About.show();
         if (Each.ExpectedStart == nullptr)
             ExpectNotAvailableMessage();

@@ -9,8 +9,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
+
+#include <gtest/gtest-spi.h>
 
 namespace talmeo {
 namespace {
@@ -293,6 +296,15 @@ TEST_F(ArrangeTest, ArrangeIconsLaysMinimisedWindowsAlongTheBottom) {
     EXPECT_EQ(Children[2]->geometry().bottomLeft(), QPoint(Children[0]->width(), Bottom - 1));
     EXPECT_LT(Children[0]->height(), Children[1]->height()) << "minimised windows are icons";
     EXPECT_EQ(Children[1]->pos(), Open) << "open windows stay where they are";
+}
+
+void ShowAnUnannouncedMessage() {
+    QMessageBox Message(QMessageBox::NoIcon, "Prova", "Messaggio", QMessageBox::Ok);
+    Message.exec();
+}
+
+TEST_F(MainWindowTest, TheWatchdogFailsATestOnAnUnannouncedDialogAndClosesIt) {
+    EXPECT_NONFATAL_FAILURE(ShowAnUnannouncedMessage(), "unexpected modal dialog \"Prova\"");
 }
 
 } // namespace
