@@ -53,6 +53,17 @@ TEST(AreaPerimeterCasesTest, AngleGivesTheTriangleAndItsMirrorImage) {
     EXPECT_EQ(calc.GetItemB(IdA).Misura, calc.GetItem(IdA).Misura);
 }
 
+TEST(AreaPerimeterCasesTest, IsoscelesAnswerIsOneTriangle) {
+    // Key 193 on the equilateral triangle with side 1: the two roots come out exactly equal, so the mirror
+    // image is the same triangle and only the first set is reported.
+    const RefTriangle ref = TriangleFromSides(1, 1, 1);
+    TriangCalcCls calc;
+    ASSERT_EQ(GiveKey(calc, 193, ref), 1);
+    EXPECT_EQ(calc.GetItem(IdB).Misura, 1);
+    EXPECT_EQ(calc.GetItem(IdC).Misura, 1);
+    EXPECT_EQ(calc.GetItemB(IdB).Misura, 0) << "the second set is not written";
+}
+
 TEST(AreaPerimeterCasesTest, NoTriangle) {
     struct Case {
         const char* Name;

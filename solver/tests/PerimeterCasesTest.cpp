@@ -28,6 +28,16 @@ TEST(PerimeterCasesTest, TwoSides) {
     EXPECT_EQ(calc.GetPerim(), 12);
 }
 
+TEST(PerimeterCasesTest, TwoSidesClosingAnEquilateralTriangle) {
+    // Perimeter 6 with a = b = 2: the third side is exactly 2, and three equal sides take the equilateral
+    // path of the half-angle routine, with Heron's area.
+    TriangCalcCls calc;
+    EXPECT_EQ(GiveAll(calc, {{IdPerim, 6}, {IdA, 2}, {IdB, 2}}), 1);
+    for (const std::int16_t id : {IdAlfa, IdBeta, IdGamma})
+        EXPECT_EQ(calc.GetItem(id).Misura, TalmeoPi / 3);
+    EXPECT_EQ(calc.GetItem(IdSuperf).Misura, std::sqrt(3.0));
+}
+
 TEST(PerimeterCasesTest, SideAndOppositeAngleFindTheTriangleAndItsMirrorImage) {
     // Key 137: perimeter 12, a = 3, Alfa = asin 0.6.
     TriangCalcCls calc;
