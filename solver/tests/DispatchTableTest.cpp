@@ -77,3 +77,36 @@ INSTANTIATE_TEST_SUITE_P(DispatchTable, EveryKey, ::testing::ValuesIn(TriangCalc
 
 } // namespace
 } // namespace talmeo
+
+namespace talmeo {
+namespace {
+
+// The right triangle 3-4-5 from every combination of three sides and angles. Given a leg, the hypotenuse
+// and the angle opposite the leg (keys 13 and 22), the angle is exactly the limit angle: one triangle.
+// Given the two legs and the angle opposite the shorter (key 11), a second, obtuse triangle fits too.
+class RightTriangleFromSidesAndAngles : public ::testing::TestWithParam<std::int16_t> {};
+
+TEST_P(RightTriangleFromSidesAndAngles, GivesOneTriangle345) {
+    const std::int16_t Key = GetParam();
+    const std::array<double, 9> Want = {0,          3, 4, 5, std::atan2(3.0, 4.0), std::atan2(4.0, 3.0),
+                                        RightAngle, 6, 12};
+    TriangCalcCls Calc;
+    std::int16_t Outcome = -1;
+    for (std::int16_t Id = 1; Id <= 6; ++Id)
+        if (Key & (1 << (Id - 1)))
+            Outcome = Calc.CalcWithThis(Element(Id, Want[static_cast<std::size_t>(Id)]), AngleRad);
+    ASSERT_EQ(Outcome, Key == 11 ? 3 : 1) << "key " << Key;
+    for (std::int16_t k = 1; k <= 8; ++k)
+        EXPECT_NEAR(Calc.GetItem(k).Misura, Want[static_cast<std::size_t>(k)], 1E-13)
+            << "key " << Key << ", element " << k;
+    EXPECT_NEAR(Calc.GetSuperf(), 6, 1E-13);
+    EXPECT_NEAR(Calc.GetPerim(), 12, 1E-13);
+}
+
+INSTANTIATE_TEST_SUITE_P(SidesAndAngles, RightTriangleFromSidesAndAngles,
+                         ::testing::Values(7, 14, 21, 35, 25, 26, 41, 44, 50, 52, 28, 42, 49, 11, 13, 19, 22,
+                                           37, 38),
+                         [](const auto& Info) { return "Key" + std::to_string(Info.param); });
+
+} // namespace
+} // namespace talmeo
