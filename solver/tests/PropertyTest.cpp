@@ -159,8 +159,9 @@ TEST(SolverProperties, EveryKeyOnRandomTriangles) {
                 EXPECT_EQ(outcome, 1) << what;
                 break;
             case Expect::MirrorPair:
-                if (!isosceles)
+                if (!isosceles) {
                     EXPECT_EQ(outcome, 3) << what;
+                }
                 break;
             case Expect::AcuteObtusePair:
                 EXPECT_EQ(outcome, 3) << what;
