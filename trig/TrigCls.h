@@ -19,9 +19,9 @@ namespace talmeo {
 
 // The program's pi: the double nearest to 3.14159265358979 (seven units in the last place below pi).
 inline constexpr double TalmeoPi = 3.14159265358979;
-inline constexpr double RightAngle = 1.570796326794895;        // exactly TalmeoPi / 2
-inline constexpr double FullTurn = 6.28318530717958;           // exactly 2 * TalmeoPi
-inline constexpr double ThreeQuarterTurn = 4.712388980384685;  // exactly 3 * RightAngle
+inline constexpr double RightAngle = 1.570796326794895;       // exactly TalmeoPi / 2
+inline constexpr double FullTurn = 6.28318530717958;          // exactly 2 * TalmeoPi
+inline constexpr double ThreeQuarterTurn = 4.712388980384685; // exactly 3 * RightAngle
 
 // Angle unit codes.
 inline constexpr std::int16_t AngleDeg = 0;
@@ -86,9 +86,12 @@ public:
     bool TextToDouble(std::string_view Text, double& TextValue) const;
     // True when Text is an angle valid in unit AngleType and below a half turn. TextValue gets the
     // number whenever the text is one; RetRadValue the angle in radians once the range test passes.
-    bool TextToAngle(std::string_view Text, std::int16_t AngleType, double& TextValue, double& RetRadValue) const;
-    bool TextToLatitu(std::string_view Text, std::int16_t AngleType, double& TextValue, double& RetRadValue) const;
-    bool TextToLongitu(std::string_view Text, std::int16_t AngleType, double& TextValue, double& RetRadValue) const;
+    bool TextToAngle(std::string_view Text, std::int16_t AngleType, double& TextValue,
+                     double& RetRadValue) const;
+    bool TextToLatitu(std::string_view Text, std::int16_t AngleType, double& TextValue,
+                      double& RetRadValue) const;
+    bool TextToLongitu(std::string_view Text, std::int16_t AngleType, double& TextValue,
+                       double& RetRadValue) const;
 
     // ---- Points and polar values -------------------------------------------------------------
     // Angles here are counted counter-clockwise from the X axis, in radians. Every result is a new value:
@@ -100,6 +103,7 @@ public:
     // Distance and direction (in [0, 2pi)) from NewPunto1 to NewPunto2; equal points give angle pi.
     PolarCls TwoPointsDistAngle(const PuntoCls& NewPunto1, const PuntoCls& NewPunto2) const;
     // ---- end of Points and polar values ------------------------------------------------------
+
     // ---- Distance to a line and planetary coordinates ----------------------------------------
     // Positions: X longitude, Y latitude, radians. Results: Angolo a bearing (0 north, clockwise, in
     // [0, 2pi)), Distanza in nautical miles.
