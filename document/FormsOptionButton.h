@@ -45,7 +45,6 @@ public:
     int Count() const { return static_cast<int>(Buttons.size()); }
 
 private:
-    friend class FormsOptionButton;
     void Selected(int Index);
     QButtonGroup* Exclusive;
     std::vector<FormsOptionButton*> Buttons;

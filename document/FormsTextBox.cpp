@@ -95,7 +95,6 @@ private:
 
 FormsTextBox::FormsTextBox(QWidget* Parent) : QLineEdit(Parent) {
     FormsFocusGuard::Install();
-    setAutoFillBackground(true);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange)
             OnChange();

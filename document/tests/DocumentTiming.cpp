@@ -1,17 +1,34 @@
 // Times one commit of a document window: normalising the field, the recalculation, writing the eight
 // fields, the marks, the outcome circle and the drawing, without the flash's 0.05-second pause.
-// Prints the median and the mean over many commits; a figure, not a test.
+// Prints wall-clock and thread CPU times over many commits (CPU time is what a busy machine does not
+// inflate); a figure, not a test.
 #include "document/ElementColors.h"
 #include "document/tests/DocumentTestAccess.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QtTest/QTest>
 
 #include <algorithm>
 #include <cstdio>
-#include <numeric>
+#include <ctime>
 #include <vector>
+
+namespace {
+
+double Now(clockid_t Clock) {
+    timespec T{};
+    clock_gettime(Clock, &T);
+    return static_cast<double>(T.tv_sec) * 1e3 + static_cast<double>(T.tv_nsec) / 1e6;
+}
+
+void Report(const char* What, std::vector<double> Ms) {
+    std::sort(Ms.begin(), Ms.end());
+    const std::size_t N = Ms.size();
+    std::printf("%-34s p10 %.3f  median %.3f  p90 %.3f  max %.3f ms (%zu commits)\n", What, Ms[N / 10],
+                Ms[N / 2], Ms[N * 9 / 10], Ms.back(), N);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication App(argc, argv);
@@ -22,30 +39,28 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the window was not exposed\n");
     using Access = talmeo::frmDocumentAccess;
 
-    auto Measure = [&Doc](int Count) {
-        std::vector<double> Micro;
+    auto Measure = [&Doc](int Count, const char* Label) {
+        std::vector<double> Wall;
+        std::vector<double> Cpu;
         for (int I = 0; I < Count; ++I) {
             // Alternate between two sides so that every commit solves a new triangle.
             Doc.Text1[1]->setText(I % 2 == 0 ? QStringLiteral("90") : QStringLiteral("110"));
-            QElapsedTimer Timer;
-            Timer.start();
+            const double Wall0 = Now(CLOCK_MONOTONIC);
+            const double Cpu0 = Now(CLOCK_THREAD_CPUTIME_ID);
             Access::CommitElement(Doc, 1);
-            Micro.push_back(static_cast<double>(Timer.nsecsElapsed()) / 1000.0);
+            Cpu.push_back(Now(CLOCK_THREAD_CPUTIME_ID) - Cpu0);
+            Wall.push_back(Now(CLOCK_MONOTONIC) - Wall0);
         }
-        std::sort(Micro.begin(), Micro.end());
-        const double Mean =
-            std::accumulate(Micro.begin(), Micro.end(), 0.0) / static_cast<double>(Micro.size());
-        return std::pair{Micro[Micro.size() / 2], Mean};
+        if (Label != nullptr) {
+            Report((std::string(Label) + ", wall:").c_str(), Wall);
+            Report((std::string(Label) + ", thread CPU:").c_str(), Cpu);
+        }
     };
 
     Access::SetFlashPause(Doc, std::chrono::milliseconds(0));
-    Measure(50); // warm-up
-    const auto [Median, Mean] = Measure(2000);
-    std::printf("commit without the flash pause: median %.3f ms, mean %.3f ms (2000 commits)\n",
-                Median / 1000, Mean / 1000);
+    Measure(50, nullptr); // warm-up
+    Measure(2000, "commit without the pause");
     Access::SetFlashPause(Doc, std::chrono::milliseconds(50));
-    const auto [MedianFlash, MeanFlash] = Measure(20);
-    std::printf("commit with the 0.05 s flash: median %.3f ms, mean %.3f ms (20 commits)\n",
-                MedianFlash / 1000, MeanFlash / 1000);
+    Measure(20, "commit with the 0.05 s flash");
     return 0;
 }

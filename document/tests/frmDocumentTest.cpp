@@ -216,8 +216,12 @@ TEST_F(DocumentWindow, KeyboardCyclesAmongTheMarks) {
     EXPECT_EQ(Focused(), Doc->Check1[1]);
     Key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(Focused(), Doc->Check1[8]);
-    // Tab never toggled a mark.
+    // Tab never toggled a mark; the space bar on a mark commits its field.
     EXPECT_EQ(Marks(*Doc), "321-----");
+    Doc->Check1[5]->setFocus();
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Marks(*Doc), "-32-1---");
+    EXPECT_EQ(Focused(), Doc->Check1[5]);
 
     // Enter on a mark opens its field with the whole text selected; Enter there goes to the next mark.
     Doc->Check1[3]->setFocus();
@@ -345,6 +349,18 @@ TEST_F(DocumentWindow, RatioFieldsHoldTheLawOfSinesRatios) {
         EXPECT_EQ(Doc->Text3[Side]->text(), Num(Ratio));
         EXPECT_EQ(Doc->Text3[Side]->BackColor(), ElementColors[Side]);
     }
+}
+
+TEST_F(DocumentWindow, AMarkWhoseFieldIsInvalidSendsTheFocusThere) {
+    auto Doc = OpenDocument();
+    Doc->Text1[6]->setText("abc"); // a program's edit: Change runs and the field turns red
+    EXPECT_EQ(Doc->Text1[6]->BackColor(), Red);
+    Click(Doc->Check1[6]);
+    EXPECT_EQ(Focused(), Doc->Text1[6]);
+    // The marks are not redrawn: the clicked one shows its toggle, the queue is unchanged.
+    EXPECT_EQ(Doc->Check1[6]->Value(), 1);
+    EXPECT_EQ(Doc->Check1[3]->text(), "1");
+    EXPECT_EQ(Doc->GetLastOutcome(), 1);
 }
 
 TEST_F(DocumentWindow, InsideAMultipleDocumentArea) {
