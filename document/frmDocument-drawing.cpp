@@ -65,9 +65,10 @@ void frmDocument::FlashCircle(std::string_view Pattern, std::uint32_t Color) {
     Picture1->Cls();
     Picture1->DrawWidth = FirstWidth;
     Picture1->Circle(0, 0, CircleRadius, Color);
-    // The flash blocks the window on purpose: no other event is handled until it is over.
+    // The flash blocks the window on purpose: no other event is handled until it is over. A window that
+    // is not on screen yet (the creation sequence solves before the caller shows it) has nothing to flash.
     Picture1->Refresh();
-    if (FlashPause.count() > 0)
+    if (FlashPause.count() > 0 && Picture1->isVisible())
         QThread::msleep(static_cast<unsigned long>(FlashPause.count()));
     Picture1->Cls();
     Picture1->DrawWidth = SecondWidth;

@@ -24,7 +24,7 @@ double Now(clockid_t Clock) {
 void Report(const char* What, std::vector<double> Ms) {
     std::sort(Ms.begin(), Ms.end());
     const std::size_t N = Ms.size();
-    std::printf("%-34s p10 %.3f  median %.3f  p90 %.3f  max %.3f ms (%zu commits)\n", What, Ms[N / 10],
+    std::printf("%-34s p10 %.3f  median %.3f  p90 %.3f  max %.3f ms (%zu runs)\n", What, Ms[N / 10],
                 Ms[N / 2], Ms[N * 9 / 10], Ms.back(), N);
 }
 
@@ -56,6 +56,14 @@ int main(int argc, char** argv) {
             Report((std::string(Label) + ", thread CPU:").c_str(), Cpu);
         }
     };
+
+    std::vector<double> Create;
+    for (int I = 0; I < 20; ++I) {
+        const double Wall0 = Now(CLOCK_MONOTONIC);
+        talmeo::frmDocument Fresh; // built and solved, not yet shown
+        Create.push_back(Now(CLOCK_MONOTONIC) - Wall0);
+    }
+    Report("new window (creation sequence):", Create);
 
     Access::SetFlashPause(Doc, std::chrono::milliseconds(0));
     Measure(50, nullptr); // warm-up
