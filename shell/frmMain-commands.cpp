@@ -54,6 +54,8 @@ void frmMain::mnuWindowArrangeIcons_Click() {
 void frmMain::mnuHelpAbout_Click() {
     frmAbout About(this);
     About.exec();
+    // Not every platform gives the activation back to the owner when a modal dialog closes.
+    activateWindow();
 }
 
 void frmMain::Arrange(int Arrangement) {

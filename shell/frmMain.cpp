@@ -241,7 +241,8 @@ void frmMain::RebuildWindowList() {
         const QString Mnemonic =
             Number <= 9 ? QStringLiteral("&%1 ").arg(Number) : QStringLiteral("%1 ").arg(Number);
         QAction* Entry = mnuWindow->addAction(Mnemonic + Child->windowTitle());
-        Entry->setCheckable(true);
+        // Only the active window's entry bears a mark; the others show no empty box.
+        Entry->setCheckable(Child == Active);
         Entry->setChecked(Child == Active);
         connect(Entry, &QAction::triggered, this, [this, Child] {
             if (MdiArea->subWindowList().contains(Child))

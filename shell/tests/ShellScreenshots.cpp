@@ -1,7 +1,8 @@
 // shell_screenshots: puts the shell's windows on screen for a look, and saves what they show.
 //   shell_screenshots <folder>  writes <folder>/main-tiled.png (the main window with three document
-//   windows side by side) and <folder>/about.png (the About box over it), each grabbed from the widget
-//   and, when ImageMagick's import is found, also from the whole screen (*-screen.png).
+//   windows side by side), <folder>/file-menu.png and window-menu.png (those menus open) and
+//   <folder>/about.png (the About box over the main window), each grabbed from the widget and, when
+//   ImageMagick's import is found, also from the whole screen (*-screen.png).
 // Settings go to a temporary folder, so the user's own placement is neither read nor changed.
 
 #include "shell/StartApplication.h"
@@ -11,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -49,6 +52,14 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(Main))
         return 1;
     Save(Main, Folder, "main-tiled");
+
+    // The File menu, and the Window menu with its list of document windows.
+    Main->menuBar()->setActiveAction(Main->mnuFile->menuAction());
+    Save(Main->mnuFile, Folder, "file-menu");
+    Main->mnuFile->hide();
+    Main->menuBar()->setActiveAction(Main->mnuWindow->menuAction());
+    Save(Main->mnuWindow, Folder, "window-menu");
+    Main->mnuWindow->hide();
 
     auto* About = new talmeo::frmAbout(Main); // deleted with the main window
     About->show();
