@@ -34,10 +34,6 @@ double HalfAngleSine(double Square) {
 
 } // namespace
 
-bool TriangCalcCls::EqualAt15DigitsQuick(double A, double B) {
-    return MayShareNumberText(A, B) && EqualAt15Digits(A, B);
-}
-
 bool TriangCalcCls::StoreCaseValues(std::array<TrigItemCls, 9>& Set,
                                     std::initializer_list<CaseValue> Values) {
     for (const CaseValue& value : Values) {
@@ -228,7 +224,7 @@ bool TriangCalcCls::SuperfLatoAngOpp(double NewSuperf, double NewLatoX, double N
             break;
         angY = mid;
         if (SeniPerLato(NewAngX, angY, NewLatoX, latoY, latoZ, angZ, area, modelPerim)) {
-            if (EqualAt15DigitsQuick(prev, area))
+            if (EqualAt15Digits(prev, area))
                 break;
             if (area < NewSuperf)
                 lo = angY;

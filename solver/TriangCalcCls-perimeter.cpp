@@ -52,7 +52,7 @@ bool TriangCalcCls::PerimLatoAngOpp(double NewPerim, double NewLatoX, double New
         angY = mid;
         modelFound = SeniPerLato(NewAngX, angY, NewLatoX, latoY, latoZ, angZ, area, modelPerim);
         d = (NewLatoX + latoY) + latoZ;
-        if (EqualAt15DigitsQuick(prev, d))
+        if (EqualAt15Digits(prev, d))
             break;
         if (d < NewPerim)
             lo = angY;
@@ -112,7 +112,7 @@ bool TriangCalcCls::PerimLatoAngAdiac(double NewPerim, double NewLatoX, double N
         if (!SeniPerLato(angX, NewAngY, NewLatoX, latoY, latoZ, modelAng3, area, modelPerim))
             return false;
         d = (NewLatoX + latoY) + latoZ;
-        if (EqualAt15DigitsQuick(prev, d))
+        if (EqualAt15Digits(prev, d))
             break;
         if (d < NewPerim)
             lo = angZ;

@@ -1,5 +1,6 @@
 #include "trig/NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -7,25 +8,40 @@
 
 namespace talmeo {
 
-std::string NumberText(double Value) {
+namespace {
+
+using TextBuffer = std::array<char, 40>;
+
+// Writes the number text into Buffer without allocating; returns its length.
+std::size_t FormatNumberText(double Value, TextBuffer& Buffer) {
+    auto put = [&Buffer](std::string_view Text) {
+        Text.copy(Buffer.data(), Text.size());
+        return Text.size();
+    };
     if (std::isnan(Value))
-        return "NaN";
+        return put("NaN");
     if (std::isinf(Value))
-        return Value < 0 ? "-Inf" : "Inf";
+        return put(Value < 0 ? "-Inf" : "Inf");
     if (Value == 0.0)
-        return "0"; // also -0
-    std::array<char, 64> buffer{};
-    // general format with 15 digits is "%.15G": the exponent form is chosen after rounding.
+        return put("0"); // also -0
+    // General format with 15 digits is "%.15G": the exponent form is chosen after rounding.
     const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), Value, std::chars_format::general, 15);
-    std::string text(buffer.data(), result.ptr);
-    for (char& ch : text) {
-        if (ch == '.')
-            ch = ',';
-        else if (ch == 'e')
-            ch = 'E';
+        std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Value, std::chars_format::general, 15);
+    const auto length = static_cast<std::size_t>(result.ptr - Buffer.data());
+    for (std::size_t i = 0; i < length; ++i) {
+        if (Buffer[i] == '.')
+            Buffer[i] = ',';
+        else if (Buffer[i] == 'e')
+            Buffer[i] = 'E';
     }
-    return text;
+    return length;
+}
+
+} // namespace
+
+std::string NumberText(double Value) {
+    TextBuffer buffer;
+    return std::string(buffer.data(), FormatNumberText(Value, buffer));
 }
 
 bool ReadNumberText(std::string_view Text, double& Value) {
@@ -77,7 +93,16 @@ double NumberTextValue(std::string_view Text) {
 }
 
 bool EqualAt15Digits(double A, double B) {
-    return NumberText(A) == NumberText(B);
+    // Values whose texts agree differ by less than a unit of the 15th digit, at most 1e-14 of the larger
+    // (plus a rounding hair): anything further apart cannot share a text, and the formatting is skipped.
+    // NaN and infinities fall through to the texts.
+    if (std::fabs(A - B) > 2e-14 * std::max(std::fabs(A), std::fabs(B)))
+        return false;
+    TextBuffer textA;
+    TextBuffer textB;
+    const std::size_t lengthA = FormatNumberText(A, textA);
+    const std::size_t lengthB = FormatNumberText(B, textB);
+    return std::string_view(textA.data(), lengthA) == std::string_view(textB.data(), lengthB);
 }
 
 double RoundHalfEven(double Value, int Places) {
