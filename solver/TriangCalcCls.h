@@ -212,9 +212,6 @@ private:
     // Writes the values into Set in order. Writes nothing and returns false when one of them is not a
     // number (overflowing data), so that no NaN ever reaches a result set.
     static bool StoreCaseValues(std::array<TrigItemCls, 9>& Set, std::initializer_list<CaseValue> Values);
-    // EqualAt15Digits, without writing the number texts of values too far apart to share one (the searches
-    // compare some fifty pairs per solve, nearly all of them far apart).
-    static bool EqualAt15DigitsQuick(double A, double B);
     // The side opposite angle AngleId (4..6 give 1..3).
     static constexpr std::int16_t SideOf(std::int16_t AngleId) {
         return static_cast<std::int16_t>(AngleId - 3);
