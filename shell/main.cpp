@@ -24,6 +24,17 @@ int main(int argc, char* argv[]) {
             QuitAfterFirstWindow = true;
     }
 
+#if defined(Q_OS_LINUX)
+    // Without a display the toolkit would stop with an error of its own; say it plainly instead.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr,
+                     "There is no graphical display here, so the calculator window cannot open; use the "
+                     "command line instead, for example: talmeo-cli solve a=3 b=4 c=5\n");
+        return 1;
+    }
+#endif
+
     QApplication Application(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(talmeo::ApplicationTitle));
     QApplication::setApplicationVersion(talmeo::ApplicationVersionText());
