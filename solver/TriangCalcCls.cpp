@@ -185,7 +185,11 @@ bool TriangCalcCls::AcceptResultSet(const std::array<TrigItemCls, 9>& Set) const
     // A quotient that is not a number (sides beyond the double range) never matches.
     if (!(RoundTwoPlaces(q1) == RoundTwoPlaces(q2)))
         return false;
-    return IsTriangLati(a, b, c) && IsTriangAngoli(Alfa, Beta, Gamma);
+    if (!(IsTriangLati(a, b, c) && IsTriangAngoli(Alfa, Beta, Gamma)))
+        return false;
+    // A triangle whose area or perimeter lies beyond the double range cannot be shown or used: a set that
+    // would report an infinity is not accepted.
+    return std::isfinite(Set[7].Misura) && std::isfinite(Set[8].Misura) && std::isfinite(a + b + c);
 }
 
 std::int16_t TriangCalcCls::Accept(std::int16_t CaseResult) {
