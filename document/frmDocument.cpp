@@ -23,7 +23,7 @@ bool IsAngle(std::int16_t Id) {
     return Id >= 4 && Id <= 6;
 }
 
-QString Status(const char* Utf8) {
+QString Caption(const char* Utf8) {
     return QString::fromUtf8(Utf8);
 }
 
@@ -56,9 +56,9 @@ void frmDocument::BuildControls() {
     // The focus traps come first: with the marks between them they make Tab cycle among the marks.
     Command1 = new FormsFocusTrap(this);
 
-    Frame1[0] = new QGroupBox(Status("Lati"), this);
+    Frame1[0] = new QGroupBox(Caption("Lati"), this);
     Frame1[0]->setGeometry(TwipsRect(120, 120, 2655, 1335));
-    Frame1[1] = new QGroupBox(Status("Angoli"), this);
+    Frame1[1] = new QGroupBox(Caption("Angoli"), this);
     Frame1[1]->setGeometry(TwipsRect(3120, 120, 2655, 1335));
     for (std::int16_t Id = 1; Id <= 8; ++Id) {
         QWidget* Holder = Id <= 3 ? Frame1[0] : Id <= 6 ? static_cast<QWidget*>(Frame1[1]) : this;
@@ -76,13 +76,13 @@ void frmDocument::BuildControls() {
     Check1[8]->setGeometry(TwipsRect(3120, 1800, 255, 285));
     Text1[8]->setGeometry(TwipsRect(3480, 1800, 2295, 285));
 
-    Label2[0] = new QLabel(Status("Superficie"), this);
+    Label2[0] = new QLabel(Caption("Superficie"), this);
     Label2[0]->setGeometry(TwipsRect(120, 1560, 1575, 255));
-    Label2[1] = new QLabel(Status("Perimetro"), this);
+    Label2[1] = new QLabel(Caption("Perimetro"), this);
     Label2[1]->setGeometry(TwipsRect(3120, 1545, 1575, 255));
 
     Check2 = new FormsCheckBox(this, FormsCheckBox::Look::Standard);
-    Check2->setText(Status("2° Triangolo"));
+    Check2->setText(Caption("2° Triangolo"));
     Check2->setGeometry(TwipsRect(120, 2160, 1335, 255));
     Check2->setEnabled(false);
 
@@ -91,7 +91,7 @@ void frmDocument::BuildControls() {
     UnitFont.setPointSizeF(7.5);
     Option1 = new FormsOptionGroup(this);
     for (int Unit = 0; Unit <= 3; ++Unit) {
-        Label3[Unit] = new QLabel(Status(UnitNames[Unit]), this);
+        Label3[Unit] = new QLabel(Caption(UnitNames[Unit]), this);
         Label3[Unit]->setFont(UnitFont);
         Label3[Unit]->setGeometry(TwipsRect(3120 + 720 * Unit, 2160, 375, 255));
         FormsOptionButton* Button = Option1->AddButton(this);
@@ -109,7 +109,7 @@ void frmDocument::BuildControls() {
         Line1[Side]->BorderColor = SideColors[Side];
         Line1[Side]->BorderWidth = 3;
     }
-    QFont Tiny(Status("MS Serif"));
+    QFont Tiny(Caption("MS Serif"));
     Tiny.setPointSize(6);
     for (int Side = 1; Side <= 3; ++Side) {
         Text3[Side] = new FormsTextBox(Picture1);
@@ -171,12 +171,12 @@ void frmDocument::Load() {
     ChangeOn = false;
     ReadAngleUnit();
     for (std::int16_t Id = 1; Id <= 3; ++Id) {
-        Text1[Id]->setText(Status("100"));
+        Text1[Id]->setText(Caption("100"));
         CalcWithText(Id);
     }
     ShowGivenMarks();
     ChangeOn = true;
-    FocusKind = Status("Check1");
+    FocusKind = Caption("Check1");
     FocusIndex = 1;
     Command2->setFocus();
 }
@@ -215,24 +215,24 @@ void frmDocument::CalcWithText(std::int16_t Id) {
     switch (LastOutcome) {
     case 0:
         OutError();
-        StatusBar1->SetPanelText(1, Status("Impossibile costruire triangoli"));
+        StatusBar1->SetPanelText(1, Caption("Impossibile costruire triangoli"));
         break;
     case 1:
         OutItems();
-        StatusBar1->SetPanelText(1, Status("E' possibile costruire un solo triangolo"));
+        StatusBar1->SetPanelText(1, Caption("E' possibile costruire un solo triangolo"));
         break;
     case 2:
         OutItemsB();
-        StatusBar1->SetPanelText(1, Status("E' possibile costruire un solo triangolo"));
+        StatusBar1->SetPanelText(1, Caption("E' possibile costruire un solo triangolo"));
         break;
     case 3:
         OutItems();
-        StatusBar1->SetPanelText(1, Status("E' possibile costruire due triangoli"));
+        StatusBar1->SetPanelText(1, Caption("E' possibile costruire due triangoli"));
         Check2->setEnabled(true);
         break;
     case -1:
         OutError();
-        StatusBar1->SetPanelText(1, Status("Dati insufficienti"));
+        StatusBar1->SetPanelText(1, Caption("Dati insufficienti"));
         break;
     default:
         break;
