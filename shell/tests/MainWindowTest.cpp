@@ -47,6 +47,21 @@ TEST_F(MainWindowTest, FirstRunOpensAtTheDefaultPlaceWithOneSolvedDocument) {
     EXPECT_EQ(StoredSetting("MainLeft"), "<missing>") << "nothing is written before the window closes";
 }
 
+TEST_F(MainWindowTest, DocumentWindowsHaveAFixedFrameWithoutMaximise) {
+    frmMain* Main = StartMainWindow();
+    QMdiSubWindow* Child = Main->ActiveDocument();
+    ASSERT_NE(Child, nullptr);
+    EXPECT_EQ(Child->minimumSize(), Child->maximumSize());
+    EXPECT_FALSE(Child->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(Child->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QStringList Commands;
+    for (const QAction* Command : Child->systemMenu()->actions())
+        Commands << QString(Command->text()).remove(QLatin1Char('&'));
+    EXPECT_FALSE(Commands.contains("Maximize")) << Commands.join(", ").toStdString();
+    EXPECT_FALSE(Commands.contains("Size")) << Commands.join(", ").toStdString();
+    EXPECT_TRUE(Commands.contains("Close")) << Commands.join(", ").toStdString();
+}
+
 TEST_F(MainWindowTest, ClosingSavesThePlacementAndTheNextStartRestoresIt) {
     frmMain* Main = StartMainWindow();
     Main->setGeometry(40, 50, 600, 420);
