@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace talmeo {
 
@@ -24,9 +25,14 @@ SexagesimalParts ReadSexagesimal(const std::string& Text) {
     if (comma == std::string::npos)
         return parts;
     parts.HasComma = true;
-    parts.Minutes = NumberTextValue("," + Text.substr(comma + 1, 2)) * 100;
-    const std::string rest = comma + 3 <= Text.size() ? Text.substr(comma + 3) : std::string();
-    parts.Seconds = NumberTextValue(",00" + rest) * (100.0 * 100.0);
+    const std::string_view text(Text);
+    std::string minutes(",");
+    minutes.append(text.substr(comma + 1, 2));
+    parts.Minutes = NumberTextValue(minutes) * 100;
+    std::string seconds(",00");
+    if (comma + 3 <= text.size())
+        seconds.append(text.substr(comma + 3));
+    parts.Seconds = NumberTextValue(seconds) * (100.0 * 100.0);
     return parts;
 }
 
