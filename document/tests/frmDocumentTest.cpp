@@ -338,6 +338,12 @@ TEST_F(DocumentWindow, AFailureLeavesTheFields) {
     EXPECT_EQ(Doc->Text1[3]->text(), "3");
     EXPECT_EQ(Doc->Text1[8]->text(), "201");
     EXPECT_EQ(Marks(*Doc), "321-----");
+    // A unit switch rewrites the angle fields from the solver's current first set all the same.
+    Click(Doc->Option1->Button(AngleRad));
+    TriangCalcCls& Calc = frmDocumentAccess::Calc(*Doc);
+    for (std::int16_t Id = 4; Id <= 6; ++Id)
+        EXPECT_EQ(Doc->Text1[Id]->text(), Num(Calc.GetItem(Id).Misura)) << Id;
+    EXPECT_EQ(Doc->Text1[3]->text(), "3");
 }
 
 TEST_F(DocumentWindow, RatioFieldsHoldTheLawOfSinesRatios) {
