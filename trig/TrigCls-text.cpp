@@ -152,7 +152,9 @@ bool TrigCls::TextToAngle(std::string_view Text, std::int16_t AngleType, double&
     default:
         return false;
     }
-    return RetRadValue < TalmeoPi;
+    // A huge negative number passes the range tests (negative values do) but its conversion overflows:
+    // an infinite angle is no angle.
+    return RetRadValue < TalmeoPi && std::isfinite(RetRadValue);
 }
 
 bool TrigCls::TextToLatitu(std::string_view Text, std::int16_t AngleType, double& TextValue,

@@ -98,6 +98,16 @@ TEST(TextToAngle, WritesTheValueEvenWhenTheAngleIsRefused) {
     EXPECT_EQ(radians, 0);
 }
 
+TEST(TextToAngle, AHugeNegativeNumberIsNoAngle) {
+    // Negative values pass the unit's range test; the conversion of -9E307 degrees overflows.
+    TrigCls t;
+    for (std::int16_t unit : {AngleDeg, AngleGrad}) {
+        double value = 0, radians = 0;
+        EXPECT_FALSE(t.TextToAngle("-,9E308", unit, value, radians)) << "unit " << unit;
+        EXPECT_EQ(value, -9E307);
+    }
+}
+
 TEST(TextToAngle, LatitudeAndLongitude) {
     TrigCls t;
     double value = 0, radians = 0;
