@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Runs every test: installs what is missing, configures and builds with warnings as errors, runs ctest.
+# Runs every test: installs what is missing, then configures, builds and runs the whole suite twice:
+# with warnings as errors (ci), and under AddressSanitizer and UndefinedBehaviorSanitizer (asan).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
-cmake --preset ci
-cmake --build --preset ci
-ctest --preset ci -j "$(nproc)"
+jobs="$(nproc)"
+status=0
+for preset in ci asan; do
+  echo "== $preset =="
+  cmake --preset "$preset"
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs" || status=1
+done
+exit "$status"
