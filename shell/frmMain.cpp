@@ -71,8 +71,10 @@ frmMain::frmMain(QWidget* Parent) : QMainWindow(Parent) {
 frmMain::~frmMain() {
     // The MDI area reports activations and releases while it is being torn down, after this window's own
     // members are gone: stop listening first.
+    // Closed document windows waiting for their deferred deletion are no longer in the area's list but
+    // still report their destruction: every child window counts.
     MdiArea->disconnect(this);
-    for (QMdiSubWindow* Child : MdiArea->subWindowList())
+    for (QMdiSubWindow* Child : MdiArea->findChildren<QMdiSubWindow*>())
         Child->disconnect(this);
 }
 
