@@ -4,7 +4,7 @@
 #include "solver/TriangCalcCls.h"
 #include "trig/TrigCls.h"
 
-#include <algorithm>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -68,8 +68,11 @@ std::string ExplainGiven(const std::array<TrigItemCls, 3>& Given, std::int16_t A
         else
             return NotAvailable; // area, perimeter or an empty slot
     }
-    std::sort(sides.begin(), sides.begin() + static_cast<std::ptrdiff_t>(nSides),
-              [](const TrigItemCls& x, const TrigItemCls& y) { return x.Id < y.Id; });
+    // At most three sides, in the order of their ids (a plain insertion: std::sort on this tiny range
+    // draws a false array-bounds warning from GCC 12 at -O2).
+    for (std::size_t i = 1; i < nSides; ++i)
+        for (std::size_t j = i; j > 0 && sides[j].Id < sides[j - 1].Id; --j)
+            std::swap(sides[j], sides[j - 1]);
 
     TriangCalcCls solver;
     std::string text;
