@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <utility>
+
 namespace talmeo {
 
 namespace {
@@ -179,6 +181,14 @@ void frmDocument::Load() {
     FocusKind = Caption("Check1");
     FocusIndex = 1;
     Command2->setFocus();
+}
+
+void frmDocument::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    // Load gave the focus to Command2 before the caller showed the window; a multiple-document area
+    // that takes the window in forgets that focus, so the first show gives it once more.
+    if (std::exchange(FirstShow, false))
+        Command2->setFocus();
 }
 
 TriangCalcCls& frmDocument::Calc() {

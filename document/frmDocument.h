@@ -83,6 +83,9 @@ public:
     std::int16_t GetLastOutcome() const { return LastOutcome; }
     std::int16_t GetAngleUnit() const { return AngleUnit; }
 
+protected:
+    void showEvent(QShowEvent* Event) override;
+
 private:
     friend struct frmDocumentAccess;
 
@@ -137,6 +140,7 @@ private:
     QString FocusKind;
     std::int16_t FocusIndex = 0;
     bool Unloading = false; // set while the window is being destroyed: no handler runs then
+    bool FirstShow = true;  // the creation sequence's focus is given again when the window first shows
     std::chrono::milliseconds FlashPause{50};
 };
 

@@ -369,6 +369,32 @@ TEST_F(DocumentWindow, AMarkWhoseFieldIsInvalidSendsTheFocusThere) {
     EXPECT_EQ(Doc->GetLastOutcome(), 1);
 }
 
+TEST_F(DocumentWindow, OpensWithTheFocusOnTheFirstMarkInsideAMultipleDocumentArea) {
+    // As the main window opens them: the window is built first, then put into a sub-window and shown;
+    // the first one before the area is on screen, the next one while it is active.
+    QMdiArea Area;
+    Area.resize(900, 700);
+    auto Open = [&Area] {
+        auto* Doc = new frmDocument(nullptr);
+        frmDocumentAccess::SetFlashPause(*Doc, std::chrono::milliseconds(0));
+        auto* Child = new QMdiSubWindow(&Area);
+        Child->setWidget(Doc);
+        Area.addSubWindow(Child);
+        Child->show();
+        return Doc;
+    };
+    frmDocument* First = Open();
+    Area.show();
+    Area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Area));
+    EXPECT_EQ(Focused(), First->Check1[1]);
+    EXPECT_EQ(frmDocumentAccess::FocusIndex(*First), 1);
+    frmDocument* Second = Open();
+    EXPECT_EQ(Area.activeSubWindow()->widget(), Second);
+    EXPECT_EQ(Focused(), Second->Check1[1]);
+    EXPECT_EQ(frmDocumentAccess::FocusIndex(*Second), 1);
+}
+
 TEST_F(DocumentWindow, InsideAMultipleDocumentArea) {
     // As the main window holds them: each document in a sub-window of one area.
     QMdiArea Area;
