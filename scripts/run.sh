@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --build --preset release --target talmeo talmeo-cli
 cli=build/release/cli/talmeo-cli
 gui=build/release/shell/talmeo
 if [ -x "$gui" ]; then
