@@ -12,14 +12,6 @@ namespace talmeo {
 
 namespace {
 
-// True when A and B may share a number text. Equal texts of 15 significant digits, value r, put both within
-// half a unit of the 15th digit of r, so |A - B| <= 1e-14 |r|, and |r| exceeds max(|A|, |B|) by at most
-// that half unit (a factor 1 + 5e-15); 2e-14 leaves ample room for the rounding of the bound itself. NaN
-// and infinities answer true (the texts decide).
-bool MayShareNumberText(double A, double B) {
-    return !(std::fabs(A - B) > 2e-14 * std::max(std::fabs(A), std::fabs(B)));
-}
-
 // The value as its number text reads back: rounded to 15 significant digits. Two values are equal at 15
 // digits exactly when these are equal (distinct 15-digit decimals are distinct doubles).
 double RoundedTo15Digits(double Value) {

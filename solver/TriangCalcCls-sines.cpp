@@ -8,16 +8,6 @@
 
 namespace talmeo {
 
-namespace {
-// Equal at 15 digits, without writing number texts for values that are plainly different: two values
-// with one 15-digit text differ by less than 1E-14 of their size.
-bool SameAt15Digits(double A, double B) {
-    if (std::fabs(A - B) > 1E-13 * std::fmax(std::fabs(A), std::fabs(B)))
-        return false;
-    return EqualAt15Digits(A, B);
-}
-} // namespace
-
 bool TriangCalcCls::SeniPerLato(double NewAng1, double NewAng2, double NewLato1, double& RetLato2,
                                 double& RetLato3, double& RetAng3, double& RetSuperf, double& RetPerim) {
     if (!(NewAng1 > 0 && NewAng2 > 0 && NewAng1 + NewAng2 < TalmeoPi))
@@ -78,7 +68,7 @@ std::int16_t TriangCalcCls::SeniPerAngolo(double NewLato1, double NewLato2, doub
     if (!SeniPerAngoloUno(NewLato2, NewLato1, RightAngle, LimitAngle, RetAng3, RetLato3, RetSuperf,
                           LimitPerim))
         return 0;
-    if (SameAt15Digits(LimitAngle, NewAng1)) {
+    if (EqualAt15Digits(LimitAngle, NewAng1)) {
         // Right-angled at the vertex opposite NewLato2; the limit angle itself is used.
         return SeniPerAngoloUno(NewLato1, NewLato2, LimitAngle, RetAng2, RetAng3, RetLato3, RetSuperf,
                                 RetPerim)

@@ -92,12 +92,16 @@ double NumberTextValue(std::string_view Text) {
     return ReadNumberText(Text, value) ? value : 0.0;
 }
 
+bool MayShareNumberText(double A, double B) {
+    // Equal texts of 15 significant digits, value r, put both within half a unit of the 15th digit of r,
+    // so |A - B| <= 1e-14 |r|, and |r| exceeds max(|A|, |B|) by at most that half unit: 2e-14 leaves ample
+    // room for the rounding of the bound itself.
+    return !(std::fabs(A - B) > 2e-14 * std::max(std::fabs(A), std::fabs(B)));
+}
+
 bool EqualAt15Digits(double A, double B) {
-    // Values whose texts agree differ by less than a unit of the 15th digit, at most 1e-14 of the larger
-    // (plus a rounding hair): anything further apart cannot share a text, and the formatting is skipped.
-    // NaN and infinities fall through to the texts.
-    if (std::fabs(A - B) > 2e-14 * std::max(std::fabs(A), std::fabs(B)))
-        return false;
+    if (!MayShareNumberText(A, B))
+        return false; // formatting skipped: they cannot share a text
     TextBuffer textA;
     TextBuffer textB;
     const std::size_t lengthA = FormatNumberText(A, textA);

@@ -29,6 +29,10 @@ double NumberTextValue(std::string_view Text);
 // True when the number texts of A and B are equal ("equal at 15 digits").
 bool EqualAt15Digits(double A, double B);
 
+// False only when A and B are too far apart to share a number text (more than 2e-14 of the larger in
+// magnitude): a cheap test before formatting. NaN and infinities answer true.
+bool MayShareNumberText(double A, double B);
+
 // Value rounded to Places decimal places, a tie going to the even digit.
 double RoundHalfEven(double Value, int Places);
 
