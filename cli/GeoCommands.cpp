@@ -3,6 +3,7 @@
 // the unit chosen with --unit (deg by default); distances are in nautical miles.
 #include "cli/Commands.h"
 
+#include "geo/GeoCls.h"
 #include "trig/NumberText.h"
 #include "trig/PolarCls.h"
 #include "trig/PuntoCls.h"
@@ -98,7 +99,7 @@ void RunBearing(const GeoOptions& O, CliState& State) {
     const PuntoCls first{ReadLongitude(lib, "LON1", O.Lon1, unit), ReadLatitude(lib, "LAT1", O.Lat1, unit)};
     const PuntoCls second{ReadLongitude(lib, "LON2", O.Lon2, unit), ReadLatitude(lib, "LAT2", O.Lat2, unit)};
     PolarCls way;
-    if (!lib.PlanetCooToPolar(first, second, way)) {
+    if (!GeoCls::PlanetCooToPolar(first, second, way)) {
         std::cerr << NoTriangleMessage;
         State.ExitCode = 1;
         return;
@@ -117,7 +118,7 @@ void RunLine(const GeoOptions& O, CliState& State) {
     // The distance to the line builds on the way from the position to the line's position; when that
     // cannot be worked out the line operation would silently work on nothing, so say so instead.
     PolarCls way;
-    if (!lib.PlanetCooToPolar(point, linePoint, way)) {
+    if (!GeoCls::PlanetCooToPolar(point, linePoint, way)) {
         std::cerr << NoTriangleMessage;
         State.ExitCode = 1;
         return;
@@ -125,7 +126,7 @@ void RunLine(const GeoOptions& O, CliState& State) {
     PolarCls toLine;
     double offset = 0;
     double joining = 0;
-    lib.DistPointToLine(point, linePoint, lineBearing, toLine, offset, joining);
+    GeoCls::DistPointToLine(point, linePoint, lineBearing, toLine, offset, joining);
     std::cout << "Distanza dalla linea: " << NumberText(toLine.Distanza) << " miglia nautiche\n"
               << "Scostamento lungo la linea: " << NumberText(offset) << " miglia nautiche\n"
               << "Rotta della perpendicolare: " << AngleText(lib, toLine.Angolo, unit) << "\n"

@@ -12,44 +12,44 @@ namespace {
 const TrigCls Library{};
 } // namespace
 
-double TriangCalcCls::DmsGrad(double NewValue) const {
+double TriangCalcCls::DmsGrad(double NewValue) {
     return Library.DmsGrad(NewValue);
 }
-double TriangCalcCls::DmsRad(double NewValue) const {
+double TriangCalcCls::DmsRad(double NewValue) {
     return Library.DmsRad(NewValue);
 }
-double TriangCalcCls::GradDms(double NewValue) const {
+double TriangCalcCls::GradDms(double NewValue) {
     return Library.GradDms(NewValue);
 }
-double TriangCalcCls::GradRad(double NewValue) const {
+double TriangCalcCls::GradRad(double NewValue) {
     return Library.GradRad(NewValue);
 }
-double TriangCalcCls::RadDms(double NewValue) const {
+double TriangCalcCls::RadDms(double NewValue) {
     return Library.RadDms(NewValue);
 }
-double TriangCalcCls::RadGrad(double NewValue) const {
+double TriangCalcCls::RadGrad(double NewValue) {
     return Library.RadGrad(NewValue);
 }
-double TriangCalcCls::GradDeg(double NewValue) const {
+double TriangCalcCls::GradDeg(double NewValue) {
     return Library.GradDeg(NewValue);
 }
-double TriangCalcCls::RadDeg(double NewValue) const {
+double TriangCalcCls::RadDeg(double NewValue) {
     return Library.RadDeg(NewValue);
 }
-double TriangCalcCls::DegRad(double NewValue) const {
+double TriangCalcCls::DegRad(double NewValue) {
     return Library.DegRad(NewValue);
 }
-double TriangCalcCls::DegGrad(double NewValue) const {
+double TriangCalcCls::DegGrad(double NewValue) {
     return Library.DegGrad(NewValue);
 }
-double TriangCalcCls::DmsDeg(double NewValue) const {
+double TriangCalcCls::DmsDeg(double NewValue) {
     return Library.DmsDeg(NewValue);
 }
-double TriangCalcCls::DegDms(double NewValue) const {
+double TriangCalcCls::DegDms(double NewValue) {
     return Library.DegDms(NewValue);
 }
 
-double TriangCalcCls::Asn(double NewSin) const {
+double TriangCalcCls::Asn(double NewSin) {
     if (NewSin == 1)
         return RightAngle;
     if (NewSin == -1)
@@ -61,7 +61,7 @@ double TriangCalcCls::Asn(double NewSin) const {
     return std::atan(NewSin / Root);
 }
 
-double TriangCalcCls::Acn(double NewValue) const {
+double TriangCalcCls::Acn(double NewValue) {
     if (NewValue == 1)
         return 0;
     if (NewValue == -1)
@@ -73,29 +73,29 @@ double TriangCalcCls::Acn(double NewValue) const {
     return RightAngle - std::atan(NewValue / Root);
 }
 
-double TriangCalcCls::LibraryAsn(double NewSin) const {
+double TriangCalcCls::LibraryAsn(double NewSin) {
     // Far from +-1 the number text cannot be "1", so the library would take its arctangent formula.
     if (std::fabs(NewSin) < 0.99999999999)
         return std::atan(NewSin / std::sqrt(-NewSin * NewSin + 1));
     return Library.Asn(NewSin);
 }
 
-bool TriangCalcCls::IsRadianValue(double& NewValue) const {
+bool TriangCalcCls::IsRadianValue(double& NewValue) {
     return Library.IsRadianValue(NewValue);
 }
-bool TriangCalcCls::IsCosValue(double NewValue) const {
+bool TriangCalcCls::IsCosValue(double NewValue) {
     return Library.IsCosValue(NewValue);
 }
-bool TriangCalcCls::IsSinValue(double NewValue) const {
+bool TriangCalcCls::IsSinValue(double NewValue) {
     return Library.IsSinValue(NewValue);
 }
-bool TriangCalcCls::IsDmsValue(double NewValue) const {
+bool TriangCalcCls::IsDmsValue(double NewValue) {
     return Library.IsDmsValue(NewValue);
 }
-bool TriangCalcCls::IsDegValue(double NewValue) const {
+bool TriangCalcCls::IsDegValue(double NewValue) {
     return Library.IsDegValue(NewValue);
 }
-bool TriangCalcCls::IsGradValue(double NewValue) const {
+bool TriangCalcCls::IsGradValue(double NewValue) {
     return Library.IsGradValue(NewValue);
 }
 

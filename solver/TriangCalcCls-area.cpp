@@ -39,7 +39,7 @@ bool TriangCalcCls::StoreCaseValues(std::array<TrigItemCls, 9>& Set,
 
 // ---- Half-angle formulas and Heron's area ------------------------------------------------------------
 
-double TriangCalcCls::SuperfTreLati(double NewLato1, double NewLato2, double NewLato3) const {
+double TriangCalcCls::SuperfTreLati(double NewLato1, double NewLato2, double NewLato3) {
     const double s = (NewLato1 + NewLato2 + NewLato3) / 2;
     const double product = ((s * (s - NewLato1)) * (s - NewLato2)) * (s - NewLato3);
     // Almost flat triangles that pass the strict test can leave the product a hair below zero.

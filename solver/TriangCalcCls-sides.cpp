@@ -7,7 +7,7 @@
 
 namespace talmeo {
 
-double TriangCalcCls::Superf2Lat1Ang(double NewLato1, double NewLato2, double NewAng) const {
+double TriangCalcCls::Superf2Lat1Ang(double NewLato1, double NewLato2, double NewAng) {
     return ((NewLato1 * NewLato2) * std::sin(NewAng)) / 2;
 }
 

@@ -165,11 +165,11 @@ std::int16_t TriangCalcCls::Dispatch(std::int16_t Key) {
 
 // ---- Acceptance ----------------------------------------------------------------------------------
 
-bool TriangCalcCls::IsTriangLati(double NewLato1, double NewLato2, double NewLato3) const {
+bool TriangCalcCls::IsTriangLati(double NewLato1, double NewLato2, double NewLato3) {
     return NewLato1 < NewLato2 + NewLato3 && NewLato2 < NewLato1 + NewLato3 && NewLato3 < NewLato1 + NewLato2;
 }
 
-bool TriangCalcCls::IsTriangAngoli(double NewAng1, double NewAng2, double NewAng3) const {
+bool TriangCalcCls::IsTriangAngoli(double NewAng1, double NewAng2, double NewAng3) {
     return RoundTwoPlaces(NewAng1 + NewAng2 + NewAng3) == RoundTwoPlaces(TalmeoPi);
 }
 

@@ -57,47 +57,47 @@ public:
     // (see each routine), and callers store them only on success.
 
     // Three sides in; the angles opposite them, area and perimeter out. True when they form a triangle.
-    bool TalmeoTreLati(double NewLato1, double NewLato2, double NewLato3, double& RetAng1, double& RetAng2,
-                       double& RetAng3, double& RetSuperf, double& RetPerim);
+    static bool TalmeoTreLati(double NewLato1, double NewLato2, double NewLato3, double& RetAng1,
+                              double& RetAng2, double& RetAng3, double& RetSuperf, double& RetPerim);
     // Two sides and the included angle in; the angles opposite the sides, the third side, area and
     // perimeter out. True when they form a triangle.
-    bool Talmeo2Lat1AngComp(double NewLat1, double NewLat2, double NewAng3, double& RetAng1, double& RetAng2,
-                            double& RetLat3, double& RetSuperf, double& RetPerim);
+    static bool Talmeo2Lat1AngComp(double NewLat1, double NewLat2, double NewAng3, double& RetAng1,
+                                   double& RetAng2, double& RetLat3, double& RetSuperf, double& RetPerim);
     // Two angles and the side opposite the first in; the other two sides, third angle, area and perimeter
     // out. True on success; nothing is written when the angles cannot belong to one triangle.
-    bool SeniPerLato(double NewAng1, double NewAng2, double NewLato1, double& RetLato2, double& RetLato3,
-                     double& RetAng3, double& RetSuperf, double& RetPerim);
+    static bool SeniPerLato(double NewAng1, double NewAng2, double NewLato1, double& RetLato2,
+                            double& RetLato3, double& RetAng3, double& RetSuperf, double& RetPerim);
     // Two angles and the side between them in; the sides opposite them, the third angle, area and
     // perimeter out. True on success.
-    bool DueAngLatoComp(double NewAng1, double NewAng2, double NewLato3, double& RetLato1, double& RetLato2,
-                        double& RetAng3, double& RetSuperf, double& RetPerim);
+    static bool DueAngLatoComp(double NewAng1, double NewAng2, double NewLato3, double& RetLato1,
+                               double& RetLato2, double& RetAng3, double& RetSuperf, double& RetPerim);
     // Two sides and the angle opposite the first in (the ambiguous case). Returns 0 (no triangle), -1 or 1
     // (one triangle, in the first outputs) or 2 (two triangles: the obtuse one in the ...B outputs).
-    std::int16_t SeniPerAngolo(double NewLato1, double NewLato2, double NewAng1, double& RetAng2,
-                               double& RetAng3, double& RetLato3, double& RetSuperf, double& RetPerim,
-                               double& RetAng2B, double& RetAng3B, double& RetLato3B, double& RetSuperfB,
-                               double& RetPerimB);
+    static std::int16_t SeniPerAngolo(double NewLato1, double NewLato2, double NewAng1, double& RetAng2,
+                                      double& RetAng3, double& RetLato3, double& RetSuperf, double& RetPerim,
+                                      double& RetAng2B, double& RetAng3B, double& RetLato3B,
+                                      double& RetSuperfB, double& RetPerimB);
 
     // ---- Angle utilities (the solver's own copies) ---------------------------------------------
     // Same results as their TrigCls namesakes, except Asn (below).
-    double DmsGrad(double NewValue) const;
-    double DmsRad(double NewValue) const;
-    double GradDms(double NewValue) const;
-    double GradRad(double NewValue) const;
-    double RadDms(double NewValue) const;
-    double RadGrad(double NewValue) const;
+    static double DmsGrad(double NewValue);
+    static double DmsRad(double NewValue);
+    static double GradDms(double NewValue);
+    static double GradRad(double NewValue);
+    static double RadDms(double NewValue);
+    static double RadGrad(double NewValue);
     // Arcsine: +-pi/2 only when |NewSin| is exactly 1; the arctangent formula for every other value
     // (clamped to +-pi/2 where rounding leaves |NewSin| a hair above 1).
-    double Asn(double NewSin) const;
+    static double Asn(double NewSin);
     // Arccosine: 0 for 1, pi for -1, else the arctangent formula (clamped at the domain edges).
-    double Acn(double NewValue) const;
+    static double Acn(double NewValue);
     // True when 0 <= |v| < 2pi; a value of exactly +-2pi is set to 0 and passes.
-    bool IsRadianValue(double& NewValue) const;
-    bool IsCosValue(double NewValue) const;
-    bool IsSinValue(double NewValue) const;
-    bool IsDmsValue(double NewValue) const;
-    bool IsDegValue(double NewValue) const;
-    bool IsGradValue(double NewValue) const;
+    static bool IsRadianValue(double& NewValue);
+    static bool IsCosValue(double NewValue);
+    static bool IsSinValue(double NewValue);
+    static bool IsDmsValue(double NewValue);
+    static bool IsDegValue(double NewValue);
+    static bool IsGradValue(double NewValue);
 
     // ---- Derivation texts ----------------------------------------------------------------------
     // Worked solutions in Italian, appended to *StudyStr line by line, each line ended by CR LF. A null
@@ -154,30 +154,30 @@ private:
     std::int16_t ApplyMirrorRule(const CaseAngles& K, bool RecomputePerimeter);
 
     // Area from two sides and the included angle: ((a * b) * sin(angle)) / 2, no checks.
-    double Superf2Lat1Ang(double NewLato1, double NewLato2, double NewAng) const;
+    static double Superf2Lat1Ang(double NewLato1, double NewLato2, double NewAng);
     // One triangle of the ambiguous case: sides a, b and the angle A opposite a. True on success.
-    bool SeniPerAngoloUno(double NewLato1, double NewLato2, double NewAng1, double& RetAng2, double& RetAng3,
-                          double& RetLato3, double& RetSuperf, double& RetPerim);
+    static bool SeniPerAngoloUno(double NewLato1, double NewLato2, double NewAng1, double& RetAng2,
+                                 double& RetAng3, double& RetLato3, double& RetSuperf, double& RetPerim);
 
     // The library's arcsine (TrigCls::Asn: +-pi/2 whenever |NewSin| reads "1" at 15 digits), with the same
     // result but without writing the number text unless |NewSin| is that close to 1. Used by the law of
     // sines and the area routines.
-    double LibraryAsn(double NewSin) const;
+    static double LibraryAsn(double NewSin);
 
     // Acceptance check of one result set (elements 1..6 of Item or ItemB).
     bool AcceptResultSet(const std::array<TrigItemCls, 9>& Set) const;
     // Strict triangle inequality on three sides.
-    bool IsTriangLati(double NewLato1, double NewLato2, double NewLato3) const;
+    static bool IsTriangLati(double NewLato1, double NewLato2, double NewLato3);
     // The three angles add up to pi at two decimal places.
-    bool IsTriangAngoli(double NewAng1, double NewAng2, double NewAng3) const;
+    static bool IsTriangAngoli(double NewAng1, double NewAng2, double NewAng3);
 
     // Private copies of the plain angle conversions.
-    double GradDeg(double NewValue) const;
-    double RadDeg(double NewValue) const;
-    double DegRad(double NewValue) const;
-    double DegGrad(double NewValue) const;
-    double DmsDeg(double NewValue) const;
-    double DegDms(double NewValue) const;
+    static double GradDeg(double NewValue);
+    static double RadDeg(double NewValue);
+    static double DegRad(double NewValue);
+    static double DegGrad(double NewValue);
+    static double DmsDeg(double NewValue);
+    static double DegDms(double NewValue);
 
     // Case handlers: each calls its family's routine, stores its outputs and returns the case result.
     std::int16_t CaseTreLati(const CaseAngles& K);
@@ -200,8 +200,8 @@ private:
 public:
     // Two sides and the included angle in (half-angle formulas); out: the angles opposite the two sides,
     // the third side, and the area unless RetSuperf comes in as -1. True when they form a triangle.
-    bool Nepero(double NewLato1, double NewLato2, double NewAng3, double& RetAng1, double& RetAng2,
-                double& RetLato3, double& RetSuperf);
+    static bool Nepero(double NewLato1, double NewLato2, double NewAng3, double& RetAng1, double& RetAng2,
+                       double& RetLato3, double& RetSuperf);
 
 private:
     // One output of a case routine bound for element Id of a result set.
@@ -219,13 +219,13 @@ private:
 
     // Three sides in: the angles opposite them by the half-angle formulas, and the area (Heron's formula)
     // unless RetSuperf comes in as -1. True when they form a triangle.
-    bool NeperoTreLati(double NewLato1, double NewLato2, double NewLato3, double& RetAng1, double& RetAng2,
-                       double& RetAng3, double& RetSuperf);
+    static bool NeperoTreLati(double NewLato1, double NewLato2, double NewLato3, double& RetAng1,
+                              double& RetAng2, double& RetAng3, double& RetSuperf);
     // Heron's area of three sides.
-    double SuperfTreLati(double NewLato1, double NewLato2, double NewLato3) const;
+    static double SuperfTreLati(double NewLato1, double NewLato2, double NewLato3);
     // Nepero without the area.
-    bool NeperoNoSuperf(double NewLato1, double NewLato2, double NewAng3, double& RetLato3, double& RetAng1,
-                        double& RetAng2);
+    static bool NeperoNoSuperf(double NewLato1, double NewLato2, double NewAng3, double& RetLato3,
+                               double& RetAng1, double& RetAng2);
     // The area with sides x and y of case K: fills the first set (acute angle between them) and the second
     // (obtuse angle); returns the case result 0, 1 or 2.
     std::int16_t Superf2Lati(const CaseAngles& K, double NewSuperf, double NewLatoX, double NewLatoY);

@@ -3,8 +3,8 @@
 //
 // How data flows through it: TrigCls::TwoPointsDistAngle gives the displacement from one point to another,
 // TrigCls::BasePolarToCartes lays a displacement from a point. In the plane Angolo is counted
-// counter-clockwise from the X axis; the planetary operations use it for a bearing (clockwise from north)
-// and a distance in nautical miles.
+// counter-clockwise from the X axis; the planetary operations (GeoCls, geo/) use it for a bearing (clockwise
+// from north) and a distance in nautical miles.
 //
 // The values are plain members: a copy or a clone never shares them with the original.
 

@@ -3,7 +3,8 @@
 //
 // How data flows through it: the drawing lays the triangle's vertices as points (TrigCls::BasePolarToCartes
 // turns a base point and a displacement into a point, TrigCls::TwoPointsDistAngle two points into a
-// displacement); the planetary operations use it for positions, X the longitude and Y the latitude.
+// displacement); the planetary operations (GeoCls, geo/) use it for positions, X the longitude and Y the
+// latitude.
 //
 // The coordinates are plain values inside the point: a copy or a clone never shares them with the
 // original, so changing a result never changes the point it came from.

@@ -1,5 +1,6 @@
 #pragma once
-// TrigCls: the library of angle and plane-geometry operations.
+// TrigCls: the library of angle and plane-geometry operations. (The geographic operations, which use the
+// solver, are GeoCls in geo/.)
 //
 // How data flows through it: a typed text becomes a number (TextToDouble) or an angle in the window's
 // unit (TextToAngle, which also converts it to radians through the unit conversions below); the solver
@@ -103,25 +104,6 @@ public:
     // Distance and direction (in [0, 2pi)) from NewPunto1 to NewPunto2; equal points give angle pi.
     PolarCls TwoPointsDistAngle(const PuntoCls& NewPunto1, const PuntoCls& NewPunto2) const;
     // ---- end of Points and polar values ------------------------------------------------------
-
-    // ---- Distance to a line and planetary coordinates ----------------------------------------
-    // Positions: X longitude, Y latitude, radians. Results: Angolo a bearing (0 north, clockwise, in
-    // [0, 2pi)), Distanza in nautical miles.
-    // The Earth's radius at latitude NewParall, in nautical miles (linear from pole to equator).
-    double RaggioTerra(double NewParall) const;
-    // Whether a difference of coordinates is too large to work on: never.
-    bool TroppaDistanza(const double& DiffPlanetAngle) const;
-    // Bearing and distance from CooFirst to CooSecond, the shorter way round. RetCooPolar is reset first,
-    // so on failure (false: CooSecond on the equator or at a pole, off CooFirst's meridian and parallel)
-    // it holds angle 0 and distance 0.
-    bool PlanetCooToPolar(const PuntoCls& CooFirst, const PuntoCls& CooSecond, PolarCls& RetCooPolar) const;
-    // Distance from CooPoint to the line through CooLinePoint with bearing LineNordAngle: written into
-    // RetCooToDistPolar (Distanza the distance, Angolo the bearing of the perpendicular towards the line);
-    // RetScostToPistaCoo the offset of the perpendicular's foot along the line from CooLinePoint (positive
-    // in the line's direction); RetRaccordo45 the length of the 45-degree joining course.
-    void DistPointToLine(const PuntoCls& CooPoint, const PuntoCls& CooLinePoint, double LineNordAngle,
-                         PolarCls& RetCooToDistPolar, double& RetScostToPistaCoo, double& RetRaccordo45) const;
-    // ---- end of Distance to a line and planetary coordinates ---------------------------------
 
 private:
     // ---- Points and polar values (private) ---------------------------------------------------

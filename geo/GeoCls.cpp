@@ -1,8 +1,10 @@
-// TrigCls: bearings and distances between positions on the Earth, and the distance to a line.
+// GeoCls: bearings and distances between positions on the Earth, and the distance to a line.
 //
 // Positions are PuntoCls values with X the longitude and Y the latitude, in radians; results are PolarCls
 // values whose Angolo is a bearing (0 north, growing clockwise) and whose Distanza is in nautical miles.
 // Each leg is solved as a plane right triangle by the solver's law-of-sines and half-angle routines.
+#include "geo/GeoCls.h"
+
 #include "solver/TriangCalcCls.h"
 #include "trig/TrigCls.h"
 
@@ -25,13 +27,12 @@ std::int16_t SignOf(double Value) {
 // leg and the third angle. False (outputs untouched) when the angles cannot belong to one triangle.
 bool SolveRightTriangle(double NewAng2, double NewHypotenuse, double& RetLato2, double& RetLato3,
                         double& RetAng3) {
-    TriangCalcCls solver;
     double lato2 = 0;
     double lato3 = 0;
     double ang3 = 0;
     double superf = 0;
     double perim = 0;
-    if (!solver.SeniPerLato(RightAngle, NewAng2, NewHypotenuse, lato2, lato3, ang3, superf, perim))
+    if (!TriangCalcCls::SeniPerLato(RightAngle, NewAng2, NewHypotenuse, lato2, lato3, ang3, superf, perim))
         return false;
     RetLato2 = lato2;
     RetLato3 = lato3;
@@ -41,17 +42,16 @@ bool SolveRightTriangle(double NewAng2, double NewHypotenuse, double& RetLato2, 
 
 } // namespace
 
-double TrigCls::RaggioTerra(double NewParall) const {
+double GeoCls::RaggioTerra(double NewParall) {
     return (PolarRadiusKm + EquatorBulgeKm * ((RightAngle - std::fabs(NewParall)) / RightAngle)) /
            KmPerNauticalMile;
 }
 
-bool TrigCls::TroppaDistanza(const double& /*DiffPlanetAngle*/) const {
+bool GeoCls::TroppaDistanza(const double& /*DiffPlanetAngle*/) {
     return false;
 }
 
-bool TrigCls::PlanetCooToPolar(const PuntoCls& CooFirst, const PuntoCls& CooSecond,
-                               PolarCls& RetCooPolar) const {
+bool GeoCls::PlanetCooToPolar(const PuntoCls& CooFirst, const PuntoCls& CooSecond, PolarCls& RetCooPolar) {
     RetCooPolar = PolarCls{};
     const double lat1 = CooFirst.Y;
     const double lon1 = CooFirst.X;
@@ -90,12 +90,11 @@ bool TrigCls::PlanetCooToPolar(const PuntoCls& CooFirst, const PuntoCls& CooSeco
     const double eastLeg = parallelRadius * std::fabs(dLon);
     const double northLeg = std::fabs(dLat) * r;
 
-    TriangCalcCls solver;
     double angEast = 0;
     double angNorth = 0;
     double distance = 0;
     double noArea = -1;
-    if (!solver.Nepero(eastLeg, northLeg, RightAngle, angEast, angNorth, distance, noArea))
+    if (!TriangCalcCls::Nepero(eastLeg, northLeg, RightAngle, angEast, angNorth, distance, noArea))
         return false;
     RetCooPolar.Distanza = distance;
     // The bearing by quadrant: angEast is the angle between north (or south) and the course.
@@ -116,9 +115,10 @@ bool TrigCls::PlanetCooToPolar(const PuntoCls& CooFirst, const PuntoCls& CooSeco
     return true;
 }
 
-void TrigCls::DistPointToLine(const PuntoCls& CooPoint, const PuntoCls& CooLinePoint, double LineNordAngle,
-                              PolarCls& RetCooToDistPolar, double& RetScostToPistaCoo,
-                              double& RetRaccordo45) const {
+void GeoCls::DistPointToLine(const PuntoCls& CooPoint, const PuntoCls& CooLinePoint, double LineNordAngle,
+                             PolarCls& RetCooToDistPolar, double& RetScostToPistaCoo, double& RetRaccordo45) {
+    const TrigCls Trig;
+    const auto PositiveAngle = [&Trig](double Angle) { return Trig.PositiveAngle(Angle); };
     PolarCls toLine;
     PlanetCooToPolar(CooPoint, CooLinePoint, toLine); // on failure it holds angle 0, distance 0
     const double theta = toLine.Angolo;
@@ -135,11 +135,10 @@ void TrigCls::DistPointToLine(const PuntoCls& CooPoint, const PuntoCls& CooLineP
     // The right triangle with hypotenuse d and angle omega at the line's position: h is the leg opposite
     // omega (the perpendicular), s the leg along the line, gamma the angle at the point. The routine's
     // answer is not looked at: it fails only for a point at the line's position, where the legs are 0.
-    TriangCalcCls solver;
     const auto solve = [&](double omega) {
         double unusedArea = 0;
         double unusedPerim = 0;
-        solver.SeniPerLato(RightAngle, omega, d, h, s, gamma, unusedArea, unusedPerim);
+        TriangCalcCls::SeniPerLato(RightAngle, omega, d, h, s, gamma, unusedArea, unusedPerim);
     };
 
     if (psi == 0) {
@@ -177,7 +176,7 @@ void TrigCls::DistPointToLine(const PuntoCls& CooPoint, const PuntoCls& CooLineP
     double unusedAng1 = 0;
     double unusedAng2 = 0;
     double noArea = -1;
-    solver.Nepero(h, h, RightAngle, unusedAng1, unusedAng2, RetRaccordo45, noArea);
+    TriangCalcCls::Nepero(h, h, RightAngle, unusedAng1, unusedAng2, RetRaccordo45, noArea);
 
     RetCooToDistPolar.Distanza = h;
     RetCooToDistPolar.Angolo = PositiveAngle(beta);

@@ -1,4 +1,5 @@
 // Earth radius, bearings between positions and the distance to a line.
+#include "geo/GeoCls.h"
 #include "trig/PolarCls.h"
 #include "trig/PuntoCls.h"
 #include "trig/TrigCls.h"
@@ -16,18 +17,16 @@ void ExpectClose(double Actual, double Expected, const char* What) {
 }
 
 TEST(RaggioTerra, LinearFromPoleToEquator) {
-    const TrigCls t;
-    EXPECT_DOUBLE_EQ(t.RaggioTerra(0), (6356.912 + 21.476) / 1.852);
-    EXPECT_DOUBLE_EQ(t.RaggioTerra(RightAngle), 6356.912 / 1.852);
-    EXPECT_DOUBLE_EQ(t.RaggioTerra(-RightAngle), 6356.912 / 1.852);
-    EXPECT_DOUBLE_EQ(t.RaggioTerra(RightAngle / 2), (6356.912 + 21.476 / 2) / 1.852);
-    EXPECT_DOUBLE_EQ(t.RaggioTerra(-RightAngle / 2), (6356.912 + 21.476 / 2) / 1.852);
+    EXPECT_DOUBLE_EQ(GeoCls::RaggioTerra(0), (6356.912 + 21.476) / 1.852);
+    EXPECT_DOUBLE_EQ(GeoCls::RaggioTerra(RightAngle), 6356.912 / 1.852);
+    EXPECT_DOUBLE_EQ(GeoCls::RaggioTerra(-RightAngle), 6356.912 / 1.852);
+    EXPECT_DOUBLE_EQ(GeoCls::RaggioTerra(RightAngle / 2), (6356.912 + 21.476 / 2) / 1.852);
+    EXPECT_DOUBLE_EQ(GeoCls::RaggioTerra(-RightAngle / 2), (6356.912 + 21.476 / 2) / 1.852);
 }
 
 TEST(TroppaDistanza, NeverTooFar) {
-    const TrigCls t;
     for (double d : {0.0, 1.0, -7.0, 1e300})
-        EXPECT_FALSE(t.TroppaDistanza(d));
+        EXPECT_FALSE(GeoCls::TroppaDistanza(d));
 }
 
 struct BearingCase {
@@ -40,17 +39,15 @@ class PlanetBearing : public testing::TestWithParam<BearingCase> {};
 
 TEST_P(PlanetBearing, BearingAndDistance) {
     const BearingCase& c = GetParam();
-    const TrigCls t;
     PolarCls result{9, 9};
-    ASSERT_TRUE(t.PlanetCooToPolar(c.First, c.Second, result));
+    ASSERT_TRUE(GeoCls::PlanetCooToPolar(c.First, c.Second, result));
     ExpectClose(result.Angolo, c.Angolo, "bearing");
     ExpectClose(result.Distanza, c.Distanza, "distance");
 }
 
-const TrigCls Lib;
-const double R05 = Lib.RaggioTerra(0.5);
-const double R011 = Lib.RaggioTerra(0.11);
-const double RAnti = Lib.RaggioTerra(0.6);
+const double R05 = GeoCls::RaggioTerra(0.5);
+const double R011 = GeoCls::RaggioTerra(0.11);
+const double RAnti = GeoCls::RaggioTerra(0.6);
 const double AntiEast = FullTurn - 6; // the short way from longitude 3 to -3, eastwards
 const double AntiNorth = 0.6 - 0.5;
 const double AntiAngle = std::atan(RAnti * std::cos(0.6) * AntiEast / (AntiNorth * RAnti));
@@ -81,12 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BearingCase>& i) { return std::string(i.param.Name); });
 
 TEST(PlanetCooToPolar, QuadrantsOfTheBearing) {
-    const TrigCls t;
     PolarCls ne, se, sw, nw;
-    ASSERT_TRUE(t.PlanetCooToPolar({0, 0.3}, {0.02, 0.31}, ne));
-    ASSERT_TRUE(t.PlanetCooToPolar({0, 0.32}, {0.02, 0.31}, se));
-    ASSERT_TRUE(t.PlanetCooToPolar({0.02, 0.32}, {0, 0.31}, sw));
-    ASSERT_TRUE(t.PlanetCooToPolar({0.02, 0.3}, {0, 0.31}, nw));
+    ASSERT_TRUE(GeoCls::PlanetCooToPolar({0, 0.3}, {0.02, 0.31}, ne));
+    ASSERT_TRUE(GeoCls::PlanetCooToPolar({0, 0.32}, {0.02, 0.31}, se));
+    ASSERT_TRUE(GeoCls::PlanetCooToPolar({0.02, 0.32}, {0, 0.31}, sw));
+    ASSERT_TRUE(GeoCls::PlanetCooToPolar({0.02, 0.3}, {0, 0.31}, nw));
     EXPECT_GT(ne.Angolo, 0);
     EXPECT_LT(ne.Angolo, RightAngle);
     EXPECT_DOUBLE_EQ(se.Angolo, TalmeoPi - ne.Angolo);
@@ -97,14 +93,13 @@ TEST(PlanetCooToPolar, QuadrantsOfTheBearing) {
 }
 
 TEST(PlanetCooToPolar, SecondPositionOnTheEquatorFailsWithAnEmptyResult) {
-    const TrigCls t;
     PolarCls result{1, 2};
-    EXPECT_FALSE(t.PlanetCooToPolar({0.1, 0.2}, {0.2, 0}, result));
+    EXPECT_FALSE(GeoCls::PlanetCooToPolar({0.1, 0.2}, {0.2, 0}, result));
     EXPECT_EQ(result.Angolo, 0);
     EXPECT_EQ(result.Distanza, 0);
     // On the equator along the meridian or the parallel there is no triangle to solve: it works.
-    EXPECT_TRUE(t.PlanetCooToPolar({0.2, 0.1}, {0.2, 0}, result));
-    EXPECT_TRUE(t.PlanetCooToPolar({0.1, 0}, {0.2, 0}, result));
+    EXPECT_TRUE(GeoCls::PlanetCooToPolar({0.2, 0.1}, {0.2, 0}, result));
+    EXPECT_TRUE(GeoCls::PlanetCooToPolar({0.1, 0}, {0.2, 0}, result));
 }
 
 struct LineCase {
@@ -118,11 +113,10 @@ class DistanceToLine : public testing::TestWithParam<LineCase> {};
 
 TEST_P(DistanceToLine, PerpendicularOffsetAndJoiningCourse) {
     const LineCase& c = GetParam();
-    const TrigCls t;
     PolarCls toLine{7, 7}; // an existing object: overwritten, not replaced
     double offset = 123;
     double raccordo = -5;
-    t.DistPointToLine(c.Point, c.LinePoint, c.LineNordAngle, toLine, offset, raccordo);
+    GeoCls::DistPointToLine(c.Point, c.LinePoint, c.LineNordAngle, toLine, offset, raccordo);
     ExpectClose(toLine.Distanza, c.H, "distance to the line");
     ExpectClose(offset, c.S, "offset along the line");
     ExpectClose(toLine.Angolo, c.Bearing, "bearing of the perpendicular");
@@ -134,7 +128,7 @@ const double SwLat = 0.49;
 const double SwLon = -0.01 / std::cos(0.5);
 const double SwD = [] {
     PolarCls p;
-    Lib.PlanetCooToPolar({SwLon, SwLat}, {0, 0.5}, p);
+    GeoCls::PlanetCooToPolar({SwLon, SwLat}, {0, 0.5}, p);
     return p.Distanza;
 }();
 const double D001 = 0.01 * R05;
@@ -159,22 +153,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DistPointToLine, ClosedFormAwayFromTheBoundaries) {
     // h = d |sin psi| and s = d cos psi, psi being the angle from the way towards the point to the line.
-    const TrigCls t;
     const PuntoCls point{0.013, 0.47};
     const PuntoCls linePoint{0, 0.5};
     PolarCls p;
-    ASSERT_TRUE(t.PlanetCooToPolar(point, linePoint, p));
+    ASSERT_TRUE(GeoCls::PlanetCooToPolar(point, linePoint, p));
     for (double line : {0.3, 1.2, 2.0, 2.9, 3.5, 4.4, 5.0, 6.0}) {
         PolarCls toLine;
         double s = 0;
         double r45 = 0;
-        t.DistPointToLine(point, linePoint, line, toLine, s, r45);
-        const double psi = t.PositiveAngle(line - p.Angolo + TalmeoPi);
+        GeoCls::DistPointToLine(point, linePoint, line, toLine, s, r45);
+        const double psi = TrigCls{}.PositiveAngle(line - p.Angolo + TalmeoPi);
         SCOPED_TRACE(line);
         EXPECT_NEAR(toLine.Distanza, p.Distanza * std::fabs(std::sin(psi)), 1e-9);
         EXPECT_NEAR(s, p.Distanza * std::cos(psi), 1e-9);
         const double bearing =
-            t.PositiveAngle(p.Angolo + psi - (psi < TalmeoPi ? RightAngle : ThreeQuarterTurn));
+            TrigCls{}.PositiveAngle(p.Angolo + psi - (psi < TalmeoPi ? RightAngle : ThreeQuarterTurn));
         EXPECT_NEAR(std::remainder(toLine.Angolo - bearing, FullTurn), 0, 1e-12);
     }
 }
