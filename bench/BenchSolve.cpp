@@ -37,7 +37,7 @@ void SolveKey(benchmark::State& State, int Key) {
     std::size_t n = 0;
     for (std::int16_t Id = 1; Id <= 8; ++Id) {
         if (Key & (1 << (Id - 1))) {
-            Given[n].Id = Id;
+            Given[n].Id = talmeo::ElementOfCode(Id);
             Given[n].Misura = Values[static_cast<std::size_t>(Id)];
             ++n;
         }
@@ -46,7 +46,7 @@ void SolveKey(benchmark::State& State, int Key) {
     for (auto _ : State) {
         TriangCalcCls Calc;
         for (const TrigItemCls& Item : Given)
-            Outcome = Calc.CalcWithThis(Item, talmeo::AngleRad);
+            Outcome = Calc.CalcWithThis(Item, talmeo::AngleUnit::Rad);
         benchmark::DoNotOptimize(Outcome);
         benchmark::DoNotOptimize(Calc.GetPerim());
     }

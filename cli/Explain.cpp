@@ -4,26 +4,16 @@
 #include "solver/TriangCalcCls.h"
 #include "trig/TrigCls.h"
 
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace talmeo::cli {
 
 namespace {
 
-constexpr std::array<const char*, 9> ElementNames = {"",     "a",     "b",          "c",        "Alfa",
-                                                     "Beta", "Gamma", "Superficie", "Perimetro"};
-
-const char* NameOf(std::int16_t Id) {
-    return ElementNames[static_cast<std::size_t>(Id)];
-}
-
-bool IsSide(std::int16_t Id) {
-    return Id >= 1 && Id <= 3;
-}
-bool IsAngle(std::int16_t Id) {
-    return Id >= 4 && Id <= 6;
+std::string NameOf(ElementId Id) {
+    return std::string(ElementCaption(Id));
 }
 
 // The library's texts end their lines with CR LF; a terminal wants LF.
@@ -37,13 +27,13 @@ std::string TerminalLines(const std::string& Text) {
 }
 
 // Which element each symbol of the text stands for: Lat1..Lat3 for sides s1..s3, Ang1..Ang3 opposite them.
-std::string Legend(std::int16_t S1, std::int16_t S2, std::int16_t S3, std::string_view AngleNote) {
+std::string Legend(ElementId S1, ElementId S2, ElementId S3, std::string_view AngleNote) {
     std::string line = "Simboli: ";
-    const std::int16_t sides[] = {S1, S2, S3};
+    const ElementId sides[] = {S1, S2, S3};
     for (int k = 0; k < 3; ++k)
         line += std::string("Lat") + char('1' + k) + " = " + NameOf(sides[k]) + ", ";
     for (int k = 0; k < 3; ++k)
-        line += std::string("Ang") + char('1' + k) + " = " + NameOf(static_cast<std::int16_t>(sides[k] + 3)) +
+        line += std::string("Ang") + char('1' + k) + " = " + NameOf(OppositeAngle(sides[k])) +
                 (k < 2 ? ", " : "");
     line += AngleNote;
     return line + "\n";
@@ -55,7 +45,7 @@ const std::string NoTriangle = "Soluzione commentata non disponibile: i dati non
 
 } // namespace
 
-std::string ExplainGiven(const std::array<TrigItemCls, 3>& Given, std::int16_t AngleUnit) {
+std::string ExplainGiven(const std::array<TrigItemCls, 3>& Given, AngleUnit Unit) {
     std::array<TrigItemCls, 3> sides{};
     std::array<TrigItemCls, 3> angles{};
     std::size_t nSides = 0;
@@ -77,17 +67,17 @@ std::string ExplainGiven(const std::array<TrigItemCls, 3>& Given, std::int16_t A
     TriangCalcCls solver;
     std::string text;
     if (nSides == 3) {
-        if (!solver.StudyTreLatiText(AngleUnit, sides[0].Misura, sides[1].Misura, sides[2].Misura, text))
+        if (!solver.StudyTreLatiText(Unit, sides[0].Misura, sides[1].Misura, sides[2].Misura, text))
             return NoTriangle;
-        return Legend(1, 2, 3, "") + TerminalLines(text);
+        return Legend(ElementId::a, ElementId::b, ElementId::c, "") + TerminalLines(text);
     }
     if (nSides == 2) {
         // Two sides with the angle between them: the angle opposite the third side.
-        const auto third = static_cast<std::int16_t>(6 - sides[0].Id - sides[1].Id);
-        if (angles[0].Id != third + 3)
+        const auto third = static_cast<ElementId>(6 - ElementCode(sides[0].Id) - ElementCode(sides[1].Id));
+        if (angles[0].Id != OppositeAngle(third))
             return NotAvailable;
-        if (!solver.StudyTalmeo2Lat1AngComp(AngleUnit, sides[0].Misura, sides[1].Misura, angles[0].Misura,
-                                            nullptr, nullptr, nullptr, nullptr, &text))
+        if (!solver.StudyTalmeo2Lat1AngComp(Unit, sides[0].Misura, sides[1].Misura, angles[0].Misura, nullptr,
+                                            nullptr, nullptr, nullptr, &text))
             return NoTriangle;
         return Legend(sides[0].Id, sides[1].Id, third, InRadians) + TerminalLines(text);
     }
@@ -95,7 +85,7 @@ std::string ExplainGiven(const std::array<TrigItemCls, 3>& Given, std::int16_t A
         // A side with two angles: the law of sines wants the angle opposite the side and one more. When
         // both given angles lie at the ends of the side, the opposite one is what remains of the half turn.
         const TrigItemCls& side = sides[0];
-        const auto opposite = static_cast<std::int16_t>(side.Id + 3);
+        const ElementId opposite = OppositeAngle(side.Id);
         std::string prefix;
         double ang1 = 0;
         TrigItemCls other;
@@ -103,26 +93,27 @@ std::string ExplainGiven(const std::array<TrigItemCls, 3>& Given, std::int16_t A
             ang1 = angles[0].Id == opposite ? angles[0].Misura : angles[1].Misura;
             other = angles[0].Id == opposite ? angles[1] : angles[0];
         } else {
-            ang1 = (TalmeoPi - angles[0].Misura) - angles[1].Misura;
+            // In the solver's own order (the dispatcher's pi - (Y + Z)), so that the text reaches its digits.
+            ang1 = TalmeoPi - (angles[0].Misura + angles[1].Misura);
             other = angles[0];
-            prefix = std::string(NameOf(opposite)) + " = PIGRECO - (" + NameOf(angles[0].Id) + " + " +
+            prefix = NameOf(opposite) + " = PIGRECO - (" + NameOf(angles[0].Id) + " + " +
                      NameOf(angles[1].Id) + ")\n";
         }
         if (!solver.StudySeniPerLato(ang1, other.Misura, side.Misura, nullptr, nullptr, nullptr, nullptr,
                                      &text))
             return NoTriangle;
-        const auto lat2 = static_cast<std::int16_t>(other.Id - 3);
-        const auto lat3 = static_cast<std::int16_t>(6 - side.Id - lat2);
+        const ElementId lat2 = OppositeSide(other.Id);
+        const auto lat3 = static_cast<ElementId>(6 - ElementCode(side.Id) - ElementCode(lat2));
         return Legend(side.Id, lat2, lat3, InRadians) + prefix + TerminalLines(text);
     }
     return NotAvailable;
 }
 
-std::string ExplainSolution(TriangCalcCls& Solver, std::int16_t AngleUnit) {
+std::string ExplainSolution(const TriangCalcCls& Solver, AngleUnit Unit) {
     std::array<TrigItemCls, 3> given;
     for (std::int16_t slot = 1; slot <= 3; ++slot)
         given[static_cast<std::size_t>(slot - 1)] = Solver.GetCodaItem(slot);
-    return ExplainGiven(given, AngleUnit);
+    return ExplainGiven(given, Unit);
 }
 
 } // namespace talmeo::cli

@@ -7,6 +7,7 @@
 // plain "\n" lines. Cases without a worked solution give one line saying so.
 
 #include "solver/TrigItemCls.h"
+#include "trig/AngleUnit.h"
 
 #include <array>
 #include <cstdint>
@@ -18,12 +19,12 @@ class TriangCalcCls;
 
 namespace talmeo::cli {
 
-// The worked solution for the given elements, angles in unit AngleUnit (0..3) where the routine takes a
+// The worked solution for the given elements, angles in unit Unit where the routine takes a
 // unit. Three sides, two sides with the angle between them, or a side with two angles have one; for any
 // other three elements the text is a single line saying that none is available.
-std::string ExplainGiven(const std::array<TrigItemCls, 3>& Given, std::int16_t AngleUnit);
+std::string ExplainGiven(const std::array<TrigItemCls, 3>& Given, AngleUnit Unit);
 
 // The same for the three elements in Solver's queue (slots 1 to 3).
-std::string ExplainSolution(TriangCalcCls& Solver, std::int16_t AngleUnit);
+std::string ExplainSolution(const TriangCalcCls& Solver, AngleUnit Unit);
 
 } // namespace talmeo::cli

@@ -22,54 +22,50 @@ namespace talmeo::cli {
 
 namespace {
 
-constexpr std::array<const char*, 4> UnitNames = {"deg", "dms", "grad", "rad"};
-
 struct GeoOptions {
     std::string Unit = "deg";
     std::string Lon1, Lat1, Lon2, Lat2, LineBearing;
 };
 
-std::int16_t UnitCode(const std::string& Name) {
-    for (std::size_t k = 0; k < UnitNames.size(); ++k)
-        if (Name == UnitNames[k])
-            return static_cast<std::int16_t>(k);
+// The unit named on the command line, in any case.
+AngleUnit UnitCode(const std::string& Name) {
+    if (const auto Unit = AngleUnitFromName(Name))
+        return *Unit;
     throw UsageError{"--unit: unknown angle unit '" + Name + "' (deg, dms, grad or rad)"};
 }
 
-double ReadLongitude(const TrigCls& Lib, const std::string& Name, const std::string& Text,
-                     std::int16_t Unit) {
+double ReadLongitude(const TrigCls& Lib, const std::string& Name, const std::string& Text, AngleUnit Unit) {
     double value = 0;
     double radians = 0;
     if (!Lib.TextToLongitu(Text, Unit, value, radians))
         throw UsageError{Name + ": '" + Text + "' is not a longitude in " +
-                         UnitNames[static_cast<std::size_t>(Unit)] +
+                         std::string(AngleUnitCliName(Unit)) +
                          " (from minus a half turn up to, not including, a half turn)"};
     return radians;
 }
 
-double ReadLatitude(const TrigCls& Lib, const std::string& Name, const std::string& Text, std::int16_t Unit) {
+double ReadLatitude(const TrigCls& Lib, const std::string& Name, const std::string& Text, AngleUnit Unit) {
     double value = 0;
     double radians = 0;
     if (!Lib.TextToLatitu(Text, Unit, value, radians))
         throw UsageError{Name + ": '" + Text + "' is not a latitude in " +
-                         UnitNames[static_cast<std::size_t>(Unit)] +
-                         " (at most a quarter turn north or south)"};
+                         std::string(AngleUnitCliName(Unit)) + " (at most a quarter turn north or south)"};
     return radians;
 }
 
 // A bearing: a number valid in the unit, from 0 up to (not including) a full turn.
-double ReadBearing(const TrigCls& Lib, const std::string& Name, const std::string& Text, std::int16_t Unit) {
+double ReadBearing(const TrigCls& Lib, const std::string& Name, const std::string& Text, AngleUnit Unit) {
     double value = 0;
     bool valid = Lib.TextToDouble(Text, value) && value >= 0;
     if (valid) {
         switch (Unit) {
-        case AngleDeg:
+        case AngleUnit::Deg:
             valid = value < 360;
             break;
-        case AngleDms:
+        case AngleUnit::Dms:
             valid = Lib.IsDmsValue(value);
             break;
-        case AngleGrad:
+        case AngleUnit::Grad:
             valid = value < 400;
             break;
         default:
@@ -79,14 +75,13 @@ double ReadBearing(const TrigCls& Lib, const std::string& Name, const std::strin
     }
     if (!valid)
         throw UsageError{Name + ": '" + Text + "' is not a bearing in " +
-                         UnitNames[static_cast<std::size_t>(Unit)] +
-                         " (from 0 up to, not including, a full turn)"};
-    return Lib.Angle1ToAngle2(Unit, AngleRad, value);
+                         std::string(AngleUnitCliName(Unit)) + " (from 0 up to, not including, a full turn)"};
+    return Lib.Angle1ToAngle2(Unit, AngleUnit::Rad, value);
 }
 
-std::string AngleText(const TrigCls& Lib, double Radians, std::int16_t Unit) {
-    return NumberText(Lib.Angle1ToAngle2(AngleRad, Unit, Radians)) + " " +
-           UnitNames[static_cast<std::size_t>(Unit)];
+std::string AngleText(const TrigCls& Lib, double Radians, AngleUnit Unit) {
+    return NumberText(Lib.Angle1ToAngle2(AngleUnit::Rad, Unit, Radians)) + " " +
+           std::string(AngleUnitCliName(Unit));
 }
 
 const char* const NoTriangleMessage =
@@ -95,7 +90,7 @@ const char* const NoTriangleMessage =
 
 void RunBearing(const GeoOptions& O, CliState& State) {
     const TrigCls lib;
-    const std::int16_t unit = UnitCode(O.Unit);
+    const AngleUnit unit = UnitCode(O.Unit);
     const PuntoCls first{ReadLongitude(lib, "LON1", O.Lon1, unit), ReadLatitude(lib, "LAT1", O.Lat1, unit)};
     const PuntoCls second{ReadLongitude(lib, "LON2", O.Lon2, unit), ReadLatitude(lib, "LAT2", O.Lat2, unit)};
     PolarCls way;
@@ -110,7 +105,7 @@ void RunBearing(const GeoOptions& O, CliState& State) {
 
 void RunLine(const GeoOptions& O, CliState& State) {
     const TrigCls lib;
-    const std::int16_t unit = UnitCode(O.Unit);
+    const AngleUnit unit = UnitCode(O.Unit);
     const PuntoCls point{ReadLongitude(lib, "LON", O.Lon1, unit), ReadLatitude(lib, "LAT", O.Lat1, unit)};
     const PuntoCls linePoint{ReadLongitude(lib, "LINELON", O.Lon2, unit),
                              ReadLatitude(lib, "LINELAT", O.Lat2, unit)};

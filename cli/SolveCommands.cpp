@@ -1,26 +1,25 @@
-// talmeo-cli solve: the solver as the document window drives it. Each NAME=VALUE is read as the window
-// reads a field (TextToDouble, or TextToAngle in the unit; the value must be positive), normalised to its
-// number text and handed to one fresh solver in the order given; the results are written as the window
-// shows them, in the number text of the unit.
+// talmeo-cli solve: the problem model as the document window drives it. Each NAME=VALUE is given to one
+// fresh TriangleProblem in the order given, which reads it as the window's field commits it; the results
+// are written as the window shows them, in the number text of the unit.
 #include "cli/Commands.h"
 #include "cli/Explain.h"
 
-#include "solver/TriangCalcCls.h"
+#include "solver/ElementId.h"
+#include "solver/Outcome.h"
+#include "solver/TriangleProblem.h"
+#include "trig/AngleUnit.h"
 #include "trig/Check.h"
 #include "trig/NumberText.h"
-#include "trig/TrigCls.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,158 +28,92 @@ namespace talmeo::cli {
 
 namespace {
 
-struct ElementName {
-    std::string_view Name;
-    std::int16_t Id;
+// The problems a batch solves, one at a time; the outcome and the shown values of the reported sets.
+struct Solution {
+    Outcome Result = Outcome::InsufficientData;
+    std::array<std::array<double, 9>, 2> Triangles{}; // index = element id; Count of them in use
+    std::size_t Count = 0;
 };
 
-// Accepted names, lower case; the first name of each element is the one written out.
-constexpr std::array<ElementName, 10> ElementNames = {{{"a", 1},
-                                                       {"b", 2},
-                                                       {"c", 3},
-                                                       {"alfa", 4},
-                                                       {"beta", 5},
-                                                       {"gamma", 6},
-                                                       {"area", 7},
-                                                       {"perimeter", 8},
-                                                       {"superficie", 7},
-                                                       {"perimetro", 8}}};
-
-constexpr std::array<std::string_view, 9> OutputNames = {"",     "a",     "b",    "c",        "alfa",
-                                                         "beta", "gamma", "area", "perimeter"};
-
-constexpr std::array<std::string_view, 4> UnitNames = {"deg", "dms", "grad", "rad"};
-
-std::string_view StatusText(std::int16_t Outcome) {
-    switch (Outcome) {
-    case 0:
-        return "Impossibile costruire triangoli";
-    case 1:
-    case 2:
-        return "E' possibile costruire un solo triangolo";
-    case 3:
-        return "E' possibile costruire due triangoli";
-    default:
-        return "Dati insufficienti";
-    }
+// The result sets that an outcome reports, in order.
+Solution Collect(const TriangleProblem& Problem) {
+    Solution s;
+    s.Result = Problem.LastOutcome();
+    const auto Add = [&](ResultSet Set) {
+        auto& Values = s.Triangles[s.Count++];
+        for (ElementId Id : AllElements)
+            Values[ElementIndex(Id)] = Problem.ShownValue(Set, Id);
+    };
+    if (ShowsFirstSet(s.Result))
+        Add(ResultSet::First);
+    if (ShowsSecondSet(s.Result))
+        Add(ResultSet::Second);
+    return s;
 }
 
-std::string Lower(std::string_view Text) {
-    std::string Out(Text);
-    for (char& Ch : Out)
-        Ch = static_cast<char>(std::tolower(static_cast<unsigned char>(Ch)));
-    return Out;
+// The command-line names of the angle units, in code order.
+std::vector<std::string> UnitCliNames() {
+    std::vector<std::string> Names;
+    for (const AngleUnitName& u : AngleUnitNames)
+        Names.emplace_back(u.CliName);
+    return Names;
 }
 
-std::int16_t ElementId(std::string_view Name) {
-    const std::string Key = Lower(Name);
-    for (const ElementName& e : ElementNames)
-        if (e.Name == Key)
-            return e.Id;
-    return 0;
-}
-
-// Reads one NAME=VALUE token into an element record (value in radians for angles), or explains why not.
-std::optional<TrigItemCls> ReadElement(const TrigCls& Trig, std::string_view Token, std::int16_t Unit,
-                                       std::string& Why) {
+// Gives one NAME=VALUE token to Problem as the window's field would commit it, or explains why not.
+bool GiveToken(TriangleProblem& Problem, std::string_view Token, std::string& Why) {
     const auto Equals = Token.find('=');
     if (Equals == std::string_view::npos) {
         Why = "'" + std::string(Token) + "' is not NAME=VALUE";
-        return std::nullopt;
+        return false;
     }
-    const std::int16_t Id = ElementId(Token.substr(0, Equals));
-    if (Id == 0) {
+    const auto Id = ElementIdFromCliName(Token.substr(0, Equals));
+    if (!Id) {
         Why = "'" + std::string(Token) +
               "': unknown element (a, b, c, alfa, beta, gamma, area or superficie, perimeter or perimetro)";
-        return std::nullopt;
+        return false;
     }
-    const std::string_view Text = Token.substr(Equals + 1);
-    double TextValue = 0;
-    double Radians = 0;
-    const bool IsAngle = Id >= 4 && Id <= 6;
-    const bool Read =
-        IsAngle ? Trig.TextToAngle(Text, Unit, TextValue, Radians) : Trig.TextToDouble(Text, TextValue);
-    if (!Read || !(TextValue > 0)) {
+    if (!Problem.Give(*Id, Token.substr(Equals + 1))) {
         Why = "'" + std::string(Token) + "': " +
-              (IsAngle ? "not a positive angle below a half turn in unit " + std::string(UnitNames[Unit])
-                       : std::string("not a positive number"));
-        return std::nullopt;
+              (IsAngle(*Id) ? "not a positive angle below a half turn in unit " +
+                                  std::string(AngleUnitCliName(Problem.Unit()))
+                            : std::string("not a positive number"));
+        return false;
     }
-    // The window writes the normalised text back into the field and reads the field: the value used is
-    // the 15-digit value shown.
-    const double Shown = NumberTextValue(NumberText(TextValue));
-    TrigItemCls Item;
-    Item.Id = Id;
-    Item.Misura = IsAngle ? Trig.Angle1ToAngle2(Unit, AngleRad, Shown) : Shown;
-    return Item;
-}
-
-// One result set as the window shows it: value in the unit for each element 1..8.
-std::array<double, 9> ShownValues(const TrigCls& Trig, TriangCalcCls& Calc, bool Second, std::int16_t Unit) {
-    std::array<double, 9> Values{};
-    for (std::int16_t k = 1; k <= 6; ++k) {
-        const double Misura = Second ? Calc.GetItemB(k).Misura : Calc.GetItem(k).Misura;
-        Values[static_cast<std::size_t>(k)] = k >= 4 ? Trig.Angle1ToAngle2(AngleRad, Unit, Misura) : Misura;
-    }
-    Values[7] = Second ? Calc.GetSuperfB() : Calc.GetSuperf();
-    Values[8] = Second ? Calc.GetPerimB() : Calc.GetPerim();
-    return Values;
-}
-
-// The result sets that an outcome reports, in order: false for the first set, true for the second.
-std::vector<bool> ReportedSets(std::int16_t Outcome) {
-    switch (Outcome) {
-    case 1:
-        return {false};
-    case 2:
-        return {true};
-    case 3:
-        return {false, true};
-    default:
-        return {};
-    }
-}
-
-struct Solution {
-    std::int16_t Outcome = -1;
-    std::vector<std::array<double, 9>> Triangles;
-};
-
-Solution SolveElements(const TrigCls& Trig, const std::vector<TrigItemCls>& Elements, std::int16_t Unit) {
-    TriangCalcCls Calc;
-    Solution Result;
-    for (const TrigItemCls& e : Elements)
-        Result.Outcome = Calc.CalcWithThis(e, Unit);
-    for (bool Second : ReportedSets(Result.Outcome))
-        Result.Triangles.push_back(ShownValues(Trig, Calc, Second, Unit));
-    return Result;
+    return true;
 }
 
 // The JSON object of one problem, appended to Out. The shape is fixed, so it is written straight into
 // the output buffer (the batch mode writes hundreds of thousands of them): the constant texts are
 // rendered once by the JSON library, the number texts (digits, ",", "E", signs, or "Inf") need no
 // escaping, and each value is written in the shortest form that reads back as the same double.
-void AppendJson(std::string& Out, const Solution& s, std::int16_t Unit) {
+void AppendJson(std::string& Out, const Solution& s, AngleUnit Unit) {
     static const auto Quoted = [](std::string_view Text) { return nlohmann::json(std::string(Text)).dump(); };
-    static const std::array<std::string, 5> Statuses = {Quoted(StatusText(-1)), Quoted(StatusText(0)),
-                                                        Quoted(StatusText(1)), Quoted(StatusText(2)),
-                                                        Quoted(StatusText(3))};
-    static const std::array<std::string, 4> Units = {Quoted(UnitNames[0]), Quoted(UnitNames[1]),
-                                                     Quoted(UnitNames[2]), Quoted(UnitNames[3])};
+    static const std::array<std::string, 5> Statuses = [] {
+        std::array<std::string, 5> Texts;
+        for (std::size_t k = 0; k < Texts.size(); ++k)
+            Texts[k] = Quoted(OutcomeStatusTexts[k]);
+        return Texts;
+    }();
+    static const std::array<std::string, 4> Units = [] {
+        std::array<std::string, 4> Names;
+        for (const AngleUnitName& u : AngleUnitNames)
+            Names[AngleUnitIndex(u.Unit)] = Quoted(u.CliName);
+        return Names;
+    }();
     Out += "{\"outcome\":";
-    Out += std::to_string(s.Outcome);
+    Out += std::to_string(OutcomeCode(s.Result));
     Out += ",\"status\":";
-    Out += Statuses[static_cast<std::size_t>(s.Outcome + 1)];
+    Out += Statuses[static_cast<std::size_t>(OutcomeCode(s.Result) + 1)];
     Out += ",\"unit\":";
-    Out += Units[static_cast<std::size_t>(Unit)];
+    Out += Units[AngleUnitIndex(Unit)];
     Out += ",\"triangles\":[";
-    for (std::size_t t = 0; t < s.Triangles.size(); ++t) {
+    for (std::size_t t = 0; t < s.Count; ++t) {
         Out += t == 0 ? "{" : ",{";
         for (std::size_t k = 1; k <= 8; ++k) {
             if (k > 1)
                 Out += ',';
             Out += '"';
-            Out += OutputNames[k];
+            Out += ElementNames[k - 1].JsonKey;
             Out += "\":{\"text\":\"";
             const double Value = s.Triangles[t][k];
             const std::string Text = NumberText(Value);
@@ -211,14 +144,14 @@ void AppendJson(std::string& Out, const Solution& s, std::int16_t Unit) {
 }
 
 void WritePlain(const Solution& s) {
-    std::string Out(StatusText(s.Outcome));
+    std::string Out(OutcomeStatusText(s.Result));
     Out += '\n';
-    const bool Numbered = s.Triangles.size() > 1;
-    for (std::size_t t = 0; t < s.Triangles.size(); ++t) {
+    const bool Numbered = s.Count > 1;
+    for (std::size_t t = 0; t < s.Count; ++t) {
         if (Numbered)
             Out += "[" + std::to_string(t + 1) + "]\n";
         for (std::size_t k = 1; k <= 8; ++k) {
-            Out += OutputNames[k];
+            Out += ElementNames[k - 1].CliName;
             Out += " = ";
             Out += NumberText(s.Triangles[t][k]);
             Out += '\n';
@@ -244,29 +177,25 @@ std::vector<std::string_view> Tokens(std::string_view Line) {
 }
 
 // Solves one problem per line of standard input, one JSON line out each. Returns the exit status.
-int RunBatch(const TrigCls& Trig, std::int16_t Unit) {
+int RunBatch(AngleUnit Unit) {
     std::ios::sync_with_stdio(false);
     std::string Line;
     std::string Out;
     int Status = 0;
-    std::vector<TrigItemCls> Elements;
     while (std::getline(std::cin, Line)) {
         const auto Parts = Tokens(Line);
         if (Parts.empty() || Parts.front().front() == '#')
             continue;
-        Elements.clear();
+        TriangleProblem Problem(Unit);
         std::string Why;
-        for (std::string_view Token : Parts) {
-            auto Item = ReadElement(Trig, Token, Unit, Why);
-            if (!Item)
+        for (std::string_view Token : Parts)
+            if (!GiveToken(Problem, Token, Why))
                 break;
-            Elements.push_back(*Item);
-        }
         if (!Why.empty()) {
             Out += nlohmann::ordered_json{{"error", Why}}.dump();
             Status = 1;
         } else {
-            AppendJson(Out, SolveElements(Trig, Elements, Unit), Unit);
+            AppendJson(Out, Collect(Problem), Unit);
         }
         Out += '\n';
         if (Out.size() > (1 << 16)) {
@@ -311,7 +240,7 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         "--explain adds, after the solution, its worked solution (in Italian) for three sides, two sides\n"
         "with the angle between them, or a side with two angles; other cases get one line saying so.");
     Solve->add_option("--unit", Options->Unit, "Angle unit: deg, dms, grad or rad (default deg)")
-        ->check(CLI::IsMember({"deg", "dms", "grad", "rad"}, CLI::ignore_case));
+        ->check(CLI::IsMember(UnitCliNames(), CLI::ignore_case));
     Solve->add_flag("--json", Options->Json, "Write the result as one JSON object");
     Solve->add_flag("--batch", Options->Batch,
                     "Read one problem per line from standard input, write JSON lines");
@@ -320,30 +249,23 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         ->excludes(Solve->get_option("--batch"));
     Solve->add_option("elements", Options->Pairs, "The given elements, NAME=VALUE");
     Solve->callback([Options, &State]() {
-        const TrigCls Trig;
-        std::int16_t Unit = 0;
-        const std::string UnitName = Lower(Options->Unit);
-        for (std::size_t u = 0; u < UnitNames.size(); ++u)
-            if (UnitNames[u] == UnitName)
-                Unit = static_cast<std::int16_t>(u);
+        const AngleUnit Unit = AngleUnitFromName(Options->Unit).value_or(AngleUnit::Deg);
         if (Options->Batch) {
             if (!Options->Pairs.empty())
                 throw UsageError{"solve --batch reads its problems from standard input, not from '" +
                                  Options->Pairs.front() + "'"};
-            State.ExitCode = RunBatch(Trig, Unit);
+            State.ExitCode = RunBatch(Unit);
             return;
         }
         if (Options->Pairs.empty())
             throw UsageError{"solve: give the elements as NAME=VALUE (for example a=3 b=4 c=5), or --batch"};
-        std::vector<TrigItemCls> Elements;
+        TriangleProblem Problem(Unit);
         for (const std::string& Pair : Options->Pairs) {
             std::string Why;
-            auto Item = ReadElement(Trig, Pair, Unit, Why);
-            if (!Item)
+            if (!GiveToken(Problem, Pair, Why))
                 throw UsageError{"solve: " + Why};
-            Elements.push_back(*Item);
         }
-        const Solution Result = SolveElements(Trig, Elements, Unit);
+        const Solution Result = Collect(Problem);
         if (Options->Json) {
             std::string Text;
             AppendJson(Text, Result, Unit);
@@ -353,10 +275,7 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
             WritePlain(Result);
         }
         if (Options->Explain) {
-            TriangCalcCls Calc; // the same elements once more, for the queue of the three that count
-            for (const TrigItemCls& e : Elements)
-                Calc.CalcWithThis(e, Unit);
-            const std::string Text = "\n" + ExplainSolution(Calc, Unit);
+            const std::string Text = "\n" + ExplainSolution(Problem.Solver(), Unit);
             std::fwrite(Text.data(), 1, Text.size(), stdout);
         }
         State.ExitCode = 0;

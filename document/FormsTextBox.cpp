@@ -15,9 +15,11 @@ namespace talmeo {
 // The application-wide filter behind Validate with cancel (see FormsTextBox.h).
 class FormsFocusGuard : public QObject {
 public:
+    // One guard per application object: it is the application's child, so it goes with it, and a later
+    // application object in the same process (tests make several) gets a guard of its own.
     static void Install() {
-        static FormsFocusGuard* Guard = nullptr;
-        if (Guard == nullptr) {
+        static QPointer<FormsFocusGuard> Guard;
+        if (Guard.isNull() || Guard->parent() != qApp) {
             Guard = new FormsFocusGuard(qApp);
             qApp->installEventFilter(Guard);
         }

@@ -13,8 +13,12 @@ double TwipsPerPixel() {
     return Dpi > 0 ? 1440.0 / Dpi : 15.0;
 }
 
-int TwipsToPixels(int Twips) {
+int TwipsToPixels(double Twips) {
     return static_cast<int>(std::lround(Twips / TwipsPerPixel()));
+}
+
+double PixelsToTwips(int Pixels) {
+    return std::round(Pixels * TwipsPerPixel());
 }
 
 QRect TwipsRect(int Left, int Top, int Width, int Height) {

@@ -9,7 +9,9 @@ namespace talmeo {
 // Twips in one pixel on the primary screen (15 at 96 dpi; 15 when no screen is known).
 double TwipsPerPixel();
 // A length in twips as whole pixels, rounded to the nearest.
-int TwipsToPixels(int Twips);
+int TwipsToPixels(double Twips);
+// A length in pixels as whole twips, rounded to the nearest.
+double PixelsToTwips(int Pixels);
 // A rectangle given by Left, Top, Width, Height in twips, in pixels.
 QRect TwipsRect(int Left, int Top, int Width, int Height);
 

@@ -7,6 +7,8 @@
 
 #include <QThread>
 
+#include <algorithm>
+
 namespace talmeo {
 
 namespace {
@@ -38,9 +40,10 @@ void frmDocument::OutError() {
 }
 
 void frmDocument::VisTriang1() {
-    if (LastOutcome == 3 && Check2->Value() == 0)
+    const Outcome Result = Problem().LastOutcome();
+    if (Result == Outcome::BothSets && Check2->Value() == 0)
         FlashCircle("01", Green);
-    else if (LastOutcome == 1)
+    else if (Result == Outcome::FirstSet)
         FlashCircle("10", Black);
     DrawTriangle(1);
 }
@@ -51,7 +54,7 @@ void frmDocument::VisTriang2() {
 }
 
 double frmDocument::MinDouble(double NewValue1, double NewValue2) const {
-    return NewValue1 > NewValue2 ? NewValue2 : NewValue1;
+    return std::min(NewValue1, NewValue2); // NewValue2 only when it is the smaller
 }
 
 double frmDocument::ConcGraf(double NewLato, double Raggio) const {
@@ -78,8 +81,9 @@ void frmDocument::FlashCircle(std::string_view Pattern, std::uint32_t Color) {
 void frmDocument::DrawTriangle(int Set) {
     TALMEO_CHECK(Set == 1 || Set == 2, "a result set is 1 or 2");
     // The drawing works on the solver's own records: the right-angle rule below writes into Beta.
-    auto Item = [this, Set](std::int16_t Id) -> TrigItemCls& {
-        return Set == 1 ? Calc().GetItem(Id) : Calc().GetItemB(Id);
+    TriangCalcCls& Calc = Problem().Solver();
+    auto Item = [&Calc, Set](std::int16_t Id) -> TrigItemCls& {
+        return Set == 1 ? Calc.GetItem(ElementOfCode(Id)) : Calc.GetItemB(ElementOfCode(Id));
     };
     TrigCls& T = Trig();
     Picture1->DrawWidth = 4;
@@ -127,7 +131,8 @@ void frmDocument::DrawTriangle(int Set) {
     double RetSuperf = 0;
     double RetPerim = 0;
     // Refused only for an angle of exactly zero (a right angle at C): O is then M1 itself.
-    if (!Calc().DueAngLatoComp(AngleM2, AngleM1, M2.X - M1.X, d, RetLato2, RetAng3, RetSuperf, RetPerim))
+    if (!TriangCalcCls::DueAngLatoComp(AngleM2, AngleM1, M2.X - M1.X, d, RetLato2, RetAng3, RetSuperf,
+                                       RetPerim))
         d = 0;
     const PuntoCls O = T.BasePolarToCartes(M1, Polar(Theta, d));
     const double R = T.TwoPointsDistAngle(O, A).Distanza;

@@ -12,15 +12,7 @@ constexpr int KeyEnter = 13;
 } // namespace
 
 bool frmDocument::ReadValidValue(std::int16_t Id, double& TextValue) {
-    const std::string Text = Text1[Id]->text().toStdString();
-    bool Valid = false;
-    if (Id >= 4 && Id <= 6) {
-        double Radians = 0;
-        Valid = Trig().TextToAngle(Text, AngleUnit, TextValue, Radians);
-    } else {
-        Valid = Trig().TextToDouble(Text, TextValue);
-    }
-    return Valid && TextValue > 0;
+    return Problem().ReadEntry(ElementOfCode(Id), Text1[Id]->text().toStdString(), TextValue);
 }
 
 void frmDocument::Text1_Change(std::int16_t Index) {
@@ -57,7 +49,7 @@ void frmDocument::Text1_LostFocus(std::int16_t Index) {
 }
 
 void frmDocument::Text1_GotFocus(std::int16_t Index) {
-    FocusKind = QStringLiteral("Text1");
+    FocusKind = FocusKindType::Text1;
     FocusIndex = Index;
 }
 
@@ -67,12 +59,12 @@ void frmDocument::Text1_KeyPress(std::int16_t /*Index*/, int& KeyAscii) {
 }
 
 void frmDocument::Check1_GotFocus(std::int16_t Index) {
-    FocusKind = QStringLiteral("Check1");
+    FocusKind = FocusKindType::Check1;
     FocusIndex = Index;
 }
 
 void frmDocument::Check1_KeyPress(std::int16_t Index, int& KeyAscii) {
-    FocusKind = QStringLiteral("Check1");
+    FocusKind = FocusKindType::Check1;
     FocusIndex = Index;
     if (KeyAscii == KeyBackspace) {
         FocusPrevMark();
@@ -100,7 +92,7 @@ void frmDocument::MarkValid(std::int16_t Id) {
 }
 
 void frmDocument::FocusPrevMark() {
-    if (FocusKind != QStringLiteral("Check1") && FocusKind != QStringLiteral("Text1"))
+    if (FocusKind != FocusKindType::Check1 && FocusKind != FocusKindType::Text1)
         return;
     FocusIndex = static_cast<std::int16_t>(FocusIndex - 1);
     if (FocusIndex == 0)
@@ -109,7 +101,7 @@ void frmDocument::FocusPrevMark() {
 }
 
 void frmDocument::FocusNextMark() {
-    if (FocusKind != QStringLiteral("Check1") && FocusKind != QStringLiteral("Text1"))
+    if (FocusKind != FocusKindType::Check1 && FocusKind != FocusKindType::Text1)
         return;
     FocusIndex = FocusIndex == 8 ? std::int16_t{1} : static_cast<std::int16_t>(FocusIndex + 1);
     Check1[FocusIndex]->setFocus();

@@ -10,6 +10,9 @@ namespace {
 QString TextOf(double Value) {
     return QString::fromStdString(NumberText(Value));
 }
+QString TextOf(const std::string& Text) {
+    return QString::fromStdString(Text);
+}
 } // namespace
 
 void frmDocument::OutItems() {
@@ -21,15 +24,13 @@ void frmDocument::OutItemsB() {
 }
 
 void frmDocument::OutSet(bool SetB) {
-    auto Item = [this, SetB](std::int16_t Id) -> TrigItemCls& {
-        return SetB ? Calc().GetItemB(Id) : Calc().GetItem(Id);
-    };
+    const ResultSet Set = SetB ? ResultSet::Second : ResultSet::First;
     for (std::int16_t Id = 1; Id <= 3; ++Id)
-        SetTextQuiet(Id, TextOf(Item(Id).Misura));
+        SetTextQuiet(Id, TextOf(Problem().ShownText(Set, ElementOfCode(Id))));
     WriteAngleFields(SetB);
     // Ordinary edits: their Change handling gives a red area or perimeter field its colour back.
-    Text1[7]->setText(TextOf(SetB ? Calc().GetSuperfB() : Calc().GetSuperf()));
-    Text1[8]->setText(TextOf(SetB ? Calc().GetPerimB() : Calc().GetPerim()));
+    Text1[7]->setText(TextOf(Problem().ShownText(Set, ElementId::Area)));
+    Text1[8]->setText(TextOf(Problem().ShownText(Set, ElementId::Perimeter)));
     if (SetB)
         VisTriang2();
     else
@@ -46,10 +47,10 @@ void frmDocument::ReportsB() {
 }
 
 void frmDocument::ReportsOf(bool SetB) {
+    const ResultSet Set = SetB ? ResultSet::Second : ResultSet::First;
     for (std::int16_t Side = 1; Side <= 3; ++Side) {
-        const auto Angle = static_cast<std::int16_t>(Side + 3);
-        const double Lato = SetB ? Calc().GetItemB(Side).Misura : Calc().GetItem(Side).Misura;
-        const double Ang = SetB ? Calc().GetItemB(Angle).Misura : Calc().GetItem(Angle).Misura;
+        const double Lato = Problem().Value(Set, ElementOfCode(Side));
+        const double Ang = Problem().Value(Set, OppositeAngle(ElementOfCode(Side)));
         // Rounded once through its text form, as it is shown.
         const double Ratio = NumberTextValue(NumberText(Lato / std::sin(Ang)));
         Text3[Side]->setText(TextOf(Ratio));

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <string_view>
 #include <utility>
 
 namespace talmeo {
@@ -21,12 +22,12 @@ constexpr int ClientWidthTwips = 5925;
 constexpr int FramePixels = 2;
 constexpr int StatusBarPixels = 22;
 
-bool IsAngle(std::int16_t Id) {
-    return Id >= 4 && Id <= 6;
-}
-
 QString Caption(const char* Utf8) {
     return QString::fromUtf8(Utf8);
+}
+
+QString Caption(std::string_view Utf8) {
+    return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
 }
 
 } // namespace
@@ -78,9 +79,9 @@ void frmDocument::BuildControls() {
     Check1[8]->setGeometry(TwipsRect(3120, 1800, 255, 285));
     Text1[8]->setGeometry(TwipsRect(3480, 1800, 2295, 285));
 
-    Label2[0] = new QLabel(Caption("Superficie"), this);
+    Label2[0] = new QLabel(Caption(ElementCaption(ElementId::Area)), this);
     Label2[0]->setGeometry(TwipsRect(120, 1560, 1575, 255));
-    Label2[1] = new QLabel(Caption("Perimetro"), this);
+    Label2[1] = new QLabel(Caption(ElementCaption(ElementId::Perimeter)), this);
     Label2[1]->setGeometry(TwipsRect(3120, 1545, 1575, 255));
 
     Check2 = new FormsCheckBox(this, FormsCheckBox::Look::Standard);
@@ -88,18 +89,17 @@ void frmDocument::BuildControls() {
     Check2->setGeometry(TwipsRect(120, 2160, 1335, 255));
     Check2->setEnabled(false);
 
-    static constexpr std::array<const char*, 4> UnitNames{"Deg", "Dms", "Grad", "Rad"};
     QFont UnitFont = Small; // the unit names fit the narrow labels left of their buttons
     UnitFont.setPointSizeF(7.5);
     Option1 = new FormsOptionGroup(this);
     for (int Unit = 0; Unit <= 3; ++Unit) {
-        Label3[Unit] = new QLabel(Caption(UnitNames[Unit]), this);
+        Label3[Unit] = new QLabel(Caption(AngleUnitCaption(AngleUnitOfCode(Unit))), this);
         Label3[Unit]->setFont(UnitFont);
         Label3[Unit]->setGeometry(TwipsRect(3120 + 720 * Unit, 2160, 375, 255));
         FormsOptionButton* Button = Option1->AddButton(this);
         Button->setGeometry(TwipsRect(3480 + 720 * Unit, 2160, 255, 195));
     }
-    Option1->Button(AngleGrad)->setChecked(true);
+    Option1->Button(static_cast<int>(AngleUnit::Grad))->setChecked(true);
 
     Picture1 = new FormsPictureBox(this);
     Picture1->setGeometry(PictureRect);
@@ -178,7 +178,7 @@ void frmDocument::Load() {
     }
     ShowGivenMarks();
     ChangeOn = true;
-    FocusKind = Caption("Check1");
+    FocusKind = FocusKindType::Check1;
     FocusIndex = 1;
     Command2->setFocus();
 }
@@ -191,10 +191,16 @@ void frmDocument::showEvent(QShowEvent* Event) {
         Command2->setFocus();
 }
 
-TriangCalcCls& frmDocument::Calc() {
-    if (!CalcObject)
-        CalcObject = std::make_unique<TriangCalcCls>();
-    return *CalcObject;
+TriangleProblem& frmDocument::Problem() {
+    if (!ProblemObject)
+        ProblemObject = std::make_unique<TriangleProblem>();
+    return *ProblemObject;
+}
+
+const TriangleProblem& frmDocument::GetProblem() const {
+    if (!ProblemObject)
+        ProblemObject = std::make_unique<TriangleProblem>();
+    return *ProblemObject;
 }
 
 TrigCls& frmDocument::Trig() {
@@ -206,47 +212,34 @@ TrigCls& frmDocument::Trig() {
 void frmDocument::CalcWithText(std::int16_t Id) {
     if (!CalcOn || Unloading)
         return;
-    TrigItemCls Record;
-    Record.Id = Id;
     // The field holds a number text written by the window itself, so the value is the one it shows.
-    double Value = NumberTextValue(Text1[Id]->text().toStdString());
-    if (IsAngle(Id))
-        Value = Trig().Angle1ToAngle2(AngleUnit, AngleRad, Value);
-    Record.Misura = Value;
+    const double Value = NumberTextValue(Text1[Id]->text().toStdString());
 
-    SecondOn = false;
-    if (Check2->isEnabled())
-        Check2->setEnabled(false);
-    if (Check2->Value() == 1)
-        Check2->SetValue(0);
-    SecondOn = true;
+    {
+        const FlagOffStretch NoSwitch(SecondOn);
+        if (Check2->isEnabled())
+            Check2->setEnabled(false);
+        if (Check2->Value() == 1)
+            Check2->SetValue(0);
+    }
 
-    LastOutcome = Calc().CalcWithThis(Record, AngleUnit);
-    switch (LastOutcome) {
-    case 0:
-        OutError();
-        StatusBar1->SetPanelText(1, Caption("Impossibile costruire triangoli"));
-        break;
-    case 1:
+    const Outcome Result = Problem().GiveShownValue(ElementOfCode(Id), Value);
+    switch (Result) {
+    case Outcome::FirstSet:
+    case Outcome::BothSets:
         OutItems();
-        StatusBar1->SetPanelText(1, Caption("E' possibile costruire un solo triangolo"));
         break;
-    case 2:
+    case Outcome::SecondSetOnly:
         OutItemsB();
-        StatusBar1->SetPanelText(1, Caption("E' possibile costruire un solo triangolo"));
         break;
-    case 3:
-        OutItems();
-        StatusBar1->SetPanelText(1, Caption("E' possibile costruire due triangoli"));
-        Check2->setEnabled(true);
-        break;
-    case -1:
+    case Outcome::None:
+    case Outcome::InsufficientData:
         OutError();
-        StatusBar1->SetPanelText(1, Caption("Dati insufficienti"));
-        break;
-    default:
         break;
     }
+    StatusBar1->SetPanelText(1, Caption(OutcomeStatusText(Result)));
+    if (Result == Outcome::BothSets)
+        Check2->setEnabled(true);
 }
 
 bool frmDocument::CommitElement(std::int16_t Id) {
@@ -270,49 +263,46 @@ bool frmDocument::NormalizeText(std::int16_t Id) {
 }
 
 void frmDocument::SetTextQuiet(std::int16_t Id, const QString& Text) {
-    ChangeOn = false;
+    const FlagOffStretch Quiet(ChangeOn);
     Text1[Id]->setText(Text);
-    ChangeOn = true;
 }
 
 void frmDocument::ShowGivenMarks() {
-    CalcOn = false;
+    // The Click events raised by the following value changes do nothing.
+    const FlagOffStretch NoCommits(CalcOn);
     for (std::int16_t Id = 1; Id <= 8; ++Id) {
         Check1[Id]->SetValue(0);
         Check1[Id]->setText(QString());
     }
     for (std::int16_t Slot = 1; Slot <= 3; ++Slot) {
-        const std::int16_t Id = Calc().GetCodaItem(Slot).Id;
-        if (Id > 0) {
-            TALMEO_CHECK(Id <= 8, "the queue holds an element id above 8");
-            Check1[Id]->SetValue(1);
-            Check1[Id]->setText(QString::number(Slot));
+        const ElementId Id = Problem().GivenId(Slot);
+        if (Id != ElementId::Empty) {
+            Check1[ElementIndex(Id)]->SetValue(1);
+            Check1[ElementIndex(Id)]->setText(QString::number(Slot));
         }
     }
-    CalcOn = true;
 }
 
-std::int16_t frmDocument::ReadAngleUnit() {
+AngleUnit frmDocument::ReadAngleUnit() {
     for (int Unit = 0; Unit <= 3; ++Unit) {
         if (Option1->Button(Unit)->isChecked()) {
-            AngleUnit = static_cast<std::int16_t>(Unit);
+            Problem().SetUnit(AngleUnitOfCode(Unit));
             break;
         }
     }
-    ChangeOn = false;
-    for (std::int16_t Id = 4; Id <= 6; ++Id)
-        Text1[Id]->setText(QString::fromStdString(
-            NumberText(Trig().Angle1ToAngle2(AngleRad, AngleUnit, Calc().GetItem(Id).Misura))));
-    ChangeOn = true;
-    return AngleUnit;
+    {
+        const FlagOffStretch Quiet(ChangeOn);
+        for (std::int16_t Id = 4; Id <= 6; ++Id)
+            Text1[Id]->setText(
+                QString::fromStdString(Problem().ShownText(ResultSet::First, ElementOfCode(Id))));
+    }
+    return Problem().Unit();
 }
 
 void frmDocument::WriteAngleFields(bool SetB) {
-    for (std::int16_t Id = 4; Id <= 6; ++Id) {
-        const double Radians = SetB ? Calc().GetItemB(Id).Misura : Calc().GetItem(Id).Misura;
-        SetTextQuiet(Id,
-                     QString::fromStdString(NumberText(Trig().Angle1ToAngle2(AngleRad, AngleUnit, Radians))));
-    }
+    const ResultSet Set = SetB ? ResultSet::Second : ResultSet::First;
+    for (std::int16_t Id = 4; Id <= 6; ++Id)
+        SetTextQuiet(Id, QString::fromStdString(Problem().ShownText(Set, ElementOfCode(Id))));
 }
 
 void frmDocument::Check1_Click(std::int16_t Index) {
@@ -325,6 +315,7 @@ void frmDocument::Check1_Click(std::int16_t Index) {
 void frmDocument::Check2_Click() {
     if (!SecondOn || Unloading)
         return;
+    Problem().ChooseSecond(Check2->Value() == 1);
     if (Check2->Value() == 1)
         OutItemsB();
     else
@@ -334,7 +325,7 @@ void frmDocument::Check2_Click() {
 void frmDocument::Option1_Click(int Index) {
     if (Unloading)
         return;
-    AngleUnit = static_cast<std::int16_t>(Index);
+    Problem().SetUnit(AngleUnitOfCode(Index));
     WriteAngleFields(Check2->Value() == 1);
     if (FocusIndex >= 1 && FocusIndex <= 8)
         Check1[FocusIndex]->setFocus();

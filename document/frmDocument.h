@@ -4,10 +4,11 @@
 // How an edit travels through the window:
 //   typing in Text1(Id) ──Change──► red (invalid or not positive) or the element's colour again
 //   the focus leaves Text1(Id) ──Validate──► the text normalised, or the focus kept in the field
-//       ──LostFocus──► CommitElement(Id) ──► CalcWithText(Id): the value (angles from AngleUnit to
-//       radians) goes to Calc.CalcWithThis ──► outcome code ──► OutItems / OutItemsB / OutError (fields
-//       rewritten in AngleUnit, the triangle drawn in Picture1) and the status text ──► ShowGivenMarks:
-//       the marks Check1 show the solver's queue of given elements (caption "1" the most recent).
+//       ──LostFocus──► CommitElement(Id) ──► CalcWithText(Id): the value the field shows goes to the
+//       problem model (TriangleProblem::GiveShownValue: angles from the unit to radians, then the
+//       solver) ──► outcome ──► OutItems / OutItemsB / OutError (fields rewritten with the model's shown
+//       texts, the triangle drawn in Picture1) and the status text ──► ShowGivenMarks: the marks Check1
+//       show the model's queue of given elements (caption "1" the most recent).
 //   a click on Check1(Id) commits Text1(Id) the same way; Option1(unit) rewrites the angle fields only.
 //
 // The window is a plain widget: the main window puts it into its multiple-document area. Its class is
@@ -19,7 +20,7 @@
 #include "document/FormsOptionButton.h"
 #include "document/FormsPictureBox.h"
 #include "document/FormsTextBox.h"
-#include "solver/TriangCalcCls.h"
+#include "solver/TriangleProblem.h"
 #include "trig/TrigCls.h"
 
 #include <QWidget>
@@ -36,6 +37,19 @@ class QLabel;
 namespace talmeo {
 
 struct frmDocumentAccess; // tests and benchmarks look inside through it
+
+// Switches a Boolean flag off for a stretch of work and on again at its end (the window's CalcOn,
+// SecondOn and ChangeOn are true except inside such stretches).
+class FlagOffStretch {
+public:
+    explicit FlagOffStretch(bool& Flag) : FlagRef(Flag) { FlagRef = false; }
+    ~FlagOffStretch() { FlagRef = true; }
+    FlagOffStretch(const FlagOffStretch&) = delete;
+    FlagOffStretch& operator=(const FlagOffStretch&) = delete;
+
+private:
+    bool& FlagRef;
+};
 
 class frmDocument : public QWidget {
     Q_OBJECT
@@ -79,9 +93,11 @@ public:
     // One third of the drawn length of a side NewLato of a triangle of circumradius Raggio.
     double ConcGraf(double NewLato, double Raggio) const;
 
-    // The outcome code of the last recalculation and the current angle unit code.
-    std::int16_t GetLastOutcome() const { return LastOutcome; }
-    std::int16_t GetAngleUnit() const { return AngleUnit; }
+    // The outcome code of the last recalculation and the current angle unit.
+    std::int16_t GetLastOutcome() const { return OutcomeCode(GetProblem().LastOutcome()); }
+    AngleUnit GetAngleUnit() const { return GetProblem().Unit(); }
+    // The problem on screen: what the fields show, the outcome, the given elements.
+    const TriangleProblem& GetProblem() const;
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -93,18 +109,18 @@ private:
     void BuildControls();
     void ConnectEvents();
     void Load();
-    TriangCalcCls& Calc();
+    TriangleProblem& Problem();
     TrigCls& Trig();
     void CalcWithText(std::int16_t Id);
     bool CommitElement(std::int16_t Id);
     bool NormalizeText(std::int16_t Id);
     void SetTextQuiet(std::int16_t Id, const QString& Text);
     void ShowGivenMarks();
-    std::int16_t ReadAngleUnit();
+    AngleUnit ReadAngleUnit();
     void Check1_Click(std::int16_t Index);
     void Check2_Click();
     void Option1_Click(int Index);
-    // Writes the angle fields from set A (or B when SetB) in AngleUnit, quietly.
+    // Writes the angle fields from set A (or B when SetB) in the problem's unit, quietly.
     void WriteAngleFields(bool SetB);
 
     // frmDocument-input.cpp: editing, validation and the keyboard cycle
@@ -130,14 +146,15 @@ private:
     void FlashCircle(std::string_view Pattern, std::uint32_t Color);
     void DrawTriangle(int Set);
 
-    std::unique_ptr<TriangCalcCls> CalcObject;
+    // Created on first use; mutable so that reading the problem of a window never yet asked creates it.
+    mutable std::unique_ptr<TriangleProblem> ProblemObject;
     std::unique_ptr<TrigCls> TrigObject;
-    std::int16_t LastOutcome = 0;
-    std::int16_t AngleUnit = 0;
     bool CalcOn = false;
     bool SecondOn = false;
     bool ChangeOn = false;
-    QString FocusKind;
+    // Which kind of control among the fields and marks had the focus last (None before any).
+    enum class FocusKindType : std::int16_t { None, Text1, Check1 };
+    FocusKindType FocusKind = FocusKindType::None;
     std::int16_t FocusIndex = 0;
     bool Unloading = false; // set while the window is being destroyed: no handler runs then
     bool FirstShow = true;  // the creation sequence's focus is given again when the window first shows

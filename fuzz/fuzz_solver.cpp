@@ -12,7 +12,8 @@
 namespace {
 void ExpectFiniteSet(talmeo::TriangCalcCls& Solver, bool Second) {
     for (std::int16_t id = 1; id <= 8; ++id) {
-        const double v = Second ? Solver.GetItemB(id).Misura : Solver.GetItem(id).Misura;
+        const double v = Second ? Solver.GetItemB(talmeo::ElementOfCode(id)).Misura
+                                : Solver.GetItem(talmeo::ElementOfCode(id)).Misura;
         FUZZ_EXPECT(std::isfinite(v));
     }
     FUZZ_EXPECT(std::isfinite(Second ? Solver.GetSuperfB() : Solver.GetSuperf()));
@@ -25,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     constexpr std::size_t RecordSize = 1 + sizeof(double);
     for (std::size_t at = 0; at + RecordSize <= Size; at += RecordSize) {
         talmeo::TrigItemCls item;
-        item.Id = static_cast<std::int16_t>(Data[at] % 10) - 1; // -1 .. 8
+        item.Id = static_cast<talmeo::ElementId>(Data[at] % 10 - 1); // -1 .. 8
         std::memcpy(&item.Misura, Data + at + 1, sizeof(double));
-        const auto unit = static_cast<std::int16_t>((Data[at] / 10) % 4);
+        const auto unit = static_cast<talmeo::AngleUnit>((Data[at] / 10) % 4);
         const std::int16_t outcome = solver.CalcWithThis(item, unit);
         FUZZ_EXPECT(outcome >= -1 && outcome <= 3);
         if (outcome == 1 || outcome == 3)

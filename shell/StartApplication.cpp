@@ -1,6 +1,5 @@
 #include "shell/StartApplication.h"
 
-#include "document/ElementColors.h"
 #include "shell/ApplicationInfo.h"
 #include "shell/frmMain.h"
 
@@ -9,7 +8,6 @@
 namespace talmeo {
 
 frmMain* StartApplication() {
-    FillElementColors();
     QGuiApplication::setWindowIcon(ApplicationIcon());
     auto* Main = new frmMain;
     Main->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,8 +1,8 @@
 #pragma once
-// Start-up: the element colours are filled, then the main window is created (its Load opens the first,
+// Start-up: the main window is created (its Load opens the first,
 // solved document window) and shown.
 //
-//   main() --> QApplication --> StartApplication --> FillElementColors --> new frmMain (Load) --> show
+//   main() --> QApplication --> StartApplication --> new frmMain (Load) --> show
 
 namespace talmeo {
 

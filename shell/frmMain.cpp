@@ -22,14 +22,6 @@
 namespace talmeo {
 namespace {
 
-int ToPixels(double Twips) {
-    return static_cast<int>(std::lround(Twips / TwipsPerPixel()));
-}
-
-double ToTwips(int Pixels) {
-    return std::round(Pixels * TwipsPerPixel());
-}
-
 QAction* AddEntry(QMenu* Menu, const char* Name, const char* DesignCaption) {
     QAction* Entry = Menu->addAction(QString::fromLatin1(DesignCaption));
     Entry->setObjectName(QString::fromLatin1(Name));
@@ -146,8 +138,8 @@ void frmMain::ApplyPlacement() {
         ScreenAreas << Screen->availableGeometry();
     Placement_ = KeepOnScreen(ReadMainWindowPlacement(), ScreenAreas, TwipsPerPixel());
     // Until the window is shown its frame is unknown; showEvent takes the frame off the outer size.
-    move(ToPixels(Placement_.Left), ToPixels(Placement_.Top));
-    resize(ToPixels(Placement_.Width), ToPixels(Placement_.Height));
+    move(TwipsToPixels(Placement_.Left), TwipsToPixels(Placement_.Top));
+    resize(TwipsToPixels(Placement_.Width), TwipsToPixels(Placement_.Height));
 }
 
 void frmMain::showEvent(QShowEvent* Event) {
@@ -165,7 +157,8 @@ void frmMain::ApplyOuterSize() {
     const QSize Frame = frameGeometry().size() - geometry().size();
     if (Frame.isNull())
         return;
-    resize(ToPixels(Placement_.Width) - Frame.width(), ToPixels(Placement_.Height) - Frame.height());
+    resize(TwipsToPixels(Placement_.Width) - Frame.width(),
+           TwipsToPixels(Placement_.Height) - Frame.height());
 }
 
 void frmMain::closeEvent(QCloseEvent* Event) {
@@ -184,8 +177,8 @@ void frmMain::Form_Unload() {
     if (isMinimized())
         return;
     const QRect Outer = frameGeometry();
-    SaveMainWindowPlacement(
-        {ToTwips(Outer.x()), ToTwips(Outer.y()), ToTwips(Outer.width()), ToTwips(Outer.height())});
+    SaveMainWindowPlacement({PixelsToTwips(Outer.x()), PixelsToTwips(Outer.y()), PixelsToTwips(Outer.width()),
+                             PixelsToTwips(Outer.height())});
 }
 
 void frmMain::OpenNewDocument() {

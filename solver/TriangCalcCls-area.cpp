@@ -1,6 +1,7 @@
 // Cases with the area (and not the perimeter): two sides, a side with an angle at one of its ends, a side
 // with its opposite angle (bisection), two angles. Also the half-angle solution of two sides and the
 // included angle (Nepero) with Heron's area, which the perimeter cases share.
+#include "solver/Bisection.h"
 #include "solver/TriangCalcCls.h"
 #include "trig/NumberText.h"
 #include "trig/TrigCls.h"
@@ -92,9 +93,9 @@ bool TriangCalcCls::NeperoNoSuperf(double NewLato1, double NewLato2, double NewA
 
 std::int16_t TriangCalcCls::Superf2Lati(const CaseAngles& K, double NewSuperf, double NewLatoX,
                                         double NewLatoY) {
-    const std::int16_t x = SideOf(K.X);
-    const std::int16_t y = SideOf(K.Y);
-    const std::int16_t z = SideOf(K.Z);
+    const std::int16_t x = K.x;
+    const std::int16_t y = K.y;
+    const std::int16_t z = K.z;
 
     // The largest area for these sides is that of the right triangle on them.
     double angX0 = 0;
@@ -158,12 +159,12 @@ std::int16_t TriangCalcCls::Superf2Lati(const CaseAngles& K, double NewSuperf, d
     // Only the obtuse triangle exists: the first set would otherwise hold the new sides beside the
     // angles and third side of an earlier calculation, so give it a side that the acceptance refuses.
     if (!acuteFound)
-        GetItem(z).Misura = 0;
+        ItemAt(z).Misura = 0;
     return 2;
 }
 
 std::int16_t TriangCalcCls::CaseSuperf2Lati(const CaseAngles& K) {
-    return Superf2Lati(K, GetItem(7).Misura, GetItem(SideOf(K.X)).Misura, GetItem(SideOf(K.Y)).Misura);
+    return Superf2Lati(K, ItemAt(7).Misura, ItemAt(K.x).Misura, ItemAt(K.y).Misura);
 }
 
 // ---- The area with a side and an angle at one of its ends ---------------------------------------------
@@ -179,16 +180,16 @@ bool TriangCalcCls::SuperfLatoAngAdiac(double NewSuperf, double NewLatoY, double
 }
 
 std::int16_t TriangCalcCls::CaseSuperfLatoAngAdiac(const CaseAngles& K) {
-    const std::int16_t x = SideOf(K.X);
-    const std::int16_t z = SideOf(K.Z);
+    const std::int16_t x = K.x;
+    const std::int16_t z = K.z;
     // Outputs that the routine leaves unwritten keep their earlier values.
-    double latoX = GetItem(x).Misura;
-    double latoZ = GetItem(z).Misura;
-    double angX = GetItem(K.X).Misura;
-    double angY = GetItem(K.Y).Misura;
-    double perim = GetItem(8).Misura;
-    const bool found = SuperfLatoAngAdiac(GetItem(7).Misura, GetItem(SideOf(K.Y)).Misura, GetItem(K.Z).Misura,
-                                          latoX, latoZ, angX, angY, perim);
+    double latoX = ItemAt(x).Misura;
+    double latoZ = ItemAt(z).Misura;
+    double angX = ItemAt(K.X).Misura;
+    double angY = ItemAt(K.Y).Misura;
+    double perim = ItemAt(8).Misura;
+    const bool found = SuperfLatoAngAdiac(ItemAt(7).Misura, ItemAt(K.y).Misura, ItemAt(K.Z).Misura, latoX,
+                                          latoZ, angX, angY, perim);
     if (!StoreCaseValues(Item, {{x, latoX}, {z, latoZ}, {K.X, angX}, {K.Y, angY}, {8, perim}}))
         return 0;
     return found ? 1 : 0;
@@ -198,33 +199,18 @@ std::int16_t TriangCalcCls::CaseSuperfLatoAngAdiac(const CaseAngles& K) {
 
 bool TriangCalcCls::SuperfLatoAngOpp(double NewSuperf, double NewLatoX, double NewAngX, double& RetLatoY,
                                      double& RetLatoZ, double& RetAngY, double& RetAngZ) {
-    // For a fixed side and opposite angle the area grows with Y up to the isosceles triangle.
-    double prev = NewSuperf;
-    double lo = 0;
-    double hi = (TalmeoPi - NewAngX) / 2;
+    // For a fixed side and opposite angle the area grows with Y up to the isosceles triangle. A model
+    // that fails leaves the bounds (the model area underflows: the midpoint then stops moving).
     double angY = 0;
     double latoY = 0;
     double latoZ = 0;
     double angZ = 0;
     double area = 0;
     double modelPerim = 0;
-    for (bool first = true;; first = false) {
-        const double mid = lo + (hi - lo) / 2;
-        // A midpoint that no longer moves would repeat this pass for ever (the bounds have met, or the
-        // model area underflows and the bounds stay put): its values are those of the last pass.
-        if (!first && mid == angY)
-            break;
-        angY = mid;
-        if (SeniPerLato(NewAngX, angY, NewLatoX, latoY, latoZ, angZ, area, modelPerim)) {
-            if (EqualAt15Digits(prev, area))
-                break;
-            if (area < NewSuperf)
-                lo = angY;
-            else if (area > NewSuperf)
-                hi = angY;
-        }
-        prev = area;
-    }
+    Bisect(NewSuperf, 0, (TalmeoPi - NewAngX) / 2, angY, [&](double Angle) {
+        const bool Found = SeniPerLato(NewAngX, Angle, NewLatoX, latoY, latoZ, angZ, area, modelPerim);
+        return BisectionPass{false, Found, area};
+    });
     RetLatoY = latoY;
     RetLatoZ = latoZ;
     RetAngY = angY;
@@ -233,19 +219,16 @@ bool TriangCalcCls::SuperfLatoAngOpp(double NewSuperf, double NewLatoX, double N
 }
 
 std::int16_t TriangCalcCls::CaseSuperfLatoAngOpp(const CaseAngles& K) {
-    const std::int16_t x = SideOf(K.X);
-    const double latoX = GetItem(x).Misura;
+    const std::int16_t x = K.x;
+    const double latoX = ItemAt(x).Misura;
     double latoY = 0;
     double latoZ = 0;
     double angY = 0;
     double angZ = 0;
-    if (!SuperfLatoAngOpp(GetItem(7).Misura, latoX, GetItem(K.X).Misura, latoY, latoZ, angY, angZ))
+    if (!SuperfLatoAngOpp(ItemAt(7).Misura, latoX, ItemAt(K.X).Misura, latoY, latoZ, angY, angZ))
         return 0;
-    if (!StoreCaseValues(Item, {{SideOf(K.Y), latoY},
-                                {SideOf(K.Z), latoZ},
-                                {K.Y, angY},
-                                {K.Z, angZ},
-                                {8, (latoX + latoY) + latoZ}}))
+    if (!StoreCaseValues(
+            Item, {{K.y, latoY}, {K.z, latoZ}, {K.Y, angY}, {K.Z, angZ}, {8, (latoX + latoY) + latoZ}}))
         return 0;
     return ApplyMirrorRule(K, true);
 }
@@ -272,16 +255,16 @@ bool TriangCalcCls::DueAngSuperf(double NewSuperf, double NewAngX, double NewAng
 }
 
 std::int16_t TriangCalcCls::CaseDueAngSuperf(const CaseAngles& K) {
-    const std::int16_t x = SideOf(K.X);
-    const std::int16_t y = SideOf(K.Y);
-    const std::int16_t z = SideOf(K.Z);
+    const std::int16_t x = K.x;
+    const std::int16_t y = K.y;
+    const std::int16_t z = K.z;
     // Outputs that the routine leaves unwritten keep their earlier values.
-    double angZ = GetItem(K.Z).Misura;
-    double latoX = GetItem(x).Misura;
-    double latoY = GetItem(y).Misura;
-    double latoZ = GetItem(z).Misura;
-    double perim = GetItem(8).Misura;
-    const bool found = DueAngSuperf(GetItem(7).Misura, GetItem(K.X).Misura, GetItem(K.Y).Misura, angZ, latoX,
+    double angZ = ItemAt(K.Z).Misura;
+    double latoX = ItemAt(x).Misura;
+    double latoY = ItemAt(y).Misura;
+    double latoZ = ItemAt(z).Misura;
+    double perim = ItemAt(8).Misura;
+    const bool found = DueAngSuperf(ItemAt(7).Misura, ItemAt(K.X).Misura, ItemAt(K.Y).Misura, angZ, latoX,
                                     latoY, latoZ, perim);
     if (!StoreCaseValues(Item, {{K.Z, angZ}, {x, latoX}, {y, latoY}, {z, latoZ}, {8, perim}}))
         return 0;

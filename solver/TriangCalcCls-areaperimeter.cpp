@@ -32,11 +32,10 @@ std::int16_t TriangCalcCls::CaseSuperfPerimLato(const CaseAngles& K) {
     double angX = 0;
     double angY = 0;
     double angZ = 0;
-    if (!SuperfPerimLato(GetItem(7).Misura, GetItem(8).Misura, GetItem(SideOf(K.X)).Misura, latoY, latoZ,
-                         angX, angY, angZ))
+    if (!SuperfPerimLato(ItemAt(7).Misura, ItemAt(8).Misura, ItemAt(K.x).Misura, latoY, latoZ, angX, angY,
+                         angZ))
         return 0;
-    if (!StoreCaseValues(Item,
-                         {{SideOf(K.Y), latoY}, {SideOf(K.Z), latoZ}, {K.X, angX}, {K.Y, angY}, {K.Z, angZ}}))
+    if (!StoreCaseValues(Item, {{K.y, latoY}, {K.z, latoZ}, {K.X, angX}, {K.Y, angY}, {K.Z, angZ}}))
         return 0;
     return ApplyMirrorRule(K, false);
 }
@@ -70,12 +69,10 @@ std::int16_t TriangCalcCls::CaseSuperfPerimAng(const CaseAngles& K) {
     double latoX = 0;
     double latoY = 0;
     double latoZ = 0;
-    if (!SuperfPerimAng(GetItem(7).Misura, GetItem(8).Misura, GetItem(K.X).Misura, angY, angZ, latoX, latoY,
+    if (!SuperfPerimAng(ItemAt(7).Misura, ItemAt(8).Misura, ItemAt(K.X).Misura, angY, angZ, latoX, latoY,
                         latoZ))
         return 0;
-    if (!StoreCaseValues(
-            Item,
-            {{K.Y, angY}, {K.Z, angZ}, {SideOf(K.X), latoX}, {SideOf(K.Y), latoY}, {SideOf(K.Z), latoZ}}))
+    if (!StoreCaseValues(Item, {{K.Y, angY}, {K.Z, angZ}, {K.x, latoX}, {K.y, latoY}, {K.z, latoZ}}))
         return 0;
     return ApplyMirrorRule(K, false);
 }

@@ -1,5 +1,6 @@
 // Cases with the perimeter (and not the area): two sides, a side with its opposite angle (bisection), a side
 // with an angle at one of its ends (bisection), two angles.
+#include "solver/Bisection.h"
 #include "solver/TriangCalcCls.h"
 #include "trig/NumberText.h"
 #include "trig/TrigCls.h"
@@ -20,10 +21,10 @@ std::int16_t TriangCalcCls::CasePerim2Lati(const CaseAngles& K) {
     double angY = 0;
     double angZ = 0;
     double superf = 0;
-    if (!Perim2Lati(GetItem(8).Misura, GetItem(SideOf(K.X)).Misura, GetItem(SideOf(K.Y)).Misura, latoZ, angX,
-                    angY, angZ, superf))
+    if (!Perim2Lati(ItemAt(8).Misura, ItemAt(K.x).Misura, ItemAt(K.y).Misura, latoZ, angX, angY, angZ,
+                    superf))
         return 0;
-    if (!StoreCaseValues(Item, {{SideOf(K.Z), latoZ}, {K.X, angX}, {K.Y, angY}, {K.Z, angZ}, {7, superf}}))
+    if (!StoreCaseValues(Item, {{K.z, latoZ}, {K.X, angX}, {K.Y, angY}, {K.Z, angZ}, {7, superf}}))
         return 0;
     return 1;
 }
@@ -33,9 +34,6 @@ std::int16_t TriangCalcCls::CasePerim2Lati(const CaseAngles& K) {
 bool TriangCalcCls::PerimLatoAngOpp(double NewPerim, double NewLatoX, double NewAngX, double& RetLatoY,
                                     double& RetLatoZ, double& RetAngY, double& RetAngZ, double& RetSuperf) {
     // For a fixed side and opposite angle the perimeter grows with Y from 2x up to the isosceles triangle.
-    double prev = NewPerim;
-    double lo = 0;
-    double hi = (TalmeoPi - NewAngX) / 2;
     double angY = 0;
     double latoY = 0;
     double latoZ = 0;
@@ -44,22 +42,11 @@ bool TriangCalcCls::PerimLatoAngOpp(double NewPerim, double NewLatoX, double New
     double modelPerim = 0;
     double d = 0;
     bool modelFound = false;
-    for (bool first = true;; first = false) {
-        const double mid = lo + (hi - lo) / 2;
-        // A midpoint that no longer moves would repeat this pass for ever: its values are the last pass's.
-        if (!first && mid == angY)
-            break;
-        angY = mid;
-        modelFound = SeniPerLato(NewAngX, angY, NewLatoX, latoY, latoZ, angZ, area, modelPerim);
+    Bisect(NewPerim, 0, (TalmeoPi - NewAngX) / 2, angY, [&](double Angle) {
+        modelFound = SeniPerLato(NewAngX, Angle, NewLatoX, latoY, latoZ, angZ, area, modelPerim);
         d = (NewLatoX + latoY) + latoZ;
-        if (EqualAt15Digits(prev, d))
-            break;
-        if (d < NewPerim)
-            lo = angY;
-        else if (d > NewPerim)
-            hi = angY;
-        prev = d;
-    }
+        return BisectionPass{false, true, d};
+    });
     RetLatoY = latoY;
     RetLatoZ = latoZ;
     RetAngY = angY;
@@ -77,11 +64,10 @@ std::int16_t TriangCalcCls::CasePerimLatoAngOpp(const CaseAngles& K) {
     double angY = 0;
     double angZ = 0;
     double superf = 0;
-    if (!PerimLatoAngOpp(GetItem(8).Misura, GetItem(SideOf(K.X)).Misura, GetItem(K.X).Misura, latoY, latoZ,
-                         angY, angZ, superf))
+    if (!PerimLatoAngOpp(ItemAt(8).Misura, ItemAt(K.x).Misura, ItemAt(K.X).Misura, latoY, latoZ, angY, angZ,
+                         superf))
         return 0;
-    if (!StoreCaseValues(Item,
-                         {{SideOf(K.Y), latoY}, {SideOf(K.Z), latoZ}, {K.Y, angY}, {K.Z, angZ}, {7, superf}}))
+    if (!StoreCaseValues(Item, {{K.y, latoY}, {K.z, latoZ}, {K.Y, angY}, {K.Z, angZ}, {7, superf}}))
         return 0;
     return ApplyMirrorRule(K, false);
 }
@@ -90,10 +76,8 @@ std::int16_t TriangCalcCls::CasePerimLatoAngOpp(const CaseAngles& K) {
 
 bool TriangCalcCls::PerimLatoAngAdiac(double NewPerim, double NewLatoX, double NewAngY, double& RetLatoY,
                                       double& RetLatoZ, double& RetAngX, double& RetAngZ, double& RetSuperf) {
-    // The perimeter grows with Z from 2x without bound (X vanishes as Z nears pi - Y).
-    double prev = NewPerim;
-    double lo = 0;
-    double hi = TalmeoPi - NewAngY;
+    // The perimeter grows with Z from 2x without bound (X vanishes as Z nears pi - Y). A model triangle
+    // that fails ends the search with no answer.
     double angZ = 0;
     double angX = 0;
     double latoY = 0;
@@ -102,24 +86,15 @@ bool TriangCalcCls::PerimLatoAngAdiac(double NewPerim, double NewLatoX, double N
     double area = 0;
     double modelPerim = 0;
     double d = 0;
-    for (bool first = true;; first = false) {
-        const double mid = lo + (hi - lo) / 2;
-        // A midpoint that no longer moves would repeat this pass for ever: its values are the last pass's.
-        if (!first && mid == angZ)
-            break;
-        angZ = mid;
-        angX = TalmeoPi - (NewAngY + angZ);
+    const bool searched = Bisect(NewPerim, 0, TalmeoPi - NewAngY, angZ, [&](double Angle) {
+        angX = TalmeoPi - (NewAngY + Angle);
         if (!SeniPerLato(angX, NewAngY, NewLatoX, latoY, latoZ, modelAng3, area, modelPerim))
-            return false;
+            return BisectionPass{true, false, 0};
         d = (NewLatoX + latoY) + latoZ;
-        if (EqualAt15Digits(prev, d))
-            break;
-        if (d < NewPerim)
-            lo = angZ;
-        else if (d > NewPerim)
-            hi = angZ;
-        prev = d;
-    }
+        return BisectionPass{false, true, d};
+    });
+    if (!searched)
+        return false;
     RetLatoY = latoY;
     // The third side closes the given perimeter rather than the model's.
     RetLatoZ = NewPerim - (NewLatoX + latoY);
@@ -130,16 +105,16 @@ bool TriangCalcCls::PerimLatoAngAdiac(double NewPerim, double NewLatoX, double N
 }
 
 std::int16_t TriangCalcCls::CasePerimLatoAngAdiac(const CaseAngles& K) {
-    const std::int16_t y = SideOf(K.Y);
-    const std::int16_t z = SideOf(K.Z);
+    const std::int16_t y = K.y;
+    const std::int16_t z = K.z;
     // Outputs that the routine leaves unwritten keep their earlier values; the area is handed in as 0.
-    double latoY = GetItem(y).Misura;
-    double latoZ = GetItem(z).Misura;
-    double angX = GetItem(K.X).Misura;
-    double angZ = GetItem(K.Z).Misura;
+    double latoY = ItemAt(y).Misura;
+    double latoZ = ItemAt(z).Misura;
+    double angX = ItemAt(K.X).Misura;
+    double angZ = ItemAt(K.Z).Misura;
     double superf = 0;
-    const bool found = PerimLatoAngAdiac(GetItem(8).Misura, GetItem(SideOf(K.X)).Misura, GetItem(K.Y).Misura,
-                                         latoY, latoZ, angX, angZ, superf);
+    const bool found = PerimLatoAngAdiac(ItemAt(8).Misura, ItemAt(K.x).Misura, ItemAt(K.Y).Misura, latoY,
+                                         latoZ, angX, angZ, superf);
     if (!StoreCaseValues(Item, {{y, latoY}, {z, latoZ}, {K.X, angX}, {K.Z, angZ}, {7, superf}}))
         return 0;
     return found ? 1 : 0;
@@ -171,17 +146,17 @@ bool TriangCalcCls::DueAngPerim(double NewPerim, double NewAngX, double NewAngY,
 }
 
 std::int16_t TriangCalcCls::CaseDueAngPerim(const CaseAngles& K) {
-    const std::int16_t x = SideOf(K.X);
-    const std::int16_t y = SideOf(K.Y);
-    const std::int16_t z = SideOf(K.Z);
+    const std::int16_t x = K.x;
+    const std::int16_t y = K.y;
+    const std::int16_t z = K.z;
     // Outputs that the routine leaves unwritten keep their earlier values; the area starts at 0 so that
     // Heron's formula writes it.
-    double angZ = GetItem(K.Z).Misura;
-    double latoX = GetItem(x).Misura;
-    double latoY = GetItem(y).Misura;
-    double latoZ = GetItem(z).Misura;
+    double angZ = ItemAt(K.Z).Misura;
+    double latoX = ItemAt(x).Misura;
+    double latoY = ItemAt(y).Misura;
+    double latoZ = ItemAt(z).Misura;
     double superf = 0;
-    const bool found = DueAngPerim(GetItem(8).Misura, GetItem(K.X).Misura, GetItem(K.Y).Misura, angZ, latoX,
+    const bool found = DueAngPerim(ItemAt(8).Misura, ItemAt(K.X).Misura, ItemAt(K.Y).Misura, angZ, latoX,
                                    latoY, latoZ, superf);
     if (!StoreCaseValues(Item, {{K.Z, angZ}, {x, latoX}, {y, latoY}, {z, latoZ}, {7, superf}}))
         return 0;

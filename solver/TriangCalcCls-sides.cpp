@@ -13,11 +13,15 @@ double TriangCalcCls::Superf2Lat1Ang(double NewLato1, double NewLato2, double Ne
 
 bool TriangCalcCls::TalmeoTreLati(double NewLato1, double NewLato2, double NewLato3, double& RetAng1,
                                   double& RetAng2, double& RetAng3, double& RetSuperf, double& RetPerim) {
+    // The routine's own area decides: sides that form no triangle compute none, whatever value the
+    // caller's RetSuperf came in with.
+    double Area = 0;
     if (NewLato1 == NewLato2 && NewLato2 == NewLato3 && NewLato1 > 0) {
         RetAng1 = TalmeoPi / 3;
         RetAng2 = TalmeoPi / 3;
         RetAng3 = TalmeoPi / 3;
-        RetSuperf = Superf2Lat1Ang(NewLato1, NewLato2, RetAng3);
+        Area = Superf2Lat1Ang(NewLato1, NewLato2, RetAng3);
+        RetSuperf = Area;
     } else if (!(NewLato1 >= NewLato2 + NewLato3 || NewLato2 >= NewLato1 + NewLato3 ||
                  NewLato3 >= NewLato1 + NewLato2)) {
         RetAng1 = Acn(((NewLato2 * NewLato2 + NewLato3 * NewLato3) - NewLato1 * NewLato1) /
@@ -26,9 +30,10 @@ bool TriangCalcCls::TalmeoTreLati(double NewLato1, double NewLato2, double NewLa
                       (2 * NewLato1 * NewLato3));
         // The third angle is the remainder, so the three always add up to the solver's pi.
         RetAng3 = TalmeoPi - (RetAng1 + RetAng2);
-        RetSuperf = Superf2Lat1Ang(NewLato1, NewLato2, RetAng3);
+        Area = Superf2Lat1Ang(NewLato1, NewLato2, RetAng3);
+        RetSuperf = Area;
     }
-    if (RetSuperf > 0) {
+    if (Area > 0) {
         RetPerim = NewLato1 + NewLato2 + NewLato3;
         return true;
     }

@@ -57,20 +57,17 @@ bool TextWanted(const std::string* StudyStr) {
     return StudyStr != nullptr && *StudyStr != NoText;
 }
 
-constexpr std::array<const char*, 9> ElementNames = {"",     "a",     "b",          "c",        "Alfa",
-                                                     "Beta", "Gamma", "Superficie", "Perimetro"};
-
 } // namespace
 
-double TriangCalcCls::AngleInUnit(std::int16_t NewAngTyp, double NewRadAngle) const {
+double TriangCalcCls::AngleInUnit(AngleUnit NewAngTyp, double NewRadAngle) const {
     switch (NewAngTyp) {
-    case 0:
+    case AngleUnit::Deg:
         return RadDeg(NewRadAngle);
-    case 1:
+    case AngleUnit::Dms:
         return RadDms(NewRadAngle);
-    case 2:
+    case AngleUnit::Grad:
         return RadGrad(NewRadAngle);
-    case 3:
+    case AngleUnit::Rad:
         return NewRadAngle;
     default:
         TALMEO_CHECK(false, "worked solution: angle unit outside 0..3");
@@ -127,7 +124,7 @@ bool TriangCalcCls::StudySeniPerLato(double NewAng1, double NewAng2, double NewL
     return true;
 }
 
-bool TriangCalcCls::StudyTalmeo2Lat1AngComp(std::int16_t /*NewAngTyp*/, double NewLat1, double NewLat2,
+bool TriangCalcCls::StudyTalmeo2Lat1AngComp(AngleUnit /*NewAngTyp*/, double NewLat1, double NewLat2,
                                             double NewAng3, double* RetAng1, double* RetAng2, double* RetLat3,
                                             double* RetSuperf, std::string* StudyStr) {
     double ang1 = -1;
@@ -174,12 +171,12 @@ bool TriangCalcCls::StudyTalmeo2Lat1AngComp(std::int16_t /*NewAngTyp*/, double N
     return true;
 }
 
-bool TriangCalcCls::StudyTreLatiText(std::int16_t NewAngTyp, double NewLato1, double NewLato2,
-                                     double NewLato3, std::string& StudyStr) {
+bool TriangCalcCls::StudyTreLatiText(AngleUnit NewAngTyp, double NewLato1, double NewLato2, double NewLato3,
+                                     std::string& StudyStr) {
     std::array<TrigItemCls, 9> items;
-    for (std::int16_t id = 1; id <= 8; ++id) {
-        items[static_cast<std::size_t>(id)].Id = id;
-        items[static_cast<std::size_t>(id)].Nome = ElementNames[static_cast<std::size_t>(id)];
+    for (const ElementName& element : ElementNames) {
+        items[ElementIndex(element.Id)].Id = element.Id;
+        items[ElementIndex(element.Id)].Nome = element.Caption;
     }
     items[1].Misura = NewLato1;
     items[2].Misura = NewLato2;
@@ -187,7 +184,7 @@ bool TriangCalcCls::StudyTreLatiText(std::int16_t NewAngTyp, double NewLato1, do
     return StudyTreLati(NewAngTyp, items, StudyStr);
 }
 
-double TriangCalcCls::StudySuperf2Lat1AngComp(std::int16_t NewAngTyp, double NewLato1, double NewLato2,
+double TriangCalcCls::StudySuperf2Lat1AngComp(AngleUnit NewAngTyp, double NewLato1, double NewLato2,
                                               double NewAng3, std::string& StudyStr) {
     const double e = ((NewLato1 * NewLato2) * std::sin(NewAng3)) / 2;
     if (StudyStr == NoText)
@@ -199,7 +196,7 @@ double TriangCalcCls::StudySuperf2Lat1AngComp(std::int16_t NewAngTyp, double New
     return e;
 }
 
-bool TriangCalcCls::StudyTreLati(std::int16_t NewAngTyp, std::array<TrigItemCls, 9>& Items,
+bool TriangCalcCls::StudyTreLati(AngleUnit NewAngTyp, std::array<TrigItemCls, 9>& Items,
                                  std::string& StudyStr) {
     const double a = Items[1].Misura;
     const double b = Items[2].Misura;
@@ -216,7 +213,7 @@ bool TriangCalcCls::StudyTreLati(std::int16_t NewAngTyp, std::array<TrigItemCls,
     Items[6].Misura = ang3;
     Items[7].Misura = superf;
     Items[8].Misura = perim;
-    if (NewAngTyp < 0 || NewAngTyp > 3 || StudyStr == NoText)
+    if (!IsAngleUnit(NewAngTyp) || StudyStr == NoText)
         return true;
 
     static constexpr std::array<std::string_view, 4> HeadingUnequal = {
@@ -232,7 +229,7 @@ bool TriangCalcCls::StudyTreLati(std::int16_t NewAngTyp, std::array<TrigItemCls,
         "Angoli misurati con gradi Radianti (6.28318373638325)",
     };
     static constexpr std::array<double, 4> HalfTurnInUnit = {180, 180, 200, TalmeoPi};
-    const auto unit = static_cast<std::size_t>(NewAngTyp);
+    const std::size_t unit = AngleUnitIndex(NewAngTyp);
     const bool allEqual = NumberText(a) == NumberText(b) && NumberText(b) == NumberText(c);
 
     if (!allEqual) {
@@ -250,7 +247,7 @@ bool TriangCalcCls::StudyTreLati(std::int16_t NewAngTyp, std::array<TrigItemCls,
 
     const auto name = [&](std::size_t k) -> std::string_view { return Items[k].Nome; };
     const auto value = [&](std::size_t k) {
-        return k >= 4 && k <= 6 ? AngleInUnit(NewAngTyp, Items[k].Misura) : Items[k].Misura;
+        return IsAngle(static_cast<ElementId>(k)) ? AngleInUnit(NewAngTyp, Items[k].Misura) : Items[k].Misura;
     };
     const auto tabLine = [&](std::size_t k) {
         Append(StudyStr, Line() << "\t" << name(k) << " = " << value(k));

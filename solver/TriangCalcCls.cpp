@@ -14,9 +14,6 @@ namespace talmeo {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> ElementNames = {"",     "a",     "b",          "c",        "Alfa",
-                                                          "Beta", "Gamma", "Superficie", "Perimetro"};
-
 std::size_t At(std::int16_t Id) {
     return static_cast<std::size_t>(Id);
 }
@@ -97,21 +94,24 @@ std::vector<std::int16_t> TriangCalcCls::CaseKeys() {
 
 std::array<TrigItemCls, 9> TriangCalcCls::NamedElements() {
     // Built in place: a fresh solver per problem is the command line's and the benchmark's hot path.
-    return {TrigItemCls{0, std::string(), 0},
-            TrigItemCls{0, std::string(ElementNames[1]), 1},
-            TrigItemCls{0, std::string(ElementNames[2]), 2},
-            TrigItemCls{0, std::string(ElementNames[3]), 3},
-            TrigItemCls{0, std::string(ElementNames[4]), 4},
-            TrigItemCls{0, std::string(ElementNames[5]), 5},
-            TrigItemCls{0, std::string(ElementNames[6]), 6},
-            TrigItemCls{0, std::string(ElementNames[7]), 7},
-            TrigItemCls{0, std::string(ElementNames[8]), 8}};
+    const auto Named = [](std::size_t k) {
+        return TrigItemCls{0, std::string(ElementNames[k].Caption), ElementNames[k].Id};
+    };
+    return {TrigItemCls{0, std::string(), ElementId{}},
+            Named(0),
+            Named(1),
+            Named(2),
+            Named(3),
+            Named(4),
+            Named(5),
+            Named(6),
+            Named(7)};
 }
 
 TriangCalcCls::TriangCalcCls() = default;
 
-std::int16_t TriangCalcCls::CalcWithThis(const TrigItemCls& NewItem, std::int16_t NewAngTyp) {
-    TALMEO_CHECK(NewAngTyp >= 0 && NewAngTyp <= 3, "angle unit code outside 0..3");
+std::int16_t TriangCalcCls::CalcWithThis(const TrigItemCls& NewItem, AngleUnit NewAngTyp) {
+    TALMEO_CHECK(IsAngleUnit(NewAngTyp), "angle unit code outside 0..3");
     AngTyp = NewAngTyp;
     if (!(NewItem.Misura > 0))
         return 0; // the queue keeps the earlier value of this element
@@ -121,17 +121,27 @@ std::int16_t TriangCalcCls::CalcWithThis(const TrigItemCls& NewItem, std::int16_
     return CalcFromCoda();
 }
 
-TrigItemCls& TriangCalcCls::GetItem(std::int16_t NumOfItem) {
-    TALMEO_CHECK(NumOfItem >= 1 && NumOfItem <= 8, "element id outside 1..8");
-    return Item[At(NumOfItem)];
+TrigItemCls& TriangCalcCls::GetItem(ElementId NumOfItem) {
+    return Item[ElementIndex(NumOfItem)];
 }
 
-TrigItemCls& TriangCalcCls::GetItemB(std::int16_t NumOfItem) {
-    TALMEO_CHECK(NumOfItem >= 1 && NumOfItem <= 8, "element id outside 1..8");
-    return ItemB[At(NumOfItem)];
+const TrigItemCls& TriangCalcCls::GetItem(ElementId NumOfItem) const {
+    return Item[ElementIndex(NumOfItem)];
+}
+
+TrigItemCls& TriangCalcCls::GetItemB(ElementId NumOfItem) {
+    return ItemB[ElementIndex(NumOfItem)];
+}
+
+const TrigItemCls& TriangCalcCls::GetItemB(ElementId NumOfItem) const {
+    return ItemB[ElementIndex(NumOfItem)];
 }
 
 TrigItemCls& TriangCalcCls::GetCodaItem(std::int16_t NumOfItem) {
+    return Coda.GetItem(NumOfItem);
+}
+
+const TrigItemCls& TriangCalcCls::GetCodaItem(std::int16_t NumOfItem) const {
     return Coda.GetItem(NumOfItem);
 }
 
@@ -143,7 +153,7 @@ std::int16_t TriangCalcCls::CalcFromCoda() {
     for (std::int32_t i = Coda.ItemFirst(); i <= Coda.ItemLast() && Given < 3; ++i) {
         for (std::int32_t n = Coda.CodaFirst(); n <= Coda.CodaLast(); ++n) {
             const TrigItemCls& Queued = Coda.GetItem(static_cast<std::int16_t>(n));
-            if (Queued.Id == i && Queued.Misura > 0) {
+            if (ElementCode(Queued.Id) == i && Queued.Misura > 0) {
                 Item[static_cast<std::size_t>(i)].Misura = Queued.Misura;
                 Key = static_cast<std::int16_t>(Key + (1 << (i - 1)));
                 ++Given;
@@ -218,8 +228,8 @@ std::int16_t TriangCalcCls::Accept(std::int16_t CaseResult) {
 // ---- Mirror rule ---------------------------------------------------------------------------------
 
 std::int16_t TriangCalcCls::ApplyMirrorRule(const CaseAngles& K, bool RecomputePerimeter) {
-    const std::size_t X = At(K.X), Y = At(K.Y), Z = At(K.Z);
-    const std::size_t x = X - 3, y = Y - 3, z = Z - 3;
+    const std::size_t Y = At(K.Y), Z = At(K.Z);
+    const std::size_t x = At(K.x), y = At(K.y), z = At(K.z);
     if (Item[Y].Misura / Item[Z].Misura == 1)
         return 1; // isosceles: the mirror image is the same triangle
     for (std::size_t k = 1; k <= 8; ++k)
@@ -249,7 +259,7 @@ std::int16_t TriangCalcCls::CaseTreLati(const CaseAngles&) {
 
 std::int16_t TriangCalcCls::CaseDueLatiAngComp(const CaseAngles& K) {
     const std::size_t X = At(K.X), Y = At(K.Y), Z = At(K.Z);
-    const std::size_t x = X - 3, y = Y - 3, z = Z - 3;
+    const std::size_t x = At(K.x), y = At(K.y), z = At(K.z);
     double Ang1 = 0, Ang2 = 0, Lato3 = 0, Area = 0, Perimeter = 0;
     if (!Talmeo2Lat1AngComp(Item[x].Misura, Item[y].Misura, Item[Z].Misura, Ang1, Ang2, Lato3, Area,
                             Perimeter))
@@ -264,7 +274,7 @@ std::int16_t TriangCalcCls::CaseDueLatiAngComp(const CaseAngles& K) {
 
 std::int16_t TriangCalcCls::CaseLatoAngOppAng(const CaseAngles& K) {
     const std::size_t X = At(K.X), Y = At(K.Y), Z = At(K.Z);
-    const std::size_t x = X - 3, y = Y - 3, z = Z - 3;
+    const std::size_t x = At(K.x), y = At(K.y), z = At(K.z);
     double Lato2 = 0, Lato3 = 0, Ang3 = 0, Area = 0, Perimeter = 0;
     if (!SeniPerLato(Item[X].Misura, Item[Y].Misura, Item[x].Misura, Lato2, Lato3, Ang3, Area, Perimeter))
         return 0;
@@ -278,7 +288,7 @@ std::int16_t TriangCalcCls::CaseLatoAngOppAng(const CaseAngles& K) {
 
 std::int16_t TriangCalcCls::CaseLatoDueAngAdiac(const CaseAngles& K) {
     const std::size_t X = At(K.X), Y = At(K.Y), Z = At(K.Z);
-    const std::size_t x = X - 3, y = Y - 3, z = Z - 3;
+    const std::size_t x = At(K.x), y = At(K.y), z = At(K.z);
     // The angle opposite the given side is stored whatever its sign: a failed case shows it.
     Item[X].Misura = TalmeoPi - (Item[Y].Misura + Item[Z].Misura);
     if (!(Item[X].Misura > 0))
@@ -296,7 +306,7 @@ std::int16_t TriangCalcCls::CaseLatoDueAngAdiac(const CaseAngles& K) {
 
 std::int16_t TriangCalcCls::CaseDueLatiAngOpp(const CaseAngles& K) {
     const std::size_t X = At(K.X), Y = At(K.Y), Z = At(K.Z);
-    const std::size_t x = X - 3, y = Y - 3, z = Z - 3;
+    const std::size_t x = At(K.x), y = At(K.y), z = At(K.z);
     double Ang2 = 0, Ang3 = 0, Lato3 = 0, Area = 0, Perimeter = 0;
     double Ang2B = 0, Ang3B = 0, Lato3B = 0, AreaB = 0, PerimeterB = 0;
     const std::int16_t Result =

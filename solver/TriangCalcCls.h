@@ -10,8 +10,10 @@
 // set, 2 second set only, 3 both) and records area and perimeter of the accepted sets. Result sets are
 // never cleared: each calculation overwrites what its case computes.
 
+#include "solver/ElementId.h"
 #include "solver/TrigCoda.h"
 #include "solver/TrigItemCls.h"
+#include "trig/AngleUnit.h"
 
 #include <array>
 #include <cstdint>
@@ -21,12 +23,17 @@
 
 namespace talmeo {
 
-// The three angle ids of a case, in the order the dispatch table gives them; sides x, y, z are the
-// sides opposite them (x = X - 3, ...).
+// The three angle ids of a case, in the order the dispatch table gives them, and the sides x, y, z
+// opposite them (x = X - 3, ...), worked out once when the table is built.
 struct CaseAngles {
-    std::int16_t X;
-    std::int16_t Y;
-    std::int16_t Z;
+    constexpr CaseAngles() = default;
+    constexpr CaseAngles(std::int16_t AngleX, std::int16_t AngleY, std::int16_t AngleZ)
+        : X(AngleX), Y(AngleY), Z(AngleZ), x(static_cast<std::int16_t>(AngleX - 3)),
+          y(static_cast<std::int16_t>(AngleY - 3)), z(static_cast<std::int16_t>(AngleZ - 3)) {}
+    constexpr CaseAngles(ElementId AngleX, ElementId AngleY, ElementId AngleZ)
+        : CaseAngles(ElementCode(AngleX), ElementCode(AngleY), ElementCode(AngleZ)) {}
+    std::int16_t X = 0, Y = 0, Z = 0; // the angles
+    std::int16_t x = 0, y = 0, z = 0; // the sides opposite them
 };
 
 class TriangCalcCls {
@@ -34,19 +41,23 @@ public:
     TriangCalcCls();
 
     // ---- Front -------------------------------------------------------------------------------
-    // Gives one element (angles in radians) worked in unit NewAngTyp (0..3, else the program stops).
-    // Returns -1 until three different elements are given, then 0 (none/non-positive value), 1, 2 or 3.
-    std::int16_t CalcWithThis(const TrigItemCls& NewItem, std::int16_t NewAngTyp);
+    // Gives one element (angles in radians) worked in unit NewAngTyp (a unit outside 0..3 stops the
+    // program). Returns the outcome code (Outcome, solver/Outcome.h): -1 until three different elements
+    // are given, then 0 (none/non-positive value), 1, 2 or 3.
+    std::int16_t CalcWithThis(const TrigItemCls& NewItem, AngleUnit NewAngTyp);
 
-    // Element NumOfItem (1..8) of the first / second result set.
-    TrigItemCls& GetItem(std::int16_t NumOfItem);
-    TrigItemCls& GetItemB(std::int16_t NumOfItem);
+    // Element NumOfItem (a .. Perimeter; any other id stops the program) of the first / second result set.
+    TrigItemCls& GetItem(ElementId NumOfItem);
+    const TrigItemCls& GetItem(ElementId NumOfItem) const;
+    TrigItemCls& GetItemB(ElementId NumOfItem);
+    const TrigItemCls& GetItemB(ElementId NumOfItem) const;
     double GetSuperf() const { return Superf; }
     double GetPerim() const { return Perim; }
     double GetSuperfB() const { return SuperfB; }
     double GetPerimB() const { return PerimB; }
     // The record in queue slot NumOfItem (1..3).
     TrigItemCls& GetCodaItem(std::int16_t NumOfItem);
+    const TrigItemCls& GetCodaItem(std::int16_t NumOfItem) const;
     bool GetCalcFlag() const { return CalcFlag; }
 
     // The case keys of the dispatch table, in increasing order (55 keys; the three angles are not one).
@@ -112,14 +123,14 @@ public:
     // Two sides and the angle between them, by the law of cosines: the angles opposite the sides, the
     // third side and the area (always written). Angles are written in radians; NewAngTyp is not used.
     // False, with no text, unless NewAng3 < pi, both sides are positive and the area is positive.
-    bool StudyTalmeo2Lat1AngComp(std::int16_t NewAngTyp, double NewLat1, double NewLat2, double NewAng3,
+    bool StudyTalmeo2Lat1AngComp(AngleUnit NewAngTyp, double NewLat1, double NewLat2, double NewAng3,
                                  double* RetAng1 = nullptr, double* RetAng2 = nullptr,
                                  double* RetLat3 = nullptr, double* RetSuperf = nullptr,
                                  std::string* StudyStr = nullptr);
     // The three-sides worked solution for callers outside the solver: sides a, b, c solved and written
     // with the result sets' element names, angles in unit NewAngTyp. False, with no text, when the sides
     // do not form a triangle.
-    bool StudyTreLatiText(std::int16_t NewAngTyp, double NewLato1, double NewLato2, double NewLato3,
+    bool StudyTreLatiText(AngleUnit NewAngTyp, double NewLato1, double NewLato2, double NewLato3,
                           std::string& StudyStr);
     // ---- end of Derivation texts ---------------------------------------------------------------
 
@@ -128,13 +139,13 @@ private:
     friend struct StudyTextsTestPeer;
     // The area from two sides and the angle between them, with its worked text (angle in unit NewAngTyp,
     // 0..3 when text is wanted). Returns the area.
-    double StudySuperf2Lat1AngComp(std::int16_t NewAngTyp, double NewLato1, double NewLato2, double NewAng3,
+    double StudySuperf2Lat1AngComp(AngleUnit NewAngTyp, double NewLato1, double NewLato2, double NewAng3,
                                    std::string& StudyStr);
     // The three sides in Items[1..3] solved into Items[4..8], with the worked text in unit NewAngTyp (no
     // text for a unit outside 0..3). False, with nothing changed, when the sides form no triangle.
-    bool StudyTreLati(std::int16_t NewAngTyp, std::array<TrigItemCls, 9>& Items, std::string& StudyStr);
-    // A radian angle in unit NewAngTyp (0..3, else the program stops).
-    double AngleInUnit(std::int16_t NewAngTyp, double NewRadAngle) const;
+    bool StudyTreLati(AngleUnit NewAngTyp, std::array<TrigItemCls, 9>& Items, std::string& StudyStr);
+    // A radian angle in unit NewAngTyp (a unit outside 0..3 stops the program).
+    double AngleInUnit(AngleUnit NewAngTyp, double NewRadAngle) const;
     // ---- end of Derivation texts (private) -----------------------------------------------------
 
     friend struct TriangCalcClsTestPeer; // the tests reach the dispatcher with keys no queue can build
@@ -145,6 +156,8 @@ private:
     static const std::array<DispatchEntry, 256>& DispatchTable();
 
     std::int16_t CalcFromCoda();
+    // Element Id (1..8) of the first result set, for the case routines that work with ids as numbers.
+    TrigItemCls& ItemAt(std::int16_t Id) { return Item[ElementIndex(static_cast<ElementId>(Id))]; }
     // Calls the handler of Key (a key outside the table stops the program); returns the case result.
     std::int16_t Dispatch(std::int16_t Key);
     // Turns a case result (0, 1, 2) into the outcome code and records area and perimeter.
@@ -212,10 +225,6 @@ private:
     // Writes the values into Set in order. Writes nothing and returns false when one of them is not a
     // number (overflowing data), so that no NaN ever reaches a result set.
     static bool StoreCaseValues(std::array<TrigItemCls, 9>& Set, std::initializer_list<CaseValue> Values);
-    // The side opposite angle AngleId (4..6 give 1..3).
-    static constexpr std::int16_t SideOf(std::int16_t AngleId) {
-        return static_cast<std::int16_t>(AngleId - 3);
-    }
 
     // Three sides in: the angles opposite them by the half-angle formulas, and the area (Heron's formula)
     // unless RetSuperf comes in as -1. True when they form a triangle.
@@ -276,7 +285,7 @@ private:
     double Perim = 0;
     double SuperfB = 0;
     double PerimB = 0;
-    std::int16_t AngTyp = 0;
+    AngleUnit AngTyp = AngleUnit::Deg;
     bool CalcFlag = false;
 };
 

@@ -6,19 +6,13 @@
 
 namespace talmeo {
 
-namespace {
-bool IsAngleId(std::int16_t Id) {
-    return Id >= 4 && Id <= 6;
-}
-} // namespace
-
 TrigCoda::TrigCoda() {
     for (auto& Slot : Coda)
-        Slot.Id = -1;
+        Slot.Id = ElementId::Empty;
 }
 
 void TrigCoda::InCoda(const TrigItemCls& NewItem) {
-    if (NewItem.Id < ItemFirst() || NewItem.Id > ItemLast())
+    if (!IsElement(NewItem.Id))
         return;
     // The slot that drops out: the one already holding this element, else the oldest, except that a
     // third angle pushes out the older of two queued angles and never the element behind them.
@@ -31,7 +25,7 @@ void TrigCoda::InCoda(const TrigItemCls& NewItem) {
             break;
         }
     }
-    if (!Found && IsAngleId(NewItem.Id) && IsAngleId(Coda[1].Id) && IsAngleId(Coda[2].Id))
+    if (!Found && IsAngle(NewItem.Id) && IsAngle(Coda[1].Id) && IsAngle(Coda[2].Id))
         Last = 2;
     for (std::size_t n = Last; n > 1; --n)
         Coda[n] = std::move(Coda[n - 1]);
@@ -39,10 +33,15 @@ void TrigCoda::InCoda(const TrigItemCls& NewItem) {
 }
 
 bool TrigCoda::IsFull() const {
-    return Coda[1].Id != -1 && Coda[2].Id != -1 && Coda[3].Id != -1;
+    return Coda[1].Id != ElementId::Empty && Coda[2].Id != ElementId::Empty && Coda[3].Id != ElementId::Empty;
 }
 
 TrigItemCls& TrigCoda::GetItem(std::int16_t NewIndex) {
+    TALMEO_CHECK(NewIndex >= 1 && NewIndex <= 3, "queue slot outside 1..3");
+    return Coda[static_cast<std::size_t>(NewIndex)];
+}
+
+const TrigItemCls& TrigCoda::GetItem(std::int16_t NewIndex) const {
     TALMEO_CHECK(NewIndex >= 1 && NewIndex <= 3, "queue slot outside 1..3");
     return Coda[static_cast<std::size_t>(NewIndex)];
 }

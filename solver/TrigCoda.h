@@ -23,6 +23,7 @@ public:
     bool IsFull() const;
     // The record in slot NewIndex (1..3; any other value stops the program).
     TrigItemCls& GetItem(std::int16_t NewIndex);
+    const TrigItemCls& GetItem(std::int16_t NewIndex) const;
     std::int32_t CodaFirst() const { return 1; }
     std::int32_t CodaLast() const { return 3; }
     std::int32_t ItemFirst() const { return 1; }

@@ -4,7 +4,8 @@
 // Records are plain values: the queue and the result sets hold their own copies, which behaves the same
 // as sharing them because a given record is never changed after it is handed over.
 
-#include <cstdint>
+#include "solver/ElementId.h"
+
 #include <string>
 
 namespace talmeo {
@@ -13,16 +14,12 @@ class TrigItemCls {
 public:
     double Misura = 0;
     std::string Nome;
-    std::int16_t Id = 0;
+    ElementId Id{}; // 0 in a record that stands for no element (index 0 of a result set)
 
     // A new record with the same Misura, Nome and Id.
     TrigItemCls GetClone() const { return *this; }
-    // Copies Misura, Nome and Id of InItem into this record.
-    void SetClone(const TrigItemCls& InItem) {
-        Misura = InItem.Misura;
-        Nome = InItem.Nome;
-        Id = InItem.Id;
-    }
+    // Copies Misura, Nome and Id of InItem, in that order (the members' order), into this record.
+    void SetClone(const TrigItemCls& InItem) { *this = InItem; }
 };
 
 } // namespace talmeo

@@ -12,9 +12,9 @@ public:
     double DblObj = 0;
 
     // A new holder with the same value.
-    ObjDblCls GetClone() const;
+    ObjDblCls GetClone() const { return *this; }
     // Takes the value of InDbl; InDbl is not changed.
-    void SetClone(const ObjDblCls& InDbl);
+    void SetClone(const ObjDblCls& InDbl) { *this = InDbl; }
 };
 
 } // namespace talmeo

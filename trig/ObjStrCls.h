@@ -12,9 +12,9 @@ public:
     std::string StrObj;
 
     // A new holder with the same text.
-    ObjStrCls GetClone() const;
+    ObjStrCls GetClone() const { return *this; }
     // Takes the text of InputStr; InputStr is not changed.
-    void SetClone(const ObjStrCls& InputStr);
+    void SetClone(const ObjStrCls& InputStr) { *this = InputStr; }
 };
 
 } // namespace talmeo

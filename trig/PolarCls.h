@@ -16,9 +16,9 @@ public:
     double Distanza = 0; // in the units of the coordinates
 
     // A new displacement with the same angle and distance.
-    PolarCls GetClone() const;
+    PolarCls GetClone() const { return *this; }
     // Takes the angle and distance of NewPoint; NewPoint is not changed.
-    void SetClone(const PolarCls& NewPoint);
+    void SetClone(const PolarCls& NewPoint) { *this = NewPoint; }
 };
 
 } // namespace talmeo

@@ -17,9 +17,9 @@ public:
     double Y = 0; // grows upwards
 
     // A new point with the same coordinates.
-    PuntoCls GetClone() const;
+    PuntoCls GetClone() const { return *this; }
     // Takes the coordinates of NewPoint; NewPoint is not changed.
-    void SetClone(const PuntoCls& NewPoint);
+    void SetClone(const PuntoCls& NewPoint) { *this = NewPoint; }
 };
 
 } // namespace talmeo

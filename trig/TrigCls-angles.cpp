@@ -107,8 +107,8 @@ double TrigCls::DegDms(double NewValue) const {
     return d + m / 100 + s / (100.0 * 100.0);
 }
 
-double TrigCls::Angle1ToAngle2(std::int16_t AngleType1, std::int16_t AngleType2, double NewAngle1) const {
-    if (AngleType1 < 0 || AngleType1 > 3 || AngleType2 < 0 || AngleType2 > 3)
+double TrigCls::Angle1ToAngle2(AngleUnit AngleType1, AngleUnit AngleType2, double NewAngle1) const {
+    if (!IsAngleUnit(AngleType1) || !IsAngleUnit(AngleType2))
         return 0;
     if (AngleType1 == AngleType2)
         return NewAngle1;
@@ -119,7 +119,7 @@ double TrigCls::Angle1ToAngle2(std::int16_t AngleType1, std::int16_t AngleType2,
         {&TrigCls::GradDeg, &TrigCls::GradDms, nullptr, &TrigCls::GradRad},
         {&TrigCls::RadDeg, &TrigCls::RadDms, &TrigCls::RadGrad, nullptr},
     };
-    return (this->*table[AngleType1][AngleType2])(NewAngle1);
+    return (this->*table[AngleUnitIndex(AngleType1)][AngleUnitIndex(AngleType2)])(NewAngle1);
 }
 
 double TrigCls::AngleInPigreco() {

@@ -124,27 +124,27 @@ bool TrigCls::TextToDouble(std::string_view Text, double& TextValue) const {
     return ReadNumberText(work, TextValue);
 }
 
-bool TrigCls::TextToAngle(std::string_view Text, std::int16_t AngleType, double& TextValue,
+bool TrigCls::TextToAngle(std::string_view Text, AngleUnit AngleType, double& TextValue,
                           double& RetRadValue) const {
     if (!TextToDouble(Text, TextValue))
         return false;
     switch (AngleType) {
-    case AngleDeg:
+    case AngleUnit::Deg:
         if (!IsDegValue(TextValue))
             return false;
         RetRadValue = DegRad(TextValue);
         break;
-    case AngleDms:
+    case AngleUnit::Dms:
         if (!IsDmsValue(TextValue))
             return false;
         RetRadValue = DmsRad(TextValue);
         break;
-    case AngleGrad:
+    case AngleUnit::Grad:
         if (!IsGradValue(TextValue))
             return false;
         RetRadValue = GradRad(TextValue);
         break;
-    case AngleRad:
+    case AngleUnit::Rad:
         if (!IsRadianValue(TextValue))
             return false;
         RetRadValue = TextValue;
@@ -157,12 +157,12 @@ bool TrigCls::TextToAngle(std::string_view Text, std::int16_t AngleType, double&
     return RetRadValue < TalmeoPi && std::isfinite(RetRadValue);
 }
 
-bool TrigCls::TextToLatitu(std::string_view Text, std::int16_t AngleType, double& TextValue,
+bool TrigCls::TextToLatitu(std::string_view Text, AngleUnit AngleType, double& TextValue,
                            double& RetRadValue) const {
     return TextToAngle(Text, AngleType, TextValue, RetRadValue) && std::fabs(RetRadValue) <= RightAngle;
 }
 
-bool TrigCls::TextToLongitu(std::string_view Text, std::int16_t AngleType, double& TextValue,
+bool TrigCls::TextToLongitu(std::string_view Text, AngleUnit AngleType, double& TextValue,
                             double& RetRadValue) const {
     return TextToAngle(Text, AngleType, TextValue, RetRadValue) && std::fabs(RetRadValue) <= TalmeoPi;
 }

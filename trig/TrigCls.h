@@ -5,11 +5,12 @@
 // How data flows through it: a typed text becomes a number (TextToDouble) or an angle in the window's
 // unit (TextToAngle, which also converts it to radians through the unit conversions below); the solver
 // works in radians only and uses Asn for its arcsines; results go back to the window's unit through
-// Angle1ToAngle2(3, unit, value) and become text through NumberText. The d.mmss conversions work on the
-// number text itself, so that what the user reads is what was converted.
+// Angle1ToAngle2(AngleUnit::Rad, unit, value) and become text through NumberText. The d.mmss conversions work
+// on the number text itself, so that what the user reads is what was converted.
 //
 // Every formula uses the program's own pi (TalmeoPi), never a library constant.
 
+#include "trig/AngleUnit.h"
 #include "trig/PolarCls.h"
 #include "trig/PuntoCls.h"
 
@@ -23,12 +24,6 @@ inline constexpr double TalmeoPi = 3.14159265358979;
 inline constexpr double RightAngle = 1.570796326794895;       // exactly TalmeoPi / 2
 inline constexpr double FullTurn = 6.28318530717958;          // exactly 2 * TalmeoPi
 inline constexpr double ThreeQuarterTurn = 4.712388980384685; // exactly 3 * RightAngle
-
-// Angle unit codes.
-inline constexpr std::int16_t AngleDeg = 0;
-inline constexpr std::int16_t AngleDms = 1;
-inline constexpr std::int16_t AngleGrad = 2;
-inline constexpr std::int16_t AngleRad = 3;
 
 class TrigCls {
 public:
@@ -53,8 +48,9 @@ public:
     double GradDms(double NewValue) const;
     double RadDms(double NewValue) const;
 
-    // NewAngle1 converted from unit AngleType1 to AngleType2; 0 when either code is outside 0..3.
-    double Angle1ToAngle2(std::int16_t AngleType1, std::int16_t AngleType2, double NewAngle1) const;
+    // NewAngle1 converted from unit AngleType1 to AngleType2; 0 when either is not a unit (a code outside
+    // 0..3).
+    double Angle1ToAngle2(AngleUnit AngleType1, AngleUnit AngleType2, double NewAngle1) const;
 
     // Next angle (radians) of a walk around the circle in steps of one degree: 0, 1, ..., 359, 0, ...
     double AngleInPigreco();
@@ -87,11 +83,11 @@ public:
     bool TextToDouble(std::string_view Text, double& TextValue) const;
     // True when Text is an angle valid in unit AngleType and below a half turn. TextValue gets the
     // number whenever the text is one; RetRadValue the angle in radians once the range test passes.
-    bool TextToAngle(std::string_view Text, std::int16_t AngleType, double& TextValue,
+    bool TextToAngle(std::string_view Text, AngleUnit AngleType, double& TextValue,
                      double& RetRadValue) const;
-    bool TextToLatitu(std::string_view Text, std::int16_t AngleType, double& TextValue,
+    bool TextToLatitu(std::string_view Text, AngleUnit AngleType, double& TextValue,
                       double& RetRadValue) const;
-    bool TextToLongitu(std::string_view Text, std::int16_t AngleType, double& TextValue,
+    bool TextToLongitu(std::string_view Text, AngleUnit AngleType, double& TextValue,
                        double& RetRadValue) const;
 
     // ---- Points and polar values -------------------------------------------------------------

@@ -1,7 +1,5 @@
 #include "document/tests/DocumentFixture.h"
 
-#include "document/ElementColors.h"
-
 #include <QApplication>
 #include <QtTest/QTest>
 
@@ -30,7 +28,6 @@ void DocumentFixture::SetUpTestSuite() {
 }
 
 void DocumentFixture::SetUp() {
-    FillElementColors();
     Watchdog = new QTimer();
     QObject::connect(Watchdog, &QTimer::timeout, &FailOnModal);
     Watchdog->start(20);

@@ -2,7 +2,6 @@
 //   talmeo-document-host                      shows the window
 //   talmeo-document-host --shot FILE SCENE    plays a scene and saves the window as a PNG
 // Scenes: solved, red, failure, two.
-#include "document/ElementColors.h"
 #include "document/tests/DocumentTestAccess.h"
 
 #include <QApplication>
@@ -34,7 +33,7 @@ void Play(frmDocument& Doc, const char* Scene) {
         Give(Doc, 2, "2");
         Give(Doc, 3, "3");
     } else if (std::strcmp(Scene, "two") == 0) {
-        QTest::mouseClick(Doc.Option1->Button(talmeo::AngleDeg), Qt::LeftButton);
+        QTest::mouseClick(Doc.Option1->Button(static_cast<int>(talmeo::AngleUnit::Deg)), Qt::LeftButton);
         Give(Doc, 1, "6");
         Give(Doc, 2, "8");
         Give(Doc, 4, "30");
@@ -56,7 +55,6 @@ void Play(frmDocument& Doc, const char* Scene) {
 
 int main(int argc, char** argv) {
     QApplication App(argc, argv);
-    talmeo::FillElementColors();
     frmDocument Doc;
     Doc.setWindowTitle(QStringLiteral("Talmeo  1"));
     Doc.show();

@@ -10,9 +10,19 @@ namespace talmeo {
 struct frmDocumentAccess {
     static void SetFlashPause(frmDocument& Doc, std::chrono::milliseconds Pause) { Doc.FlashPause = Pause; }
     static bool CommitElement(frmDocument& Doc, std::int16_t Id) { return Doc.CommitElement(Id); }
-    static const QString& FocusKind(const frmDocument& Doc) { return Doc.FocusKind; }
+    // The kind of control that had the focus last, by its control array's name ("" before any).
+    static const char* FocusKind(const frmDocument& Doc) {
+        switch (Doc.FocusKind) {
+        case frmDocument::FocusKindType::Text1:
+            return "Text1";
+        case frmDocument::FocusKindType::Check1:
+            return "Check1";
+        default:
+            return "";
+        }
+    }
     static std::int16_t FocusIndex(const frmDocument& Doc) { return Doc.FocusIndex; }
-    static TriangCalcCls& Calc(frmDocument& Doc) { return Doc.Calc(); }
+    static const TriangCalcCls& Calc(frmDocument& Doc) { return Doc.GetProblem().Solver(); }
 };
 
 } // namespace talmeo

@@ -2,7 +2,6 @@
 // fields, the marks, the outcome circle and the drawing, without the flash's 0.05-second pause.
 // Prints wall-clock and thread CPU times over many commits (CPU time is what a busy machine does not
 // inflate); a figure, not a test.
-#include "document/ElementColors.h"
 #include "document/tests/DocumentTestAccess.h"
 
 #include <QApplication>
@@ -32,7 +31,6 @@ void Report(const char* What, std::vector<double> Ms) {
 
 int main(int argc, char** argv) {
     QApplication App(argc, argv);
-    talmeo::FillElementColors();
     talmeo::frmDocument Doc;
     Doc.show();
     if (!QTest::qWaitForWindowExposed(&Doc))

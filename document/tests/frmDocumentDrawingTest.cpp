@@ -153,10 +153,10 @@ TEST_F(DocumentDrawing, RightAngleAtBAndTheDegDisplay) {
     EXPECT_NEAR(V.A.X, -V.C.X, 1e-3); // A' and C' diametrically opposite
     EXPECT_NEAR(V.A.Y, -V.C.Y, 1e-3);
     EXPECT_EQ(Doc->Text1[5]->text(), "100"); // Grad: still 100
-    DocumentFixture::Click(Doc->Option1->Button(AngleDeg));
+    DocumentFixture::Click(Doc->Option1->Button(static_cast<int>(AngleUnit::Deg)));
     EXPECT_EQ(Doc->Text1[5]->text(), QString::fromStdString(NumberText(90.00000000000009)));
     EXPECT_NE(Doc->Text1[5]->text(), "90");
-    DocumentFixture::Click(Doc->Option1->Button(AngleDms));
+    DocumentFixture::Click(Doc->Option1->Button(static_cast<int>(AngleUnit::Dms)));
     EXPECT_EQ(Doc->Text1[5]->text(), "90");
 }
 
@@ -210,7 +210,7 @@ TEST_F(DocumentDrawing, FailurePicture) {
 
 TEST_F(DocumentDrawing, CircleSignalsTheOutcome) {
     auto Doc = OpenDocument();
-    DocumentFixture::Click(Doc->Option1->Button(AngleDeg));
+    DocumentFixture::Click(Doc->Option1->Button(static_cast<int>(AngleUnit::Deg)));
     Give(*Doc, 1, "6");
     Give(*Doc, 2, "8");
     Give(*Doc, 4, "30");
@@ -222,12 +222,12 @@ TEST_F(DocumentDrawing, CircleSignalsTheOutcome) {
     S = CircleStroke(*Doc);
     EXPECT_THAT(S.Color, LooksLike(QColor(0, 0, 0))); // the second shown: thin black
     EXPECT_LE(S.Width, 2);
-    ExpectInscribedAndSimilar(*Doc, 6, 8, frmDocumentAccess::Calc(*Doc).GetItemB(3).Misura);
+    ExpectInscribedAndSimilar(*Doc, 6, 8, frmDocumentAccess::Calc(*Doc).GetItemB(ElementId::c).Misura);
     DocumentFixture::Click(Doc->Check2);
     S = CircleStroke(*Doc);
     EXPECT_THAT(S.Color, LooksLike(QColor(0, 0xC0, 0)));
     EXPECT_GE(S.Width, 4);
-    ExpectInscribedAndSimilar(*Doc, 6, 8, frmDocumentAccess::Calc(*Doc).GetItem(3).Misura);
+    ExpectInscribedAndSimilar(*Doc, 6, 8, frmDocumentAccess::Calc(*Doc).GetItem(ElementId::c).Misura);
 }
 
 } // namespace

@@ -54,8 +54,8 @@ TEST_F(DocumentWindow, OpensSolvedAsTheEquilateralTriangleInGrad) {
     EXPECT_EQ(Marks(*Doc), "321-----");
     EXPECT_EQ(StatusText(*Doc), "E' possibile costruire un solo triangolo");
     EXPECT_EQ(Doc->GetLastOutcome(), 1);
-    EXPECT_EQ(Doc->GetAngleUnit(), AngleGrad);
-    EXPECT_TRUE(Doc->Option1->Button(AngleGrad)->isChecked());
+    EXPECT_EQ(Doc->GetAngleUnit(), AngleUnit::Grad);
+    EXPECT_TRUE(Doc->Option1->Button(static_cast<int>(AngleUnit::Grad))->isChecked());
     EXPECT_FALSE(Doc->Check2->isEnabled());
     EXPECT_EQ(Doc->Check2->Value(), 0);
     EXPECT_EQ(Doc->Check2->text(), QString::fromUtf8("2° Triangolo"));
@@ -72,7 +72,7 @@ TEST_F(DocumentWindow, OpensSolvedAsTheEquilateralTriangleInGrad) {
         EXPECT_FALSE(Doc->Text3[Side]->isVisible());
     // The focus went to Command2, which handed it on to the first mark.
     EXPECT_EQ(Focused(), Doc->Check1[1]);
-    EXPECT_EQ(frmDocumentAccess::FocusKind(*Doc), "Check1");
+    EXPECT_STREQ(frmDocumentAccess::FocusKind(*Doc), "Check1");
     EXPECT_EQ(frmDocumentAccess::FocusIndex(*Doc), 1);
 }
 
@@ -149,8 +149,8 @@ TEST_F(DocumentWindow, ARedFieldHoldsTheFocusUntilItIsValid) {
         Click(Doc->Check1[4]);
         EXPECT_EQ(Focused(), Field);
         EXPECT_EQ(Doc->Check1[4]->Value(), 0);
-        Click(Doc->Option1->Button(AngleDeg));
-        EXPECT_TRUE(Doc->Option1->Button(AngleGrad)->isChecked());
+        Click(Doc->Option1->Button(static_cast<int>(AngleUnit::Deg)));
+        EXPECT_TRUE(Doc->Option1->Button(static_cast<int>(AngleUnit::Grad))->isChecked());
         EXPECT_EQ(Marks(*Doc), MarksBefore);
         EXPECT_EQ(Field->text(), C.Text);
 
@@ -165,7 +165,7 @@ TEST_F(DocumentWindow, ARedFieldHoldsTheFocusUntilItIsValid) {
 
 TEST_F(DocumentWindow, HalfTurnIsNoAngleInDeg) {
     auto Doc = OpenDocument();
-    Click(Doc->Option1->Button(AngleDeg));
+    Click(Doc->Option1->Button(static_cast<int>(AngleUnit::Deg)));
     FormsTextBox* Alfa = Doc->Text1[4];
     Alfa->setFocus();
     Alfa->selectAll();
@@ -238,10 +238,10 @@ TEST_F(DocumentWindow, KeyboardCyclesAmongTheMarks) {
     EXPECT_EQ(Focused(), Doc->Check1[8]);
     Key(Qt::Key_Backspace);
     EXPECT_EQ(Focused(), Doc->Check1[7]);
-    Doc->Option1->Button(AngleGrad)->setFocus();
+    Doc->Option1->Button(static_cast<int>(AngleUnit::Grad))->setFocus();
     Key(Qt::Key_Backspace);
     EXPECT_EQ(Focused(), Doc->Check1[6]);
-    Doc->Option1->Button(AngleGrad)->setFocus();
+    Doc->Option1->Button(static_cast<int>(AngleUnit::Grad))->setFocus();
     Key(Qt::Key_Return);
     EXPECT_EQ(Focused(), Doc->Check1[7]);
 }
@@ -250,7 +250,7 @@ TEST_F(DocumentWindow, TabFromTheLastControlReturnsToTheMarks) {
     auto Doc = OpenDocument();
     Doc->Text1[8]->setFocus();
     Key(Qt::Key_Tab); // Check2 is disabled: the unit group is next
-    EXPECT_EQ(Focused(), Doc->Option1->Button(AngleGrad));
+    EXPECT_EQ(Focused(), Doc->Option1->Button(static_cast<int>(AngleUnit::Grad)));
     Key(Qt::Key_Tab); // round again through Command1
     EXPECT_EQ(Focused(), Doc->Check1[8]);
 }
@@ -262,14 +262,14 @@ TEST_F(DocumentWindow, SwitchingUnitsRewritesOnlyTheAngles) {
     for (int Id = 1; Id <= 8; ++Id)
         Before[Id] = Doc->Text1[Id]->text();
     const std::string MarksBefore = Marks(*Doc);
-    for (int Unit : {AngleDeg, AngleDms, AngleRad, AngleGrad}) {
-        Click(Doc->Option1->Button(Unit));
+    for (AngleUnit Unit : {AngleUnit::Deg, AngleUnit::Dms, AngleUnit::Rad, AngleUnit::Grad}) {
+        Click(Doc->Option1->Button(static_cast<int>(Unit)));
         EXPECT_EQ(Doc->GetAngleUnit(), Unit);
         EXPECT_EQ(Focused(), Doc->Check1[frmDocumentAccess::FocusIndex(*Doc)]);
         for (int Id : {1, 2, 3, 7, 8})
-            EXPECT_EQ(Doc->Text1[Id]->text(), Before[Id]) << Unit << " " << Id;
-        if (Unit != AngleGrad) {
-            EXPECT_NE(Doc->Text1[4]->text(), Before[4]) << Unit;
+            EXPECT_EQ(Doc->Text1[Id]->text(), Before[Id]) << AngleUnitCliName(Unit) << " " << Id;
+        if (Unit != AngleUnit::Grad) {
+            EXPECT_NE(Doc->Text1[4]->text(), Before[4]) << AngleUnitCliName(Unit);
         }
     }
     for (int Id = 4; Id <= 6; ++Id)
@@ -277,7 +277,7 @@ TEST_F(DocumentWindow, SwitchingUnitsRewritesOnlyTheAngles) {
     EXPECT_EQ(Marks(*Doc), MarksBefore);
 
     auto Fresh = OpenDocument();
-    Click(Fresh->Option1->Button(AngleDeg));
+    Click(Fresh->Option1->Button(static_cast<int>(AngleUnit::Deg)));
     for (int Id = 4; Id <= 6; ++Id)
         EXPECT_EQ(Fresh->Text1[Id]->text(), "60");
     EXPECT_EQ(Fresh->Text1[8]->text(), "300");
@@ -285,7 +285,7 @@ TEST_F(DocumentWindow, SwitchingUnitsRewritesOnlyTheAngles) {
 
 TEST_F(DocumentWindow, TwoTrianglesAndTheSecondTriangleBox) {
     auto Doc = OpenDocument();
-    Click(Doc->Option1->Button(AngleDeg));
+    Click(Doc->Option1->Button(static_cast<int>(AngleUnit::Deg)));
     Give(*Doc, 1, "6");
     Give(*Doc, 2, "8");
     EXPECT_EQ(StatusText(*Doc), "Impossibile costruire triangoli"); // 6, 8, 100
@@ -293,22 +293,22 @@ TEST_F(DocumentWindow, TwoTrianglesAndTheSecondTriangleBox) {
     ASSERT_EQ(Doc->GetLastOutcome(), 3);
     EXPECT_EQ(StatusText(*Doc), "E' possibile costruire due triangoli");
     EXPECT_TRUE(Doc->Check2->isEnabled());
-    TriangCalcCls& Calc = frmDocumentAccess::Calc(*Doc);
+    const TriangCalcCls& Calc = frmDocumentAccess::Calc(*Doc);
     const QString FirstC = Doc->Text1[3]->text();
-    EXPECT_EQ(FirstC, Num(Calc.GetItem(3).Misura));
+    EXPECT_EQ(FirstC, Num(Calc.GetItem(ElementId::c).Misura));
 
     Click(Doc->Check2);
     ASSERT_EQ(Doc->Check2->Value(), 1);
-    EXPECT_EQ(Doc->Text1[3]->text(), Num(Calc.GetItemB(3).Misura));
+    EXPECT_EQ(Doc->Text1[3]->text(), Num(Calc.GetItemB(ElementId::c).Misura));
     EXPECT_NE(Doc->Text1[3]->text(), FirstC);
-    EXPECT_EQ(Doc->Text1[5]->text(), Num(Calc.GetItemB(5).Misura * 180 / TalmeoPi));
+    EXPECT_EQ(Doc->Text1[5]->text(), Num(Calc.GetItemB(ElementId::Beta).Misura * 180 / TalmeoPi));
     EXPECT_EQ(Doc->Text1[7]->text(), Num(Calc.GetSuperfB()));
     EXPECT_EQ(Doc->Text1[8]->text(), Num(Calc.GetPerimB()));
     EXPECT_EQ(Doc->Text1[1]->text(), "6");
     // The units follow the set shown.
-    Click(Doc->Option1->Button(AngleRad));
-    EXPECT_EQ(Doc->Text1[6]->text(), Num(Calc.GetItemB(6).Misura));
-    Click(Doc->Option1->Button(AngleDeg));
+    Click(Doc->Option1->Button(static_cast<int>(AngleUnit::Rad)));
+    EXPECT_EQ(Doc->Text1[6]->text(), Num(Calc.GetItemB(ElementId::Gamma).Misura));
+    Click(Doc->Option1->Button(static_cast<int>(AngleUnit::Deg)));
 
     Click(Doc->Check2);
     EXPECT_EQ(Doc->Text1[3]->text(), FirstC);
@@ -339,19 +339,19 @@ TEST_F(DocumentWindow, AFailureLeavesTheFields) {
     EXPECT_EQ(Doc->Text1[8]->text(), "201");
     EXPECT_EQ(Marks(*Doc), "321-----");
     // A unit switch rewrites the angle fields from the solver's current first set all the same.
-    Click(Doc->Option1->Button(AngleRad));
-    TriangCalcCls& Calc = frmDocumentAccess::Calc(*Doc);
+    Click(Doc->Option1->Button(static_cast<int>(AngleUnit::Rad)));
+    const TriangCalcCls& Calc = frmDocumentAccess::Calc(*Doc);
     for (std::int16_t Id = 4; Id <= 6; ++Id)
-        EXPECT_EQ(Doc->Text1[Id]->text(), Num(Calc.GetItem(Id).Misura)) << Id;
+        EXPECT_EQ(Doc->Text1[Id]->text(), Num(Calc.GetItem(ElementOfCode(Id)).Misura)) << Id;
     EXPECT_EQ(Doc->Text1[3]->text(), "3");
 }
 
 TEST_F(DocumentWindow, RatioFieldsHoldTheLawOfSinesRatios) {
     auto Doc = OpenDocument();
-    TriangCalcCls& Calc = frmDocumentAccess::Calc(*Doc);
+    const TriangCalcCls& Calc = frmDocumentAccess::Calc(*Doc);
     for (int Side = 1; Side <= 3; ++Side) {
-        const double Ratio = Calc.GetItem(static_cast<std::int16_t>(Side)).Misura /
-                             std::sin(Calc.GetItem(static_cast<std::int16_t>(Side + 3)).Misura);
+        const double Ratio =
+            Calc.GetItem(ElementOfCode(Side)).Misura / std::sin(Calc.GetItem(ElementOfCode(Side + 3)).Misura);
         EXPECT_EQ(Doc->Text3[Side]->text(), Num(Ratio));
         EXPECT_EQ(Doc->Text3[Side]->BackColor(), ElementColors[Side]);
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace talmeo {
 namespace {
@@ -34,6 +35,11 @@ struct BearingCase {
     PuntoCls First, Second;
     double Angolo, Distanza;
 };
+
+// The case's name where a test's parameter is printed.
+void PrintTo(const BearingCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
 
 class PlanetBearing : public testing::TestWithParam<BearingCase> {};
 
@@ -108,6 +114,11 @@ struct LineCase {
     double LineNordAngle;
     double H, S, Bearing;
 };
+
+// The case's name where a test's parameter is printed.
+void PrintTo(const LineCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
 
 class DistanceToLine : public testing::TestWithParam<LineCase> {};
 

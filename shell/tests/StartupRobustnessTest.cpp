@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSettings>
 
+#include <ostream>
 #include <string>
 
 namespace talmeo {
@@ -41,6 +42,11 @@ struct BrokenFile {
     const char* Name;
     QByteArray Contents;
 };
+
+// The case's name where a test's parameter is printed (the contents are raw bytes).
+void PrintTo(const BrokenFile& File, std::ostream* Out) {
+    *Out << File.Name;
+}
 
 class StartupRobustnessTest : public ShellTest, public ::testing::WithParamInterface<BrokenFile> {
 protected:

@@ -21,7 +21,7 @@ TEST(AreaCasesTest, EveryKeySolvesTheReferenceTriangles) {
 TEST(AreaCasesTest, TwoSidesWithTheLargestAreaGiveOneRightTriangle) {
     // Keys 67, 69, 70: sides 3 and 4 of the pair, area 6; the angle between them is the right angle.
     struct Case {
-        std::int16_t SideX, SideY, AngleZ, SideZ;
+        ElementId SideX, SideY, AngleZ, SideZ;
     };
     for (const Case& k :
          {Case{IdA, IdB, IdGamma, IdC}, Case{IdA, IdC, IdBeta, IdB}, Case{IdB, IdC, IdAlfa, IdA}}) {
@@ -44,7 +44,7 @@ TEST(AreaCasesTest, TwoSidesWithASmallerAreaGiveTheAcuteAndTheObtuseTriangle) {
     EXPECT_NEAR(calc.GetItem(IdGamma).Misura * 180 / TalmeoPi, 56.443, 5e-4);
     EXPECT_NEAR(calc.GetItem(IdC).Misura, std::sqrt(25 - 4 * std::sqrt(11.0)), 1e-13);
     EXPECT_NEAR(calc.GetItemB(IdC).Misura, std::sqrt(25 + 4 * std::sqrt(11.0)), 1e-13);
-    for (const std::int16_t id : {IdA, IdB, IdSuperf})
+    for (const ElementId id : {IdA, IdB, IdSuperf})
         EXPECT_EQ(calc.GetItemB(id).Misura, calc.GetItem(id).Misura) << "given element " << id;
     EXPECT_EQ(calc.GetSuperf(), 5);
     EXPECT_EQ(calc.GetSuperfB(), 5);
@@ -55,7 +55,7 @@ TEST(AreaCasesTest, TwoSidesWithASmallerAreaGiveTheAcuteAndTheObtuseTriangle) {
 TEST(AreaCasesTest, NoTriangle) {
     struct Case {
         const char* Name;
-        std::initializer_list<std::pair<std::int16_t, double>> Given;
+        std::initializer_list<std::pair<ElementId, double>> Given;
     };
     const Case cases[] = {
         {"two sides, area above the largest", {{IdA, 3}, {IdB, 4}, {IdSuperf, 7}}},

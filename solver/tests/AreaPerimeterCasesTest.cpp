@@ -67,7 +67,7 @@ TEST(AreaPerimeterCasesTest, IsoscelesAnswerIsOneTriangle) {
 TEST(AreaPerimeterCasesTest, NoTriangle) {
     struct Case {
         const char* Name;
-        std::initializer_list<std::pair<std::int16_t, double>> Given;
+        std::initializer_list<std::pair<ElementId, double>> Given;
     };
     const Case cases[] = {
         {"side, area too large for the perimeter", {{IdSuperf, 7}, {IdPerim, 12}, {IdA, 3}}},
@@ -107,16 +107,20 @@ TEST(AreaPerimeterCasesTest, ExtremeDataNeverLeaveANaN) {
                     SCOPED_TRACE("key " + std::to_string(key) + ": " + NumberText(v0) + " " + NumberText(v1) +
                                  " " + NumberText(v2));
                     TriangCalcCls calc;
-                    const std::int16_t outcome = GiveAll(calc, {{ids[0], v0}, {ids[1], v1}, {ids[2], v2}});
+                    const std::int16_t outcome = GiveAll(calc, {{ElementOfCode(ids[0]), v0},
+                                                                {ElementOfCode(ids[1]), v1},
+                                                                {ElementOfCode(ids[2]), v2}});
                     ASSERT_GE(outcome, 0);
                     ASSERT_LE(outcome, 3);
                     EXPECT_TRUE(NoNaNInResultSets(calc));
                     for (std::int16_t id = 1; id <= 6; ++id) {
                         if (outcome == 1 || outcome == 3) {
-                            EXPECT_TRUE(std::isfinite(calc.GetItem(id).Misura)) << "element " << id;
+                            EXPECT_TRUE(std::isfinite(calc.GetItem(ElementOfCode(id)).Misura))
+                                << "element " << id;
                         }
                         if (outcome >= 2) {
-                            EXPECT_TRUE(std::isfinite(calc.GetItemB(id).Misura)) << "element " << id;
+                            EXPECT_TRUE(std::isfinite(calc.GetItemB(ElementOfCode(id)).Misura))
+                                << "element " << id;
                         }
                     }
                 }

@@ -41,7 +41,8 @@ inline std::int16_t GiveKey(TriangCalcCls& Calc, std::int16_t Key, const RefTria
     std::int16_t outcome = -1;
     for (std::int16_t id = 1; id <= 8; ++id) {
         if ((Key >> (id - 1)) & 1)
-            outcome = Calc.CalcWithThis(Element(id, Ref.Value[static_cast<std::size_t>(id)]), AngleRad);
+            outcome = Calc.CalcWithThis(Element(ElementOfCode(id), Ref.Value[static_cast<std::size_t>(id)]),
+                                        AngleUnit::Rad);
     }
     return outcome;
 }
@@ -54,7 +55,8 @@ inline bool CloseTo(double Actual, double Expected, double Relative) {
 inline ::testing::AssertionResult SetMatches(TriangCalcCls& Calc, bool SecondSet, const RefTriangle& Ref,
                                              double Relative) {
     for (std::int16_t id = 1; id <= 8; ++id) {
-        const double actual = SecondSet ? Calc.GetItemB(id).Misura : Calc.GetItem(id).Misura;
+        const double actual =
+            SecondSet ? Calc.GetItemB(ElementOfCode(id)).Misura : Calc.GetItem(ElementOfCode(id)).Misura;
         if (!CloseTo(actual, Ref.Value[static_cast<std::size_t>(id)], Relative))
             return ::testing::AssertionFailure() << "element " << id << " is " << actual << ", expected "
                                                  << Ref.Value[static_cast<std::size_t>(id)];
@@ -78,7 +80,7 @@ inline void ExpectSolvesTo(TriangCalcCls& Calc, std::int16_t Outcome, std::int16
         RefTriangle got;
         for (std::int16_t id = 1; id <= 8; ++id)
             got.Value[static_cast<std::size_t>(id)] =
-                second ? Calc.GetItemB(id).Misura : Calc.GetItem(id).Misura;
+                second ? Calc.GetItemB(ElementOfCode(id)).Misura : Calc.GetItem(ElementOfCode(id)).Misura;
         for (std::int16_t id = 1; id <= 8; ++id) {
             if ((Key >> (id - 1)) & 1) {
                 EXPECT_EQ(got.Value[static_cast<std::size_t>(id)], Ref.Value[static_cast<std::size_t>(id)])
@@ -96,7 +98,8 @@ inline void ExpectSolvesTo(TriangCalcCls& Calc, std::int16_t Outcome, std::int16
 // No element of either result set is NaN.
 inline ::testing::AssertionResult NoNaNInResultSets(TriangCalcCls& Calc) {
     for (std::int16_t id = 1; id <= 8; ++id) {
-        if (std::isnan(Calc.GetItem(id).Misura) || std::isnan(Calc.GetItemB(id).Misura))
+        if (std::isnan(Calc.GetItem(ElementOfCode(id)).Misura) ||
+            std::isnan(Calc.GetItemB(ElementOfCode(id)).Misura))
             return ::testing::AssertionFailure() << "element " << id << " is NaN";
     }
     if (std::isnan(Calc.GetSuperf()) || std::isnan(Calc.GetPerim()) || std::isnan(Calc.GetSuperfB()) ||

@@ -34,7 +34,7 @@ bool SetMatches(TriangCalcCls& Calc, bool Second, const std::array<double, 9>& W
     std::ostringstream Out;
     bool Ok = true;
     for (std::int16_t k = 1; k <= 8; ++k) {
-        double Got = Second ? Calc.GetItemB(k).Misura : Calc.GetItem(k).Misura;
+        double Got = Second ? Calc.GetItemB(ElementOfCode(k)).Misura : Calc.GetItem(ElementOfCode(k)).Misura;
         if (k == 7)
             Got = Second ? Calc.GetSuperfB() : Calc.GetSuperf();
         if (k == 8)
@@ -60,7 +60,8 @@ TEST_P(EveryKey, SolvesKnownTriangles) {
         std::int16_t Outcome = -1;
         for (std::int16_t Id = 1; Id <= 8; ++Id)
             if (Key & (1 << (Id - 1)))
-                Outcome = Calc.CalcWithThis(Element(Id, Want[static_cast<std::size_t>(Id)]), AngleRad);
+                Outcome = Calc.CalcWithThis(Element(ElementOfCode(Id), Want[static_cast<std::size_t>(Id)]),
+                                            AngleUnit::Rad);
         ASSERT_NE(Outcome, 0) << "key " << Key << ", triangle " << t[0] << " " << t[1] << " " << t[2];
         ASSERT_NE(Outcome, -1);
         // One of the reported triangles is the one the elements came from.
@@ -94,10 +95,11 @@ TEST_P(RightTriangleFromSidesAndAngles, GivesOneTriangle345) {
     std::int16_t Outcome = -1;
     for (std::int16_t Id = 1; Id <= 6; ++Id)
         if (Key & (1 << (Id - 1)))
-            Outcome = Calc.CalcWithThis(Element(Id, Want[static_cast<std::size_t>(Id)]), AngleRad);
+            Outcome = Calc.CalcWithThis(Element(ElementOfCode(Id), Want[static_cast<std::size_t>(Id)]),
+                                        AngleUnit::Rad);
     ASSERT_EQ(Outcome, Key == 11 ? 3 : 1) << "key " << Key;
     for (std::int16_t k = 1; k <= 8; ++k)
-        EXPECT_NEAR(Calc.GetItem(k).Misura, Want[static_cast<std::size_t>(k)], 1E-13)
+        EXPECT_NEAR(Calc.GetItem(ElementOfCode(k)).Misura, Want[static_cast<std::size_t>(k)], 1E-13)
             << "key " << Key << ", element " << k;
     EXPECT_NEAR(Calc.GetSuperf(), 6, 1E-13);
     EXPECT_NEAR(Calc.GetPerim(), 12, 1E-13);

@@ -56,6 +56,19 @@ TEST(TalmeoTreLatiTest, NoTriangleWritesNothing) {
     }
 }
 
+TEST(TalmeoTreLatiTest, NoTriangleWhateverAreaTheCallerHandsIn) {
+    // The answer is the routine's own: an area output that comes in non-zero does not make 1, 2, 3 a
+    // triangle, and it is left as it came.
+    for (const double Incoming : {6.0, -1.0, 1E300}) {
+        Outputs o;
+        o.Superf = Incoming;
+        EXPECT_FALSE(TriangCalcCls::TalmeoTreLati(1, 2, 3, o.Ang1, o.Ang2, o.Third, o.Superf, o.Perim))
+            << "area output coming in as " << Incoming;
+        EXPECT_EQ(o.Superf, Incoming);
+        EXPECT_EQ(o.Perim, Unset);
+    }
+}
+
 TEST(TalmeoTreLatiTest, AlmostFlatTriangleGivesNumbers) {
     // Almost flat triangles that pass the strict test, where rounding leaves one cosine at
     // 1.0000000000000002: the arccosine takes the nearest end, never a NaN.
@@ -111,7 +124,7 @@ TEST(LawOfCosinesDispatchTest, StoresOnlyOnSuccess) {
     EXPECT_EQ(Calc.GetItem(IdAlfa).Misura, RightAngle) << "the given angle stands";
     EXPECT_EQ(Calc.GetSuperf(), 6);
     // A flat angle: refused, the earlier results stay.
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdAlfa, TalmeoPi), AngleRad), 0);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdAlfa, TalmeoPi), AngleUnit::Rad), 0);
     EXPECT_NEAR(Calc.GetItem(IdA).Misura, 5, 5E-14);
     EXPECT_EQ(Calc.GetItem(IdAlfa).Misura, TalmeoPi);
     EXPECT_EQ(Calc.GetSuperf(), 6);

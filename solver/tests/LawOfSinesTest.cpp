@@ -136,7 +136,7 @@ TEST(LawOfSinesDispatchTest, TwoSidesAndAnOppositeAngle) {
     ASSERT_EQ(GiveAll(Calc, {{IdA, 3}, {IdB, 4}, {IdAlfa, Deg(30)}}), 3);
     EXPECT_NEAR(ToDegrees(Calc.GetItem(IdBeta).Misura), 41.81, 0.01);
     EXPECT_NEAR(ToDegrees(Calc.GetItemB(IdBeta).Misura), 138.19, 0.01);
-    for (std::int16_t Given : {IdA, IdB, IdAlfa})
+    for (ElementId Given : {IdA, IdB, IdAlfa})
         EXPECT_EQ(Calc.GetItemB(Given).Misura, Calc.GetItem(Given).Misura);
     EXPECT_EQ(Calc.GetPerimB(), 3 + 4 + Calc.GetItemB(IdC).Misura);
     EXPECT_EQ(Calc.GetSuperfB(), Calc.GetItemB(IdSuperf).Misura);
@@ -145,7 +145,7 @@ TEST(LawOfSinesDispatchTest, TwoSidesAndAnOppositeAngle) {
     EXPECT_EQ(GiveAll(Other, {{IdC, 4}, {IdB, 3}, {IdGamma, Deg(30)}}), 1);
     EXPECT_NEAR(Other.GetItem(IdBeta).Misura, std::asin(0.375), 1E-15);
     // Too short: none.
-    EXPECT_EQ(Other.CalcWithThis(Element(IdC, 1), AngleRad), 0);
+    EXPECT_EQ(Other.CalcWithThis(Element(IdC, 1), AngleUnit::Rad), 0);
 }
 
 TEST(LawOfSinesDispatchTest, SideAndTheAnglesAtItsEnds) {
@@ -157,10 +157,10 @@ TEST(LawOfSinesDispatchTest, SideAndTheAnglesAtItsEnds) {
     EXPECT_EQ(Calc.GetItem(IdGamma).Misura, TalmeoPi - (Deg(30) + Deg(60)));
     EXPECT_EQ(Calc.GetItem(IdBeta).Misura, Deg(60)) << "the given angle stands";
     // Angles that add up to pi or more: no triangle, and Gamma holds the remainder.
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdBeta, Deg(150)), AngleRad), 0);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdBeta, Deg(150)), AngleUnit::Rad), 0);
     EXPECT_EQ(Calc.GetItem(IdGamma).Misura, TalmeoPi - (Deg(30) + Deg(150)));
     EXPECT_LE(Calc.GetItem(IdGamma).Misura, 0);
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdBeta, Deg(170)), AngleRad), 0);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdBeta, Deg(170)), AngleUnit::Rad), 0);
     EXPECT_LT(Calc.GetItem(IdGamma).Misura, 0);
 }
 
@@ -171,7 +171,7 @@ TEST(LawOfSinesDispatchTest, SideItsOppositeAngleAndAnother) {
     EXPECT_TRUE(EqualAt15Digits(Calc.GetItem(IdC).Misura, std::sqrt(3.0)));
     EXPECT_TRUE(EqualAt15Digits(Calc.GetItem(IdA).Misura, 2));
     EXPECT_TRUE(EqualAt15Digits(Calc.GetItem(IdAlfa).Misura, RightAngle));
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdGamma, Deg(150)), AngleRad), 0);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdGamma, Deg(150)), AngleUnit::Rad), 0);
     EXPECT_EQ(Calc.GetItem(IdGamma).Misura, Deg(150));
     EXPECT_TRUE(EqualAt15Digits(Calc.GetItem(IdA).Misura, 2)) << "not stored after a failure";
 }

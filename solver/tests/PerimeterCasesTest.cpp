@@ -33,7 +33,7 @@ TEST(PerimeterCasesTest, TwoSidesClosingAnEquilateralTriangle) {
     // path of the half-angle routine, with Heron's area.
     TriangCalcCls calc;
     EXPECT_EQ(GiveAll(calc, {{IdPerim, 6}, {IdA, 2}, {IdB, 2}}), 1);
-    for (const std::int16_t id : {IdAlfa, IdBeta, IdGamma})
+    for (const ElementId id : {IdAlfa, IdBeta, IdGamma})
         EXPECT_EQ(calc.GetItem(id).Misura, TalmeoPi / 3);
     EXPECT_EQ(calc.GetItem(IdSuperf).Misura, std::sqrt(3.0));
 }
@@ -80,7 +80,7 @@ TEST(PerimeterCasesTest, TwoAngles) {
 TEST(PerimeterCasesTest, NoTriangle) {
     struct Case {
         const char* Name;
-        std::initializer_list<std::pair<std::int16_t, double>> Given;
+        std::initializer_list<std::pair<ElementId, double>> Given;
     };
     const Case cases[] = {
         {"two sides leaving a third side of 0", {{IdPerim, 7}, {IdA, 3}, {IdB, 4}}},
@@ -130,13 +130,12 @@ TEST(PerimeterCasesTest, SearchesEndOnExtremeData) {
     const double perimeters[] = {5e-324, 1e-300, 1, 1e300, 1.7976931348623157e308};
     const double sides[] = {1e-300, 1, 1e300};
     const double angles[] = {1e-300, 1, 3.14159265358};
-    for (const std::int16_t angleId :
-         {IdAlfa, IdBeta}) { // opposite the side a (key 137), or at its end (145)
+    for (const ElementId angleId : {IdAlfa, IdBeta}) { // opposite the side a (key 137), or at its end (145)
         for (const double p : perimeters) {
             for (const double side : sides) {
                 for (const double angle : angles) {
-                    SCOPED_TRACE(std::to_string(angleId) + " " + NumberText(p) + " " + NumberText(side) +
-                                 " " + NumberText(angle));
+                    SCOPED_TRACE(std::to_string(ElementCode(angleId)) + " " + NumberText(p) + " " +
+                                 NumberText(side) + " " + NumberText(angle));
                     TriangCalcCls calc;
                     const std::int16_t outcome = GiveAll(calc, {{IdPerim, p}, {IdA, side}, {angleId, angle}});
                     EXPECT_GE(outcome, 0);
@@ -147,7 +146,7 @@ TEST(PerimeterCasesTest, SearchesEndOnExtremeData) {
         }
     }
     // Far outside the possible range: no triangle.
-    for (const std::int16_t angleId : {IdAlfa, IdBeta}) {
+    for (const ElementId angleId : {IdAlfa, IdBeta}) {
         for (const double p : {1e-300, 1e300}) {
             TriangCalcCls calc;
             EXPECT_EQ(GiveAll(calc, {{IdPerim, p}, {IdA, 1}, {angleId, 1}}), 0) << angleId << " " << p;

@@ -82,7 +82,8 @@ struct SetView {
 SetView ReadSet(TriangCalcCls& Solver, bool Second) {
     SetView s;
     for (std::int16_t id = 1; id <= 8; ++id)
-        s.V[id] = Second ? Solver.GetItemB(id).Misura : Solver.GetItem(id).Misura;
+        s.V[id] =
+            Second ? Solver.GetItemB(ElementOfCode(id)).Misura : Solver.GetItem(ElementOfCode(id)).Misura;
     s.V[7] = Second ? Solver.GetSuperfB() : Solver.GetSuperf();
     s.V[8] = Second ? Solver.GetPerimB() : Solver.GetPerim();
     return s;
@@ -141,9 +142,9 @@ TEST(SolverProperties, EveryKeyOnRandomTriangles) {
             std::int16_t outcome = -1;
             for (int id : ids) {
                 TrigItemCls item;
-                item.Id = static_cast<std::int16_t>(id);
+                item.Id = ElementOfCode(id);
                 item.Misura = t[id];
-                outcome = solver.CalcWithThis(item, AngleRad);
+                outcome = solver.CalcWithThis(item, AngleUnit::Rad);
             }
             const std::string what = Describe(t, ids);
             ASSERT_GE(outcome, 1) << what;

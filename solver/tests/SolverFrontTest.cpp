@@ -15,8 +15,8 @@ TEST(SolverFrontTest, NewSolverHoldsNamedEmptyResultSets) {
     TriangCalcCls Calc;
     const char* Names[] = {"a", "b", "c", "Alfa", "Beta", "Gamma", "Superficie", "Perimetro"};
     for (std::int16_t k = 1; k <= 8; ++k) {
-        for (TrigItemCls* Item : {&Calc.GetItem(k), &Calc.GetItemB(k)}) {
-            EXPECT_EQ(Item->Id, k);
+        for (TrigItemCls* Item : {&Calc.GetItem(ElementOfCode(k)), &Calc.GetItemB(ElementOfCode(k))}) {
+            EXPECT_EQ(Item->Id, ElementOfCode(k));
             EXPECT_EQ(Item->Nome, Names[k - 1]);
             EXPECT_EQ(Item->Misura, 0);
         }
@@ -24,15 +24,15 @@ TEST(SolverFrontTest, NewSolverHoldsNamedEmptyResultSets) {
     EXPECT_EQ(Calc.GetSuperf(), 0);
     EXPECT_EQ(Calc.GetPerimB(), 0);
     EXPECT_FALSE(Calc.GetCalcFlag());
-    EXPECT_EQ(Calc.GetCodaItem(1).Id, -1);
+    EXPECT_EQ(Calc.GetCodaItem(1).Id, ElementId::Empty);
 }
 
 TEST(SolverFrontTest, AnswersMinusOneUntilThreeDifferentElements) {
     TriangCalcCls Calc;
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdA, 3), AngleDeg), -1);
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdA, 3), AngleDeg), -1);
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdB, 4), AngleDeg), -1);
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdC, 5), AngleDeg), 1);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdA, 3), AngleUnit::Deg), -1);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdA, 3), AngleUnit::Deg), -1);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdB, 4), AngleUnit::Deg), -1);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdC, 5), AngleUnit::Deg), 1);
     EXPECT_TRUE(EqualAt15Digits(Calc.GetItem(IdGamma).Misura, RightAngle));
     EXPECT_EQ(Calc.GetSuperf(), 6);
     EXPECT_EQ(Calc.GetPerim(), 12);
@@ -43,12 +43,12 @@ TEST(SolverFrontTest, AnswersMinusOneUntilThreeDifferentElements) {
 TEST(SolverFrontTest, NonPositiveValueAnswersZeroAndLeavesTheQueue) {
     TriangCalcCls Calc;
     EXPECT_EQ(GiveAll(Calc, {{IdA, 3}, {IdB, 4}, {IdC, 5}}), 1);
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdB, 0), AngleDeg), 0);
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdB, -4), AngleDeg), 0);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdB, 0), AngleUnit::Deg), 0);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdB, -4), AngleUnit::Deg), 0);
     EXPECT_EQ(Calc.GetCodaItem(1).Id, IdC);
     EXPECT_EQ(Calc.GetCodaItem(2).Misura, 4) << "the earlier value of b stays queued";
     // The next positive value recalculates with b = 4 still given.
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdC, 6), AngleDeg), 1);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdC, 6), AngleUnit::Deg), 1);
     EXPECT_EQ(Calc.GetPerim(), 13);
     EXPECT_EQ(Calc.GetCodaItem(1).Id, IdC);
 }
@@ -57,7 +57,7 @@ TEST(SolverFrontTest, FailureKeepsEarlierResultsAndWritesTheGivenValues) {
     TriangCalcCls Calc;
     ASSERT_EQ(GiveAll(Calc, {{IdA, 3}, {IdB, 4}, {IdC, 5}}), 1);
     const double Alfa = Calc.GetItem(IdAlfa).Misura;
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdC, 10), AngleDeg), 0); // 3 + 4 < 10
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdC, 10), AngleUnit::Deg), 0); // 3 + 4 < 10
     EXPECT_EQ(Calc.GetItem(IdC).Misura, 10);
     EXPECT_EQ(Calc.GetItem(IdAlfa).Misura, Alfa);
     EXPECT_EQ(Calc.GetItem(IdSuperf).Misura, 6);
@@ -72,7 +72,7 @@ TEST(SolverFrontTest, SecondTriangleCarriesOverAfterAOneTriangleOutcome) {
     const double SuperfB = Calc.GetSuperfB();
     const double PerimB = Calc.GetPerimB();
     EXPECT_GT(BetaB, RightAngle);
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdA, 5), AngleRad), 1); // a longer than b: one triangle
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdA, 5), AngleUnit::Rad), 1); // a longer than b: one triangle
     EXPECT_EQ(Calc.GetItemB(IdBeta).Misura, BetaB);
     EXPECT_EQ(Calc.GetItemB(IdA).Misura, 3);
     EXPECT_EQ(Calc.GetSuperfB(), SuperfB);
@@ -89,14 +89,14 @@ void Write345(std::array<TrigItemCls*, 9> Set) {
 std::array<TrigItemCls*, 9> SetA(TriangCalcCls& Calc) {
     std::array<TrigItemCls*, 9> Set{};
     for (std::int16_t k = 1; k <= 8; ++k)
-        Set[static_cast<std::size_t>(k)] = &Calc.GetItem(k);
+        Set[static_cast<std::size_t>(k)] = &Calc.GetItem(ElementOfCode(k));
     return Set;
 }
 
 std::array<TrigItemCls*, 9> SetB(TriangCalcCls& Calc) {
     std::array<TrigItemCls*, 9> Set{};
     for (std::int16_t k = 1; k <= 8; ++k)
-        Set[static_cast<std::size_t>(k)] = &Calc.GetItemB(k);
+        Set[static_cast<std::size_t>(k)] = &Calc.GetItemB(ElementOfCode(k));
     return Set;
 }
 
@@ -145,7 +145,7 @@ TEST(SolverAcceptanceTest, RejectsEachBrokenCondition) {
     for (const Row& r : Rows) {
         TriangCalcCls Calc;
         for (std::int16_t k = 1; k <= 6; ++k)
-            Calc.GetItem(k).Misura = r.Values[static_cast<std::size_t>(k)];
+            Calc.GetItem(ElementOfCode(k)).Misura = r.Values[static_cast<std::size_t>(k)];
         EXPECT_EQ(TriangCalcClsTestPeer::Accept(Calc, 1), 0) << r.What;
     }
 }
@@ -182,10 +182,10 @@ TEST(SolverMirrorTest, IsoscelesKeepsOneTriangle) {
 
 TEST(SolverFrontDeathTest, ProgrammingErrorsStopTheProgram) {
     TriangCalcCls Calc;
-    EXPECT_DEATH(Calc.CalcWithThis(Element(IdA, 1), 4), "angle unit");
-    EXPECT_DEATH(Calc.CalcWithThis(Element(IdA, 1), -1), "angle unit");
-    EXPECT_DEATH(Calc.GetItem(0), "element id");
-    EXPECT_DEATH(Calc.GetItemB(9), "element id");
+    EXPECT_DEATH(Calc.CalcWithThis(Element(IdA, 1), static_cast<AngleUnit>(4)), "angle unit");
+    EXPECT_DEATH(Calc.CalcWithThis(Element(IdA, 1), static_cast<AngleUnit>(-1)), "angle unit");
+    EXPECT_DEATH(Calc.GetItem(static_cast<ElementId>(0)), "element id");
+    EXPECT_DEATH(Calc.GetItemB(static_cast<ElementId>(9)), "element id");
     EXPECT_DEATH(Calc.GetCodaItem(4), "queue slot");
     for (std::int16_t Key : {std::int16_t{56}, std::int16_t{0}, std::int16_t{8}, std::int16_t{255},
                              std::int16_t{256}, std::int16_t{-1}})

@@ -7,13 +7,23 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <ostream>
 #include <utility>
 
 namespace talmeo {
 
 // Element ids by name.
-inline constexpr std::int16_t IdA = 1, IdB = 2, IdC = 3, IdAlfa = 4, IdBeta = 5, IdGamma = 6, IdSuperf = 7,
-                              IdPerim = 8;
+inline constexpr ElementId IdA = ElementId::a, IdB = ElementId::b, IdC = ElementId::c,
+                           IdAlfa = ElementId::Alfa, IdBeta = ElementId::Beta, IdGamma = ElementId::Gamma,
+                           IdSuperf = ElementId::Area, IdPerim = ElementId::Perimeter;
+
+// Element ids print as their numbers in test messages.
+inline std::ostream& operator<<(std::ostream& Out, ElementId Id) {
+    return Out << ElementCode(Id);
+}
+inline void PrintTo(ElementId Id, std::ostream* Out) {
+    *Out << ElementCode(Id);
+}
 
 // Degrees to radians with the program's pi, as the window converts them.
 inline double Deg(double Degrees) {
@@ -21,7 +31,7 @@ inline double Deg(double Degrees) {
 }
 
 // A record as the document window builds it: Id and value, empty name.
-inline TrigItemCls Element(std::int16_t Id, double Misura) {
+inline TrigItemCls Element(ElementId Id, double Misura) {
     TrigItemCls Item;
     Item.Id = Id;
     Item.Misura = Misura;
@@ -30,10 +40,10 @@ inline TrigItemCls Element(std::int16_t Id, double Misura) {
 
 // Gives the elements one by one to Calc (unit Rad) and returns the last outcome.
 inline std::int16_t GiveAll(TriangCalcCls& Calc,
-                            std::initializer_list<std::pair<std::int16_t, double>> Elements) {
+                            std::initializer_list<std::pair<ElementId, double>> Elements) {
     std::int16_t Outcome = -1;
     for (const auto& [Id, Value] : Elements)
-        Outcome = Calc.CalcWithThis(Element(Id, Value), AngleRad);
+        Outcome = Calc.CalcWithThis(Element(Id, Value), AngleUnit::Rad);
     return Outcome;
 }
 

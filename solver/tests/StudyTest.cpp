@@ -15,11 +15,12 @@ namespace talmeo {
 struct StudyTextsTestPeer {
     static double Superf(TriangCalcCls& S, std::int16_t Unit, double X, double Y, double Z,
                          std::string& Text) {
-        return S.StudySuperf2Lat1AngComp(Unit, X, Y, Z, Text);
+        return S.StudySuperf2Lat1AngComp(static_cast<AngleUnit>(Unit), X, Y, Z,
+                                         Text); // any code, for the checks
     }
     static bool TreLati(TriangCalcCls& S, std::int16_t Unit, std::array<TrigItemCls, 9>& Items,
                         std::string& Text) {
-        return S.StudyTreLati(Unit, Items, Text);
+        return S.StudyTreLati(static_cast<AngleUnit>(Unit), Items, Text); // any code, for the checks
     }
 };
 
@@ -41,7 +42,7 @@ std::array<TrigItemCls, 9> Records(double A, double B, double C) {
                                         "Beta", "Gamma", "Superficie", "Perimetro"};
     std::array<TrigItemCls, 9> items;
     for (std::int16_t id = 1; id <= 8; ++id) {
-        items[static_cast<std::size_t>(id)].Id = id;
+        items[static_cast<std::size_t>(id)].Id = ElementOfCode(id);
         items[static_cast<std::size_t>(id)].Nome = Names[id];
         items[static_cast<std::size_t>(id)].Misura = -7; // a value the routine must overwrite or keep
     }
@@ -106,7 +107,7 @@ TEST(StudyTalmeo2Lat1AngComp, WritesTheLawOfCosinesThenTheLawOfSines) {
     TriangCalcCls s;
     std::string text;
     double a1 = -1, a2 = -1, l3 = -1, area = -1;
-    ASSERT_TRUE(s.StudyTalmeo2Lat1AngComp(0, 3, 4, RightAngle, &a1, &a2, &l3, &area, &text));
+    ASSERT_TRUE(s.StudyTalmeo2Lat1AngComp(AngleUnit::Deg, 3, 4, RightAngle, &a1, &a2, &l3, &area, &text));
     EXPECT_EQ(N(l3), "5");
     EXPECT_EQ(N(area), "6");
     EXPECT_EQ(text,
@@ -128,12 +129,13 @@ TEST(StudyTalmeo2Lat1AngComp, RefusesBadDataWithoutText) {
     };
     for (const Case c : {Case{0, 4, 1}, Case{3, -4, 1}, Case{3, 4, TalmeoPi}, Case{3, 4, 0}}) {
         std::string text = "x";
-        EXPECT_FALSE(
-            s.StudyTalmeo2Lat1AngComp(0, c.Lat1, c.Lat2, c.Ang3, nullptr, nullptr, nullptr, nullptr, &text));
+        EXPECT_FALSE(s.StudyTalmeo2Lat1AngComp(AngleUnit::Deg, c.Lat1, c.Lat2, c.Ang3, nullptr, nullptr,
+                                               nullptr, nullptr, &text));
         EXPECT_EQ(text, "x");
     }
     std::string star = "*";
-    EXPECT_TRUE(s.StudyTalmeo2Lat1AngComp(0, 3, 4, 1, nullptr, nullptr, nullptr, nullptr, &star));
+    EXPECT_TRUE(
+        s.StudyTalmeo2Lat1AngComp(AngleUnit::Deg, 3, 4, 1, nullptr, nullptr, nullptr, nullptr, &star));
     EXPECT_EQ(star, "*");
 }
 
@@ -175,20 +177,21 @@ TEST(StudyTreLati, EqualSidesInDegrees) {
                      "\tSuperficie = " + area, "\tPerimetro = 6"}));
 
     std::string viaPublic;
-    ASSERT_TRUE(s.StudyTreLatiText(0, 2, 2, 2, viaPublic));
+    ASSERT_TRUE(s.StudyTreLatiText(AngleUnit::Deg, 2, 2, 2, viaPublic));
     EXPECT_EQ(viaPublic, text);
 }
 
 TEST(StudyTreLati, EqualSidesHeadingAndHalfTurnPerUnit) {
     struct Case {
-        std::int16_t Unit;
+        AngleUnit Unit;
         const char* Heading;
         const char* Sum;
     };
     for (const Case c :
-         {Case{1, "Angoli misurati con gradi Sessagesimali (359.5959)", "= 180 / 3"},
-          Case{2, "Angoli misurati con gradi Centesimali (399.9999)", "= 200 / 3"},
-          Case{3, "Angoli misurati con gradi Radianti (6.28318373638325)", "= 3,14159265358979 / 3"}}) {
+         {Case{AngleUnit::Dms, "Angoli misurati con gradi Sessagesimali (359.5959)", "= 180 / 3"},
+          Case{AngleUnit::Grad, "Angoli misurati con gradi Centesimali (399.9999)", "= 200 / 3"},
+          Case{AngleUnit::Rad, "Angoli misurati con gradi Radianti (6.28318373638325)",
+               "= 3,14159265358979 / 3"}}) {
         TriangCalcCls s;
         std::string text;
         ASSERT_TRUE(s.StudyTreLatiText(c.Unit, 5, 5, 5, text));

@@ -4,38 +4,46 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <vector>
 
 namespace talmeo {
 namespace {
 
-// Slot contents as ids, slot 1 first (-1 an empty slot).
-std::array<std::int16_t, 3> Slots(TrigCoda& Coda) {
+constexpr ElementId Empty = ElementId::Empty;
+
+// Slot contents as ids, slot 1 first.
+std::array<ElementId, 3> Slots(TrigCoda& Coda) {
     return {Coda.GetItem(1).Id, Coda.GetItem(2).Id, Coda.GetItem(3).Id};
 }
 
 // Builds a queue by giving the elements in order, each with the value 10 * Id.
-TrigCoda QueueOf(std::initializer_list<std::int16_t> GivenInOrder) {
+TrigCoda QueueOf(std::initializer_list<ElementId> GivenInOrder) {
     TrigCoda Coda;
-    for (std::int16_t Id : GivenInOrder)
-        Coda.InCoda(Element(Id, 10.0 * Id));
+    for (ElementId Id : GivenInOrder)
+        Coda.InCoda(Element(Id, 10.0 * ElementCode(Id)));
     return Coda;
 }
 
 struct QueueCase {
     const char* Name;
-    std::vector<std::int16_t> GivenBefore; // oldest first
-    std::int16_t Given;
-    std::array<std::int16_t, 3> After;
+    std::vector<ElementId> GivenBefore; // oldest first
+    ElementId Given;
+    std::array<ElementId, 3> After;
 };
+
+// The case's name where a test's parameter is printed.
+void PrintTo(const QueueCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
 
 class QueueRules : public ::testing::TestWithParam<QueueCase> {};
 
 TEST_P(QueueRules, KeepsTheThreeMostRecentElements) {
     const QueueCase& Case = GetParam();
     TrigCoda Coda;
-    for (std::int16_t Id : Case.GivenBefore)
-        Coda.InCoda(Element(Id, 10.0 * Id));
+    for (ElementId Id : Case.GivenBefore)
+        Coda.InCoda(Element(Id, 10.0 * ElementCode(Id)));
     Coda.InCoda(Element(Case.Given, 1.5));
     EXPECT_EQ(Slots(Coda), Case.After);
     EXPECT_EQ(Coda.GetItem(1).Misura, 1.5) << "the element given last sits in slot 1 with its new value";
@@ -44,12 +52,12 @@ TEST_P(QueueRules, KeepsTheThreeMostRecentElements) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, QueueRules,
     ::testing::Values(
-        QueueCase{"EmptyThenA", {}, IdA, {IdA, -1, -1}},
+        QueueCase{"EmptyThenA", {}, IdA, {IdA, Empty, Empty}},
         QueueCase{"RepeatMiddleKeepsOthers", {IdA, IdB, IdC}, IdB, {IdB, IdC, IdA}},
         QueueCase{"RepeatOldest", {IdA, IdB, IdC}, IdA, {IdA, IdC, IdB}},
         QueueCase{"AngleAfterSidesDropsOldest", {IdA, IdB, IdC}, IdAlfa, {IdAlfa, IdC, IdB}},
         QueueCase{"ThirdAngleKeepsTheSide", {IdC, IdAlfa, IdBeta}, IdGamma, {IdGamma, IdBeta, IdC}},
-        QueueCase{"ThirdAngleKeepsEmptySlot", {IdAlfa, IdBeta}, IdGamma, {IdGamma, IdBeta, -1}},
+        QueueCase{"ThirdAngleKeepsEmptySlot", {IdAlfa, IdBeta}, IdGamma, {IdGamma, IdBeta, Empty}},
         QueueCase{"ThirdAngleAfterSideInSlot2", {IdBeta, IdC, IdAlfa}, IdGamma, {IdGamma, IdAlfa, IdC}},
         QueueCase{"AreaDropsOldest", {IdC, IdBeta, IdAlfa}, IdSuperf, {IdSuperf, IdAlfa, IdBeta}},
         QueueCase{"RepeatedAngleAmongTwoAngles", {IdC, IdAlfa, IdBeta}, IdAlfa, {IdAlfa, IdBeta, IdC}}),
@@ -57,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TrigCodaTest, IdsOutsideOneToEightLeaveTheQueueUnchanged) {
     TrigCoda Coda = QueueOf({IdA, IdB});
-    for (std::int16_t Id : {std::int16_t{0}, std::int16_t{-1}, std::int16_t{9}})
-        Coda.InCoda(Element(Id, 5));
-    EXPECT_EQ(Slots(Coda), (std::array<std::int16_t, 3>{IdB, IdA, -1}));
+    for (std::int16_t Code : {std::int16_t{0}, std::int16_t{-1}, std::int16_t{9}})
+        Coda.InCoda(Element(static_cast<ElementId>(Code), 5));
+    EXPECT_EQ(Slots(Coda), (std::array<ElementId, 3>{IdB, IdA, Empty}));
     EXPECT_FALSE(Coda.IsFull());
 }
 
@@ -67,7 +75,7 @@ TEST(TrigCodaTest, SameElementThreeTimesKeepsTheOthers) {
     TrigCoda Coda = QueueOf({IdA, IdB, IdC});
     for (double Value : {1.0, 2.0, 3.0})
         Coda.InCoda(Element(IdB, Value));
-    EXPECT_EQ(Slots(Coda), (std::array<std::int16_t, 3>{IdB, IdC, IdA}));
+    EXPECT_EQ(Slots(Coda), (std::array<ElementId, 3>{IdB, IdC, IdA}));
     EXPECT_EQ(Coda.GetItem(1).Misura, 3.0);
     EXPECT_TRUE(Coda.IsFull());
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cmath>
 #include <cstring>
 
@@ -61,14 +63,40 @@ TEST(AngleUnits, DegreesToDmsWithCarries) {
 TEST(AngleUnits, Angle1ToAngle2) {
     TrigCls t;
     const double x = 1.2345;
-    for (std::int16_t u = 0; u <= 3; ++u)
-        EXPECT_EQ(t.Angle1ToAngle2(u, u, x), x);
-    EXPECT_EQ(t.Angle1ToAngle2(4, 0, x), 0);
-    EXPECT_EQ(t.Angle1ToAngle2(0, -1, x), 0);
-    EXPECT_EQ(t.Angle1ToAngle2(3, 0, TalmeoPi), 180);
-    EXPECT_EQ(t.Angle1ToAngle2(2, 3, 100), RightAngle);
-    EXPECT_EQ(t.Angle1ToAngle2(1, 3, 10.3045), t.DegRad(t.DmsDeg(10.3045)));
-    EXPECT_EQ(t.Angle1ToAngle2(3, 1, TalmeoPi / 3), t.DegDms(t.RadDeg(TalmeoPi / 3)));
+    for (const AngleUnitName& u : AngleUnitNames)
+        EXPECT_EQ(t.Angle1ToAngle2(u.Unit, u.Unit, x), x);
+    // A value cast from a code outside 0..3 is no unit.
+    EXPECT_EQ(t.Angle1ToAngle2(static_cast<AngleUnit>(4), AngleUnit::Deg, x), 0);
+    EXPECT_EQ(t.Angle1ToAngle2(AngleUnit::Deg, static_cast<AngleUnit>(-1), x), 0);
+    EXPECT_EQ(t.Angle1ToAngle2(AngleUnit::Rad, AngleUnit::Deg, TalmeoPi), 180);
+    EXPECT_EQ(t.Angle1ToAngle2(AngleUnit::Grad, AngleUnit::Rad, 100), RightAngle);
+    EXPECT_EQ(t.Angle1ToAngle2(AngleUnit::Dms, AngleUnit::Rad, 10.3045), t.DegRad(t.DmsDeg(10.3045)));
+    EXPECT_EQ(t.Angle1ToAngle2(AngleUnit::Rad, AngleUnit::Dms, TalmeoPi / 3),
+              t.DegDms(t.RadDeg(TalmeoPi / 3)));
+}
+
+TEST(AngleUnits, NamesInAnyCase) {
+    struct Case {
+        const char* Name;
+        std::optional<AngleUnit> Unit;
+    };
+    for (const Case& c :
+         {Case{"deg", AngleUnit::Deg}, Case{"DEG", AngleUnit::Deg}, Case{"Dms", AngleUnit::Dms},
+          Case{"gRaD", AngleUnit::Grad}, Case{"RAD", AngleUnit::Rad}, Case{"", std::nullopt},
+          Case{"degree", std::nullopt}, Case{"de", std::nullopt}, Case{"r\xC3\xA0" "d", std::nullopt}})
+        EXPECT_EQ(AngleUnitFromName(c.Name), c.Unit) << c.Name;
+    for (const AngleUnitName& u : AngleUnitNames) {
+        EXPECT_EQ(AngleUnitCliName(u.Unit), u.CliName);
+        EXPECT_EQ(AngleUnitCaption(u.Unit), u.Caption);
+        EXPECT_EQ(AngleUnitIndex(u.Unit), static_cast<std::size_t>(u.Unit));
+    }
+    EXPECT_EQ(AngleUnitCaption(AngleUnit::Dms), "Dms");
+    EXPECT_EQ(AngleUnitCliName(AngleUnit::Grad), "grad");
+}
+
+TEST(AngleUnitsDeathTest, CodeOutsideTheUnitsStops) {
+    EXPECT_DEATH(AngleUnitIndex(static_cast<AngleUnit>(4)), "angle unit code outside 0..3");
+    EXPECT_DEATH(AngleUnitOfCode(-1), "angle unit code outside 0..3");
 }
 
 TEST(AngleUnits, AngleInPigrecoWalksOneDegreeAtATime) {

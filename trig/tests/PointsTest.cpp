@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace talmeo {
 namespace {
@@ -83,6 +84,11 @@ struct DirectionCase {
     double Angolo;
     double Distanza;
 };
+
+// The case's name where a test's parameter is printed.
+void PrintTo(const DirectionCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
+}
 
 class TwoPointsFromOrigin : public testing::TestWithParam<DirectionCase> {};
 

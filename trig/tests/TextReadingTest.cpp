@@ -55,30 +55,31 @@ TEST(TextToAngle, ByUnit) {
     TrigCls t;
     const struct {
         const char* Text;
-        std::int16_t Unit;
+        AngleUnit Unit;
         bool Accepted;
         double Radians; // checked when accepted
     } cases[] = {
-        {"90", AngleDeg, true, RightAngle},
-        {"179,9999", AngleDeg, true, t.DegRad(179.9999)},
-        {"180", AngleDeg, false, 0},
-        {"360", AngleDeg, false, 0},
-        {"-30", AngleDeg, true, t.DegRad(-30)},
-        {"10,3045", AngleDms, true, t.DegRad(t.DmsDeg(10.3045))},
-        {"10,6", AngleDms, false, 0},
-        {"100", AngleGrad, true, RightAngle},
-        {"200", AngleGrad, false, 0},
-        {"399", AngleGrad, false, 0},
-        {"400", AngleGrad, false, 0},
-        {"3,14", AngleRad, true, 3.14},
-        {"3,14159265358979", AngleRad, false, 0},
-        {"7", AngleRad, false, 0},
-        {"1", 4, false, 0},
-        {"abc", AngleDeg, false, 0},
+        {"90", AngleUnit::Deg, true, RightAngle},
+        {"179,9999", AngleUnit::Deg, true, t.DegRad(179.9999)},
+        {"180", AngleUnit::Deg, false, 0},
+        {"360", AngleUnit::Deg, false, 0},
+        {"-30", AngleUnit::Deg, true, t.DegRad(-30)},
+        {"10,3045", AngleUnit::Dms, true, t.DegRad(t.DmsDeg(10.3045))},
+        {"10,6", AngleUnit::Dms, false, 0},
+        {"100", AngleUnit::Grad, true, RightAngle},
+        {"200", AngleUnit::Grad, false, 0},
+        {"399", AngleUnit::Grad, false, 0},
+        {"400", AngleUnit::Grad, false, 0},
+        {"3,14", AngleUnit::Rad, true, 3.14},
+        {"3,14159265358979", AngleUnit::Rad, false, 0},
+        {"7", AngleUnit::Rad, false, 0},
+        {"1", static_cast<AngleUnit>(4), false, 0}, // a code outside 0..3
+        {"abc", AngleUnit::Deg, false, 0},
     };
     for (const auto& c : cases) {
         double value = -1, radians = -1;
-        EXPECT_EQ(t.TextToAngle(c.Text, c.Unit, value, radians), c.Accepted) << c.Text << " unit " << c.Unit;
+        EXPECT_EQ(t.TextToAngle(c.Text, c.Unit, value, radians), c.Accepted)
+            << c.Text << " unit " << AngleUnitCliName(c.Unit);
         if (c.Accepted) {
             EXPECT_EQ(radians, c.Radians) << c.Text;
         }
@@ -88,12 +89,12 @@ TEST(TextToAngle, ByUnit) {
 TEST(TextToAngle, WritesTheValueEvenWhenTheAngleIsRefused) {
     TrigCls t;
     double value = -1, radians = -1;
-    EXPECT_FALSE(t.TextToAngle("360", AngleDeg, value, radians));
+    EXPECT_FALSE(t.TextToAngle("360", AngleUnit::Deg, value, radians));
     EXPECT_EQ(value, 360);
     EXPECT_EQ(radians, -1) << "the range test failed: radians untouched";
-    EXPECT_FALSE(t.TextToAngle("200", AngleGrad, value, radians));
+    EXPECT_FALSE(t.TextToAngle("200", AngleUnit::Grad, value, radians));
     EXPECT_EQ(radians, TalmeoPi) << "past the range test the converted value stays";
-    EXPECT_TRUE(t.TextToAngle("6,28318530717958", AngleRad, value, radians));
+    EXPECT_TRUE(t.TextToAngle("6,28318530717958", AngleUnit::Rad, value, radians));
     EXPECT_EQ(value, 0);
     EXPECT_EQ(radians, 0);
 }
@@ -101,9 +102,9 @@ TEST(TextToAngle, WritesTheValueEvenWhenTheAngleIsRefused) {
 TEST(TextToAngle, AHugeNegativeNumberIsNoAngle) {
     // Negative values pass the unit's range test; the conversion of -9E307 degrees overflows.
     TrigCls t;
-    for (std::int16_t unit : {AngleDeg, AngleGrad}) {
+    for (AngleUnit unit : {AngleUnit::Deg, AngleUnit::Grad}) {
         double value = 0, radians = 0;
-        EXPECT_FALSE(t.TextToAngle("-,9E308", unit, value, radians)) << "unit " << unit;
+        EXPECT_FALSE(t.TextToAngle("-,9E308", unit, value, radians)) << "unit " << AngleUnitCliName(unit);
         EXPECT_EQ(value, -9E307);
     }
 }
@@ -111,10 +112,10 @@ TEST(TextToAngle, AHugeNegativeNumberIsNoAngle) {
 TEST(TextToAngle, LatitudeAndLongitude) {
     TrigCls t;
     double value = 0, radians = 0;
-    EXPECT_TRUE(t.TextToLatitu("-45", AngleDeg, value, radians));
-    EXPECT_FALSE(t.TextToLatitu("-100", AngleDeg, value, radians));
-    EXPECT_TRUE(t.TextToLongitu("-179", AngleDeg, value, radians));
-    EXPECT_FALSE(t.TextToLongitu("-181", AngleDeg, value, radians));
+    EXPECT_TRUE(t.TextToLatitu("-45", AngleUnit::Deg, value, radians));
+    EXPECT_FALSE(t.TextToLatitu("-100", AngleUnit::Deg, value, radians));
+    EXPECT_TRUE(t.TextToLongitu("-179", AngleUnit::Deg, value, radians));
+    EXPECT_FALSE(t.TextToLongitu("-181", AngleUnit::Deg, value, radians));
 }
 
 } // namespace

@@ -1,0 +1,186 @@
+// The problem model: giving elements by their typed text, the unit, the chosen triangle, what is shown;
+// and the vocabulary it speaks (element ids, outcomes and their names).
+#include "solver/TriangleProblem.h"
+#include "solver/ElementId.h"
+#include "solver/Outcome.h"
+#include "solver/tests/SolverTestSupport.h"
+#include "trig/NumberText.h"
+#include "trig/TrigCls.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace talmeo {
+namespace {
+
+TEST(ElementIdTest, CommandLineNamesInAnyCaseWithTheirAliases) {
+    struct Case {
+        const char* Name;
+        std::optional<ElementId> Id;
+    };
+    for (const Case& c : {Case{"a", ElementId::a}, Case{"C", ElementId::c}, Case{"ALFA", ElementId::Alfa},
+                          Case{"Gamma", ElementId::Gamma}, Case{"area", ElementId::Area},
+                          Case{"Superficie", ElementId::Area}, Case{"PERIMETER", ElementId::Perimeter},
+                          Case{"perimetro", ElementId::Perimeter}, Case{"", std::nullopt},
+                          Case{"alpha", std::nullopt}, Case{"d", std::nullopt}, Case{"aa", std::nullopt}})
+        EXPECT_EQ(ElementIdFromCliName(c.Name), c.Id) << c.Name;
+}
+
+TEST(ElementIdTest, OneTableInIdOrder) {
+    ASSERT_EQ(ElementNames.size(), AllElements.size());
+    for (std::size_t k = 0; k < AllElements.size(); ++k) {
+        const ElementId Id = AllElements[k];
+        EXPECT_EQ(ElementNames[k].Id, Id);
+        EXPECT_EQ(ElementCode(Id), static_cast<std::int16_t>(k + 1));
+        EXPECT_EQ(ElementIdFromCliName(ElementNames[k].CliName), Id);
+        EXPECT_EQ(IsAngle(Id), k >= 3 && k <= 5) << ElementNames[k].Caption;
+        EXPECT_EQ(IsSide(Id), k <= 2) << ElementNames[k].Caption;
+    }
+    EXPECT_EQ(OppositeAngle(ElementId::b), ElementId::Beta);
+    EXPECT_EQ(OppositeSide(ElementId::Gamma), ElementId::c);
+    EXPECT_FALSE(IsElement(ElementId::Empty));
+    EXPECT_EQ(ElementCaption(ElementId::Area), "Superficie");
+    EXPECT_EQ(ElementCaption(ElementId::Perimeter), "Perimetro");
+    EXPECT_EQ(NamesOf(ElementId::Alfa).JsonKey, "alfa");
+}
+
+TEST(OutcomeTest, StatusTexts) {
+    EXPECT_EQ(OutcomeStatusText(Outcome::InsufficientData), "Dati insufficienti");
+    EXPECT_EQ(OutcomeStatusText(Outcome::None), "Impossibile costruire triangoli");
+    EXPECT_EQ(OutcomeStatusText(Outcome::FirstSet), "E' possibile costruire un solo triangolo");
+    EXPECT_EQ(OutcomeStatusText(Outcome::SecondSetOnly), "E' possibile costruire un solo triangolo");
+    EXPECT_EQ(OutcomeStatusText(Outcome::BothSets), "E' possibile costruire due triangoli");
+    for (std::int16_t Code = -1; Code <= 3; ++Code)
+        EXPECT_EQ(OutcomeCode(OutcomeOfCode(Code)), Code);
+}
+
+TEST(OutcomeDeathTest, CodesOutsideTheOutcomesStop) {
+    EXPECT_DEATH(OutcomeOfCode(4), "outcome code outside -1..3");
+    EXPECT_DEATH(ElementOfCode(9), "element id outside 1..8");
+    EXPECT_DEATH(ElementIndex(ElementId::Empty), "element id outside 1..8");
+}
+
+// The same elements handed to a bare solver the way the window's fields hand them: the value of the
+// normalised text, an angle converted from the unit to radians.
+TriangCalcCls SolvedDirectly(AngleUnit Unit, std::initializer_list<std::pair<ElementId, double>> Values) {
+    const TrigCls Trig;
+    TriangCalcCls Calc;
+    for (const auto& [Id, Value] : Values) {
+        const double Shown = NumberTextValue(NumberText(Value));
+        Calc.CalcWithThis(Element(Id, IsAngle(Id) ? Trig.Angle1ToAngle2(Unit, AngleUnit::Rad, Shown) : Shown),
+                          Unit);
+    }
+    return Calc;
+}
+
+TEST(TriangleProblemTest, StartsEmpty) {
+    const TriangleProblem Problem(AngleUnit::Grad);
+    EXPECT_EQ(Problem.LastOutcome(), Outcome::InsufficientData);
+    EXPECT_EQ(Problem.StatusText(), "Dati insufficienti");
+    EXPECT_EQ(Problem.Unit(), AngleUnit::Grad);
+    for (std::int16_t Slot = 1; Slot <= 3; ++Slot)
+        EXPECT_EQ(Problem.GivenId(Slot), ElementId::Empty);
+}
+
+TEST(TriangleProblemTest, TypedTextsGoInAsTheFieldsShowThem) {
+    TriangleProblem Problem(AngleUnit::Deg);
+    // A decimal point or comma, surplus digits beyond fifteen: the value used is the one shown.
+    ASSERT_TRUE(Problem.Give(ElementId::a, "3.0000000000000001"));
+    EXPECT_EQ(Problem.LastOutcome(), Outcome::InsufficientData);
+    ASSERT_TRUE(Problem.Give(ElementId::b, "4,123456789012345678"));
+    ASSERT_TRUE(Problem.Give(ElementId::Gamma, "70,5"));
+    EXPECT_EQ(Problem.LastOutcome(), Outcome::FirstSet);
+    EXPECT_EQ(Problem.GivenId(1), ElementId::Gamma);
+    EXPECT_EQ(Problem.GivenId(3), ElementId::a);
+    EXPECT_EQ(Problem.Solver().GetCodaItem(3).Misura, 3);
+    EXPECT_EQ(Problem.Solver().GetCodaItem(2).Misura, NumberTextValue("4,12345678901235"));
+
+    const TriangCalcCls Direct = SolvedDirectly(
+        AngleUnit::Deg, {{ElementId::a, 3}, {ElementId::b, 4.123456789012345678}, {ElementId::Gamma, 70.5}});
+    const TrigCls Trig;
+    for (ElementId Id : AllElements) {
+        const double Solved = Id == ElementId::Area        ? Direct.GetSuperf()
+                              : Id == ElementId::Perimeter ? Direct.GetPerim()
+                                                           : Direct.GetItem(Id).Misura;
+        const double Shown =
+            IsAngle(Id) ? Trig.Angle1ToAngle2(AngleUnit::Rad, AngleUnit::Deg, Solved) : Solved;
+        EXPECT_EQ(Problem.ShownValue(ResultSet::First, Id), Shown) << ElementCaption(Id);
+        EXPECT_EQ(Problem.ShownText(ResultSet::First, Id), NumberText(Shown)) << ElementCaption(Id);
+        EXPECT_EQ(Problem.Value(ResultSet::First, Id), Solved) << ElementCaption(Id);
+    }
+}
+
+TEST(TriangleProblemTest, RefusedTextsChangeNothing) {
+    TriangleProblem Problem(AngleUnit::Grad);
+    ASSERT_TRUE(Problem.Give(ElementId::a, "3"));
+    ASSERT_TRUE(Problem.Give(ElementId::b, "4"));
+    ASSERT_TRUE(Problem.Give(ElementId::c, "5"));
+    const std::string Before = Problem.ShownText(ElementId::Alfa);
+    struct Case {
+        ElementId Id;
+        const char* Text;
+    };
+    for (const Case& c :
+         {Case{ElementId::a, "0"}, Case{ElementId::b, "-4"}, Case{ElementId::c, "abc"},
+          Case{ElementId::Area, ""}, Case{ElementId::Perimeter, "1E309"}, Case{ElementId::Alfa, "200"},
+          Case{ElementId::Beta, "-10"}, Case{ElementId::Gamma, "0"}}) {
+        double Value = 0;
+        EXPECT_FALSE(Problem.ReadEntry(c.Id, c.Text, Value)) << c.Text;
+        EXPECT_FALSE(Problem.Give(c.Id, c.Text)) << c.Text;
+        EXPECT_EQ(Problem.LastOutcome(), Outcome::FirstSet);
+        EXPECT_EQ(Problem.GivenId(1), ElementId::c);
+        EXPECT_EQ(Problem.ShownText(ElementId::Alfa), Before);
+    }
+    double Value = 0;
+    EXPECT_TRUE(Problem.ReadEntry(ElementId::Alfa, "199,9", Value));
+    EXPECT_EQ(Value, 199.9);
+}
+
+TEST(TriangleProblemTest, TheUnitChangesHowAnglesAreReadAndShown) {
+    TriangleProblem Problem(AngleUnit::Grad);
+    ASSERT_TRUE(Problem.Give(ElementId::a, "3"));
+    ASSERT_TRUE(Problem.Give(ElementId::b, "4"));
+    ASSERT_TRUE(Problem.Give(ElementId::Gamma, "100")); // a right angle in grad
+    EXPECT_EQ(Problem.Solver().GetCodaItem(1).Misura, RightAngle);
+    EXPECT_EQ(Problem.ShownText(ElementId::Gamma), "100");
+    const double Radians = Problem.Value(ResultSet::First, ElementId::Alfa);
+    const TrigCls Trig;
+    for (const AngleUnitName& u : AngleUnitNames) {
+        Problem.SetUnit(u.Unit);
+        EXPECT_EQ(Problem.ShownValue(ElementId::Alfa), Trig.Angle1ToAngle2(AngleUnit::Rad, u.Unit, Radians))
+            << u.CliName;
+        EXPECT_EQ(Problem.ShownText(ElementId::c), "5") << u.CliName;
+        EXPECT_EQ(Problem.LastOutcome(), Outcome::FirstSet);
+    }
+    Problem.SetUnit(AngleUnit::Deg);
+    double Value = 0;
+    EXPECT_FALSE(Problem.ReadEntry(ElementId::Alfa, "180", Value)) << "a half turn in degrees";
+    EXPECT_TRUE(Problem.ReadEntry(ElementId::Alfa, "150", Value));
+}
+
+TEST(TriangleProblemTest, TheSecondTriangleIsChosenOnlyWhenThereAreTwo) {
+    TriangleProblem Problem(AngleUnit::Deg);
+    ASSERT_TRUE(Problem.Give(ElementId::a, "3"));
+    ASSERT_TRUE(Problem.Give(ElementId::b, "4"));
+    ASSERT_TRUE(Problem.Give(ElementId::Alfa, "30"));
+    ASSERT_EQ(Problem.LastOutcome(), Outcome::BothSets);
+    EXPECT_EQ(Problem.StatusText(), "E' possibile costruire due triangoli");
+    EXPECT_EQ(Problem.ShownSet(), ResultSet::First);
+    EXPECT_TRUE(Problem.ChooseSecond(true));
+    EXPECT_EQ(Problem.ShownSet(), ResultSet::Second);
+    EXPECT_EQ(Problem.ShownText(ElementId::c), Problem.ShownText(ResultSet::Second, ElementId::c));
+    EXPECT_NE(Problem.ShownText(ResultSet::First, ElementId::c),
+              Problem.ShownText(ResultSet::Second, ElementId::c));
+    // A new entry shows the first triangle again.
+    ASSERT_TRUE(Problem.Give(ElementId::Alfa, "30"));
+    EXPECT_FALSE(Problem.SecondChosen());
+    ASSERT_TRUE(Problem.Give(ElementId::Alfa, "100"));
+    ASSERT_EQ(Problem.LastOutcome(), Outcome::None);
+    EXPECT_FALSE(Problem.ChooseSecond(true));
+    EXPECT_EQ(Problem.ShownSet(), ResultSet::First);
+}
+
+} // namespace
+} // namespace talmeo
