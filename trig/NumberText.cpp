@@ -4,30 +4,22 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 namespace talmeo {
 
 namespace {
 
-using TextBuffer = std::array<char, 40>;
+using TextBuffer = std::array<char, NumberTextCapacity>;
 
-// Writes the number text into Buffer without allocating; returns its length.
-std::size_t FormatNumberText(double Value, TextBuffer& Buffer) {
-    auto put = [&Buffer](std::string_view Text) {
-        Text.copy(Buffer.data(), Text.size());
-        return Text.size();
-    };
-    if (std::isnan(Value))
-        return put("NaN");
-    if (std::isinf(Value))
-        return put(Value < 0 ? "-Inf" : "Inf");
-    if (Value == 0.0)
-        return put("0"); // also -0
-    // General format with 15 digits is "%.15G": the exponent form is chosen after rounding.
+// The exact conversion: general format with 15 digits ("%.15G": the exponent form is chosen after
+// rounding), decimal comma, capital E. Every text is defined by it; the digit route below only
+// avoids it where it provably gives the same text.
+std::size_t ExactNumberText(double Value, char* Buffer) {
     const auto result =
-        std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Value, std::chars_format::general, 15);
-    const auto length = static_cast<std::size_t>(result.ptr - Buffer.data());
+        std::to_chars(Buffer, Buffer + NumberTextCapacity, Value, std::chars_format::general, 15);
+    const auto length = static_cast<std::size_t>(result.ptr - Buffer);
     for (std::size_t i = 0; i < length; ++i) {
         if (Buffer[i] == '.')
             Buffer[i] = ',';
@@ -37,11 +29,232 @@ std::size_t FormatNumberText(double Value, TextBuffer& Buffer) {
     return length;
 }
 
+// The shortest decimal digits that read back as a double: Digit[0..Count), first and last nonzero,
+// the first standing for 10^Exponent.
+struct DecimalDigits {
+    std::array<char, 24> Digit;
+    int Count = 0;
+    int Exponent = 0;
+};
+
+// Magnitude must be finite and positive. Taken from std::to_chars's shortest scientific form "d.ddde+XX".
+void ShortestDigits(double Magnitude, DecimalDigits& Out) {
+    std::array<char, 32> buffer;
+    const char* end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), Magnitude, std::chars_format::scientific)
+            .ptr;
+    const char* p = buffer.data();
+    int count = 0;
+    Out.Digit[static_cast<std::size_t>(count++)] = *p++;
+    if (*p == '.') {
+        for (++p; *p != 'e'; ++p)
+            Out.Digit[static_cast<std::size_t>(count++)] = *p;
+    }
+    ++p; // 'e'
+    const bool negative = *p == '-';
+    int exponent = 0;
+    for (++p; p < end; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    Out.Count = count;
+    Out.Exponent = negative ? -exponent : exponent;
+}
+
+// Rounds shortest digits to 15 significant digits, as the exact conversion rounds the double itself.
+// For a normal double the two roundings agree: with 15 digits or fewer the digits are the nearest
+// 15-digit number; with 17, no 16-digit number (so no halfway point) lies between the double and its
+// digits; with 16, the closest 16-digit number to the double is its digits, so a halfway point can
+// only be the digits themselves, ending in 5, and then only the exact value decides: false.
+bool RoundTo15Digits(DecimalDigits& D) {
+    if (D.Count <= 15)
+        return true;
+    if (D.Count == 16 && D.Digit[15] == '5')
+        return false;
+    const bool up = D.Digit[15] >= '5';
+    D.Count = 15;
+    if (up) {
+        int i = 14;
+        while (i >= 0 && D.Digit[static_cast<std::size_t>(i)] == '9')
+            --i;
+        if (i < 0) { // 999...9 becomes 1 of the next power of ten
+            D.Digit[0] = '1';
+            D.Count = 1;
+            ++D.Exponent;
+            return true;
+        }
+        ++D.Digit[static_cast<std::size_t>(i)];
+        D.Count = i + 1;
+    }
+    while (D.Count > 1 && D.Digit[static_cast<std::size_t>(D.Count - 1)] == '0')
+        --D.Count;
+    return true;
+}
+
+char* CopyDigits(const DecimalDigits& D, int From, int To, char* Out) {
+    for (int i = From; i < To; ++i)
+        *Out++ = D.Digit[static_cast<std::size_t>(i)];
+    return Out;
+}
+
+char* WriteExponent(int Exponent, char* Out) {
+    *Out++ = Exponent < 0 ? '-' : '+';
+    const int magnitude = Exponent < 0 ? -Exponent : Exponent;
+    if (magnitude >= 100)
+        *Out++ = static_cast<char>('0' + magnitude / 100);
+    *Out++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *Out++ = static_cast<char>('0' + magnitude % 10);
+    return Out;
+}
+
+// The number text of rounded digits (at most 15), in the form "%.15G" gives them.
+std::size_t WriteDigitsAsNumberText(bool Negative, const DecimalDigits& D, char* Buffer) {
+    char* p = Buffer;
+    if (Negative)
+        *p++ = '-';
+    const int n = D.Count;
+    const int x = D.Exponent;
+    if (x < -4 || x >= 15) {
+        *p++ = D.Digit[0];
+        if (n > 1) {
+            *p++ = ',';
+            p = CopyDigits(D, 1, n, p);
+        }
+        *p++ = 'E';
+        p = WriteExponent(x, p);
+    } else if (x >= 0) {
+        for (int i = 0; i <= x; ++i)
+            *p++ = i < n ? D.Digit[static_cast<std::size_t>(i)] : '0';
+        if (n > x + 1) {
+            *p++ = ',';
+            p = CopyDigits(D, x + 1, n, p);
+        }
+    } else {
+        *p++ = '0';
+        *p++ = ',';
+        for (int i = 0; i < -x - 1; ++i)
+            *p++ = '0';
+        p = CopyDigits(D, 0, n, p);
+    }
+    return static_cast<std::size_t>(p - Buffer);
+}
+
+// std::to_chars's plain shortest form of the unrounded digits: fixed ("%f" style) or scientific
+// ("%e" style, two exponent digits at least), whichever is shorter, fixed on a tie. False where the
+// fixed form of a large number might not be the digits followed by zeros (left to std::to_chars).
+bool WriteDigitsAsRoundTrip(bool Negative, const DecimalDigits& D, char* Buffer, std::size_t& Length) {
+    const int n = D.Count;
+    const int x = D.Exponent;
+    const int magnitude = x < 0 ? -x : x;
+    const int scientific = n + (n > 1 ? 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
+    const int fixed = x >= 0 ? (n <= x + 1 ? x + 1 : n + 1) : 1 - x + n;
+    char* p = Buffer;
+    if (Negative)
+        *p++ = '-';
+    if (fixed <= scientific) {
+        if (x >= 15)
+            return false;
+        if (x >= 0) {
+            for (int i = 0; i <= x; ++i)
+                *p++ = i < n ? D.Digit[static_cast<std::size_t>(i)] : '0';
+            if (n > x + 1) {
+                *p++ = '.';
+                p = CopyDigits(D, x + 1, n, p);
+            }
+        } else {
+            *p++ = '0';
+            *p++ = '.';
+            for (int i = 0; i < -x - 1; ++i)
+                *p++ = '0';
+            p = CopyDigits(D, 0, n, p);
+        }
+    } else {
+        *p++ = D.Digit[0];
+        if (n > 1) {
+            *p++ = '.';
+            p = CopyDigits(D, 1, n, p);
+        }
+        *p++ = 'e';
+        p = WriteExponent(x, p);
+    }
+    Length = static_cast<std::size_t>(p - Buffer);
+    return true;
+}
+
+// Normal doubles take the digit route; zero, subnormals (whose shortest digits can be far fewer than
+// the 15 their exact value shows), infinities and NaN do not.
+bool TakesDigitRoute(double Value) {
+    const double magnitude = std::fabs(Value);
+    return magnitude >= std::numeric_limits<double>::min() && magnitude <= std::numeric_limits<double>::max();
+}
+
+// Writes the number text into Buffer without allocating; returns its length.
+std::size_t FormatNumberText(double Value, char* Buffer) {
+    auto put = [Buffer](std::string_view Text) {
+        Text.copy(Buffer, Text.size());
+        return Text.size();
+    };
+    if (std::isnan(Value))
+        return put("NaN");
+    if (std::isinf(Value))
+        return put(Value < 0 ? "-Inf" : "Inf");
+    if (Value == 0.0)
+        return put("0"); // also -0
+    if (TakesDigitRoute(Value)) {
+        DecimalDigits digits;
+        ShortestDigits(std::fabs(Value), digits);
+        if (RoundTo15Digits(digits))
+            return WriteDigitsAsNumberText(Value < 0, digits, Buffer);
+    }
+    return ExactNumberText(Value, Buffer);
+}
+
 } // namespace
 
 std::string NumberText(double Value) {
     TextBuffer buffer;
-    return std::string(buffer.data(), FormatNumberText(Value, buffer));
+    return std::string(buffer.data(), FormatNumberText(Value, buffer.data()));
+}
+
+std::size_t WriteNumberText(double Value, char* Text) {
+    return FormatNumberText(Value, Text);
+}
+
+NumberTextLengths WriteNumberTextAndRoundTrip(double Value, char* Text, char* RoundTrip) {
+    if (TakesDigitRoute(Value)) {
+        DecimalDigits digits;
+        ShortestDigits(std::fabs(Value), digits);
+        NumberTextLengths lengths;
+        if (!WriteDigitsAsRoundTrip(Value < 0, digits, RoundTrip, lengths.RoundTrip))
+            lengths.RoundTrip = static_cast<std::size_t>(
+                std::to_chars(RoundTrip, RoundTrip + NumberTextCapacity, Value).ptr - RoundTrip);
+        lengths.Text = RoundTo15Digits(digits) ? WriteDigitsAsNumberText(Value < 0, digits, Text)
+                                               : ExactNumberText(Value, Text);
+        return lengths;
+    }
+    return {FormatNumberText(Value, Text),
+            static_cast<std::size_t>(std::to_chars(RoundTrip, RoundTrip + NumberTextCapacity, Value).ptr -
+                                     RoundTrip)};
+}
+
+double NumberTextRounded(double Value) {
+    if (TakesDigitRoute(Value)) {
+        DecimalDigits digits;
+        ShortestDigits(std::fabs(Value), digits);
+        if (digits.Count <= 15)
+            return Value; // its number text is its shortest form, which reads back as Value
+        if (RoundTo15Digits(digits)) {
+            // The same decimal number as the number text, read by the same correctly rounded reader.
+            std::array<char, 40> text;
+            char* p = text.data();
+            p = CopyDigits(digits, 0, digits.Count, p);
+            *p++ = 'e';
+            p = WriteExponent(digits.Exponent - (digits.Count - 1), p);
+            double rounded = 0;
+            const auto result = std::from_chars(text.data(), p, rounded);
+            if (result.ec == std::errc() && result.ptr == p && std::isfinite(rounded))
+                return Value < 0 ? -rounded : rounded;
+        }
+    }
+    return NumberTextValue(NumberText(Value));
 }
 
 bool ReadNumberText(std::string_view Text, double& Value) {
@@ -104,8 +317,8 @@ bool EqualAt15Digits(double A, double B) {
         return false; // formatting skipped: they cannot share a text
     TextBuffer textA;
     TextBuffer textB;
-    const std::size_t lengthA = FormatNumberText(A, textA);
-    const std::size_t lengthB = FormatNumberText(B, textB);
+    const std::size_t lengthA = FormatNumberText(A, textA.data());
+    const std::size_t lengthB = FormatNumberText(B, textB.data());
     return std::string_view(textA.data(), lengthA) == std::string_view(textB.data(), lengthB);
 }
 

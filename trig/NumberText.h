@@ -9,6 +9,7 @@
 // (after rounding) is below -4 or at least 15. Built on std::to_chars/from_chars, so the process
 // locale (which QApplication sets from the environment) never changes a result.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,26 @@ namespace talmeo {
 
 // The number text of Value. -0 is written "0". Never throws.
 std::string NumberText(double Value);
+
+// Room enough for any number text and any shortest round-trip form ("-2.2250738585072014e-308").
+inline constexpr std::size_t NumberTextCapacity = 40;
+
+// The number text of Value written into Text (room for NumberTextCapacity characters), without
+// allocating; returns its length.
+std::size_t WriteNumberText(double Value, char* Text);
+
+struct NumberTextLengths {
+    std::size_t Text = 0;
+    std::size_t RoundTrip = 0;
+};
+
+// Writes Value's number text into Text and, into RoundTrip, exactly what std::to_chars(first, last, Value)
+// writes (the shortest form that reads back as Value: "3", "0.1", "1e-05"), from one decimal conversion.
+// Both buffers need room for NumberTextCapacity characters.
+NumberTextLengths WriteNumberTextAndRoundTrip(double Value, char* Text, char* RoundTrip);
+
+// The value of Value's number text: NumberTextValue(NumberText(Value)), the value a field shows.
+double NumberTextRounded(double Value);
 
 // Reads text written with a comma (or a point) as decimal separator and an optional exponent:
 // "12,5", "-0,5", ",30", "1,5E+20". Returns false (Value untouched) when the text is not such a
