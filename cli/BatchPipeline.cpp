@@ -1,0 +1,186 @@
+#include "cli/BatchPipeline.h"
+
+#include "trig/Check.h"
+
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace talmeo::cli {
+
+namespace {
+
+// Cuts the input into chunks of whole records, reading more as needed.
+class ChunkReader {
+public:
+    ChunkReader(std::FILE* NewIn, std::string Pending, const BatchPipelineOptions& NewOptions)
+        : In(NewIn), Buffer(std::move(Pending)), Options(NewOptions) {}
+
+    // The next chunk, false when the input is used up.
+    bool Next(BatchChunk& Chunk) {
+        std::size_t end = 0;
+        std::size_t records = 0;
+        while (end < Options.ChunkBytes) {
+            std::size_t recordEnd = Options.RecordEnd(Buffer, end);
+            if (recordEnd == std::string_view::npos) {
+                if (!AtEnd) {
+                    Fill();
+                    continue;
+                }
+                if (end == Buffer.size())
+                    break;
+                recordEnd = Buffer.size(); // the last record, without a line break
+            }
+            end = recordEnd;
+            ++records;
+        }
+        if (end == 0)
+            return false;
+        Chunk.Input.assign(Buffer, 0, end);
+        Buffer.erase(0, end);
+        Chunk.FirstRecord = NextRecord;
+        NextRecord += records;
+        return true;
+    }
+
+private:
+    void Fill() {
+        const std::size_t had = Buffer.size();
+        Buffer.resize(had + Options.ReadBytes);
+        const std::size_t got = std::fread(Buffer.data() + had, 1, Options.ReadBytes, In);
+        Buffer.resize(had + got);
+        if (got == 0)
+            AtEnd = true;
+    }
+
+    std::FILE* In;
+    std::string Buffer;
+    const BatchPipelineOptions& Options;
+    bool AtEnd = false;
+    std::size_t NextRecord = 1;
+};
+
+void Write(const BatchChunkOutput& Output, std::FILE* Out, std::FILE* Err) {
+    std::fwrite(Output.Out.data(), 1, Output.Out.size(), Out);
+    if (!Output.Err.empty()) {
+        std::fflush(Out);
+        std::fwrite(Output.Err.data(), 1, Output.Err.size(), Err);
+    }
+}
+
+struct Slot {
+    BatchChunk Chunk;
+    BatchChunkOutput Output;
+    bool Done = false;
+};
+
+} // namespace
+
+std::size_t LineEnd(std::string_view Text, std::size_t From) {
+    if (From >= Text.size())
+        return std::string_view::npos;
+    const void* found = std::memchr(Text.data() + From, '\n', Text.size() - From);
+    return found == nullptr ? std::string_view::npos
+                            : static_cast<std::size_t>(static_cast<const char*>(found) - Text.data()) + 1;
+}
+
+unsigned DefaultBatchJobs() {
+    const unsigned processors = std::thread::hardware_concurrency();
+    return processors > 0 ? processors : 1;
+}
+
+bool RunBatchPipeline(std::FILE* In, std::string Pending, std::FILE* Out, std::FILE* Err,
+                      const BatchPipelineOptions& Options, const ChunkWorker& Work) {
+    TALMEO_CHECK(Options.Jobs >= 1 && Options.RecordEnd != nullptr && Options.ChunkBytes > 0 &&
+                     Options.ReadBytes > 0,
+                 "batch pipeline options out of range");
+    ChunkReader reader(In, std::move(Pending), Options);
+    bool failed = false;
+
+    if (Options.Jobs == 1) {
+        Slot slot;
+        while (reader.Next(slot.Chunk)) {
+            slot.Output = {};
+            Work(slot.Chunk, slot.Output);
+            Write(slot.Output, Out, Err);
+            failed = failed || slot.Output.Failed;
+        }
+        std::fflush(Out);
+        return !failed;
+    }
+
+    // Chunk k lives in slots[k % size] from its reading to its writing.
+    std::vector<Slot> slots(2 * static_cast<std::size_t>(Options.Jobs));
+    std::mutex lock;
+    std::condition_variable workReady;
+    std::condition_variable workDone;
+    std::deque<Slot*> queue;
+    bool stopping = false;
+
+    std::vector<std::thread> workers;
+    for (unsigned j = 0; j < Options.Jobs; ++j) {
+        workers.emplace_back([&] {
+            while (true) {
+                Slot* slot = nullptr;
+                {
+                    std::unique_lock<std::mutex> guard(lock);
+                    workReady.wait(guard, [&] { return stopping || !queue.empty(); });
+                    if (queue.empty())
+                        return;
+                    slot = queue.front();
+                    queue.pop_front();
+                }
+                Work(slot->Chunk, slot->Output);
+                {
+                    const std::lock_guard<std::mutex> guard(lock);
+                    slot->Done = true;
+                }
+                workDone.notify_all();
+            }
+        });
+    }
+
+    std::size_t read = 0;
+    std::size_t written = 0;
+    auto writeOldest = [&] {
+        Slot& slot = slots[written % slots.size()];
+        {
+            std::unique_lock<std::mutex> guard(lock);
+            workDone.wait(guard, [&] { return slot.Done; });
+        }
+        Write(slot.Output, Out, Err);
+        failed = failed || slot.Output.Failed;
+        ++written;
+    };
+    while (true) {
+        if (read - written == slots.size())
+            writeOldest();
+        Slot& slot = slots[read % slots.size()];
+        if (!reader.Next(slot.Chunk))
+            break;
+        slot.Output = {};
+        {
+            const std::lock_guard<std::mutex> guard(lock);
+            slot.Done = false;
+            queue.push_back(&slot);
+        }
+        workReady.notify_one();
+        ++read;
+    }
+    while (written < read)
+        writeOldest();
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        stopping = true;
+    }
+    workReady.notify_all();
+    for (std::thread& worker : workers)
+        worker.join();
+    std::fflush(Out);
+    return !failed;
+}
+
+} // namespace talmeo::cli
