@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   xvfb xauth locales
+  dpkg-dev file man-db groff lintian appstream
 )
 missing=()
 for p in "${packages[@]}"; do
