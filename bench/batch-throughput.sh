@@ -6,44 +6,28 @@
 #   bench/batch-throughput.sh [path/to/talmeo-cli] [number of problems]
 set -euo pipefail
 cli="${1:-build/release/cli/talmeo-cli}"
-count="${2:-200000}"
+count="${2:-100000}"
 input=$(mktemp)
 trap 'rm -f "$input"' EXIT
 
-# Problems from random triangles, written with a decimal point, angles in degrees.
-awk -v n="$count" 'BEGIN {
-    srand(20261212);
-    pi = 3.14159265358979;
-    split("a b c alfa beta gamma area perimeter", name, " ");
-    nkeys = 0;
-    for (k = 0; k < 256; k++) {            # every three-element combination but the three angles
-        bits = 0; for (i = 0; i < 8; i++) if (int(k / 2^i) % 2) bits++;
-        if (bits == 3 && k != 56) key[nkeys++] = k;
-    }
-    for (p = 0; p < n; p++) {
-        b = 1 + rand() * 99; c = 1 + rand() * 99;
-        a = (b > c ? b - c : c - b) + (0.05 + rand() * 0.9) * (b + c - (b > c ? b - c : c - b));
-        if (p % 10 == 9) a = b + c + 1;    # no triangle
-        A = atan2(sqrt(1 - ((b*b + c*c - a*a) / (2*b*c))^2), (b*b + c*c - a*a) / (2*b*c));
-        B = atan2(sqrt(1 - ((a*a + c*c - b*b) / (2*a*c))^2), (a*a + c*c - b*b) / (2*a*c));
-        v[1] = a; v[2] = b; v[3] = c;
-        v[4] = A * 180 / pi; v[5] = B * 180 / pi; v[6] = 180 - v[4] - v[5];
-        s = (a + b + c) / 2; v[7] = sqrt((s > a ? s*(s-a)*(s-b)*(s-c) : 1)); v[8] = a + b + c;
-        k = key[p % nkeys]; line = "";
-        for (i = 0; i < 8; i++)
-            if (int(k / 2^i) % 2) {
-                x = v[i + 1]; if (x <= 0 || x != x) x = 1;
-                line = line (line == "" ? "" : " ") name[i + 1] "=" sprintf("%.10g", x);
-            }
-        print line;
-    }
-}' >"$input"
+"$(dirname "$0")/generate-problems.sh" "$count" >"$input"
 
-# Wall-clock time, and the processor time of talmeo-cli itself (which other load on the machine does
-# not inflate).
+# Wall-clock time, and the processor time of talmeo-cli itself (all its threads; other load on the
+# machine does not inflate it). Each setting runs three times; the best run counts.
 TIMEFORMAT='%R %U %S'
-times=$({ time "$cli" solve --batch <"$input" >/dev/null 2>&1 || true; } 2>&1)
-read -r real user sys <<<"$times"
-awk -v n="$count" -v r="$real" -v u="$user" -v s="$sys" 'BEGIN {
-    printf "%d problems: %.3f s wall, %.0f problems/s; %.3f s processor, %.0f problems/s\n",
-           n, r, n / r, u + s, n / (u + s) }'
+run() { # $1: label; the rest: options of solve --batch
+    local label="$1" best_real=1e9 best_cpu=1e9 real user sys
+    shift
+    for _ in 1 2 3; do
+        read -r real user sys <<<"$({ time "$cli" solve --batch "$@" <"$input" >/dev/null 2>&1 || true; } 2>&1)"
+        best_real=$(awk -v a="$best_real" -v b="$real" 'BEGIN { print (b < a ? b : a) }')
+        best_cpu=$(awk -v a="$best_cpu" -v b="$user" -v c="$sys" 'BEGIN { print (b + c < a ? b + c : a) }')
+    done
+    awk -v l="$label" -v n="$count" -v r="$best_real" -v c="$best_cpu" 'BEGIN {
+        printf "%-22s %d problems: %.3f s wall, %.0f problems/s; %.3f s processor, %.0f problems/s per processor\n",
+               l, n, r, n / r, c, n / c }'
+}
+run "JSON lines, --jobs 1" --jobs 1
+run "JSON lines, all cores"
+"$(dirname "$0")/generate-problems.sh" "$count" csv >"$input"
+run "CSV, all cores" --format csv

@@ -18,7 +18,7 @@ fi
 
 echo
 echo "== talmeo-cli solve --batch throughput =="
-bench/batch-throughput.sh "$build/cli/talmeo-cli" 200000
+bench/batch-throughput.sh "$build/cli/talmeo-cli" 100000
 
 echo
 echo "== Start-up to the first solved document window (offscreen), and peak memory =="

@@ -77,6 +77,14 @@ struct Slot {
     bool Done = false;
 };
 
+// Empties an output for the next chunk, keeping its buffers: fresh megabytes for every chunk would cost
+// a page fault per page.
+void Reset(BatchChunkOutput& Output) {
+    Output.Out.clear();
+    Output.Err.clear();
+    Output.Failed = false;
+}
+
 } // namespace
 
 std::size_t LineEnd(std::string_view Text, std::size_t From) {
@@ -103,7 +111,7 @@ bool RunBatchPipeline(std::FILE* In, std::string Pending, std::FILE* Out, std::F
     if (Options.Jobs == 1) {
         Slot slot;
         while (reader.Next(slot.Chunk)) {
-            slot.Output = {};
+            Reset(slot.Output);
             Work(slot.Chunk, slot.Output);
             Write(slot.Output, Out, Err);
             failed = failed || slot.Output.Failed;
@@ -161,7 +169,7 @@ bool RunBatchPipeline(std::FILE* In, std::string Pending, std::FILE* Out, std::F
         Slot& slot = slots[read % slots.size()];
         if (!reader.Next(slot.Chunk))
             break;
-        slot.Output = {};
+        Reset(slot.Output);
         {
             const std::lock_guard<std::mutex> guard(lock);
             slot.Done = false;

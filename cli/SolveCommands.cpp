@@ -1,8 +1,10 @@
 // talmeo-cli solve: the problem model as the document window drives it. Each NAME=VALUE is given to one
 // fresh TriangleProblem in the order given, which reads it as the window's field commits it; the results
 // are written as the window shows them, in the number text of the unit.
+#include "cli/BatchPipeline.h"
 #include "cli/Commands.h"
 #include "cli/Explain.h"
+#include "cli/SolveBatch.h"
 
 #include "solver/ElementId.h"
 #include "solver/Outcome.h"
@@ -16,10 +18,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,12 +33,8 @@ namespace talmeo::cli {
 
 namespace {
 
-// The problems a batch solves, one at a time; the outcome and the shown values of the reported sets.
-struct Solution {
-    Outcome Result = Outcome::InsufficientData;
-    std::array<std::array<double, 9>, 2> Triangles{}; // index = element id; Count of them in use
-    std::size_t Count = 0;
-};
+// The outcome and the shown values of the reported sets (cli/SolveBatch.h).
+using Solution = BatchAnswer;
 
 // The result sets that an outcome reports, in order.
 Solution Collect(const TriangleProblem& Problem) {
@@ -88,59 +89,65 @@ bool GiveToken(TriangleProblem& Problem, std::string_view Token, std::string& Wh
 // escaping, and each value is written in the shortest form that reads back as the same double.
 void AppendJson(std::string& Out, const Solution& s, AngleUnit Unit) {
     static const auto Quoted = [](std::string_view Text) { return nlohmann::json(std::string(Text)).dump(); };
-    static const std::array<std::string, 5> Statuses = [] {
-        std::array<std::string, 5> Texts;
-        for (std::size_t k = 0; k < Texts.size(); ++k)
-            Texts[k] = Quoted(OutcomeStatusTexts[k]);
-        return Texts;
+    // Everything before the triangles, for each outcome and unit.
+    static const std::array<std::array<std::string, 4>, 5> Heads = [] {
+        std::array<std::array<std::string, 4>, 5> heads;
+        for (std::size_t k = 0; k < heads.size(); ++k)
+            for (const AngleUnitName& u : AngleUnitNames)
+                heads[k][AngleUnitIndex(u.Unit)] = "{\"outcome\":" + std::to_string(static_cast<int>(k) - 1) +
+                                                   ",\"status\":" + Quoted(OutcomeStatusTexts[k]) +
+                                                   ",\"unit\":" + Quoted(u.CliName) + ",\"triangles\":[";
+        return heads;
     }();
-    static const std::array<std::string, 4> Units = [] {
-        std::array<std::string, 4> Names;
-        for (const AngleUnitName& u : AngleUnitNames)
-            Names[AngleUnitIndex(u.Unit)] = Quoted(u.CliName);
-        return Names;
+    // The opening of each element's object: "a":{"text":"
+    static const std::array<std::string, 9> Keys = [] {
+        std::array<std::string, 9> keys;
+        for (std::size_t k = 1; k <= 8; ++k)
+            keys[k] = "\"" + std::string(ElementNames[k - 1].JsonKey) + "\":{\"text\":\"";
+        return keys;
     }();
-    Out += "{\"outcome\":";
-    Out += std::to_string(OutcomeCode(s.Result));
-    Out += ",\"status\":";
-    Out += Statuses[static_cast<std::size_t>(OutcomeCode(s.Result) + 1)];
-    Out += ",\"unit\":";
-    Out += Units[AngleUnitIndex(Unit)];
-    Out += ",\"triangles\":[";
+    // Written into a buffer of fixed size first: two triangles of eight elements fit many times over.
+    std::array<char, 4096> Buffer;
+    char* p = Buffer.data();
+    auto put = [&p](std::string_view Text) {
+        std::memcpy(p, Text.data(), Text.size());
+        p += Text.size();
+    };
+    put(Heads[static_cast<std::size_t>(OutcomeCode(s.Result) + 1)][AngleUnitIndex(Unit)]);
     for (std::size_t t = 0; t < s.Count; ++t) {
-        Out += t == 0 ? "{" : ",{";
+        if (t > 0)
+            *p++ = ',';
+        *p++ = '{';
         for (std::size_t k = 1; k <= 8; ++k) {
             if (k > 1)
-                Out += ',';
-            Out += '"';
-            Out += ElementNames[k - 1].JsonKey;
-            Out += "\":{\"text\":\"";
+                *p++ = ',';
+            put(Keys[k]);
             const double Value = s.Triangles[t][k];
-            const std::string Text = NumberText(Value);
+            char Digits[NumberTextCapacity];
+            const NumberTextLengths Lengths = WriteNumberTextAndRoundTrip(Value, p, Digits);
+            const std::string_view Text(p, Lengths.Text);
             TALMEO_CHECK(std::none_of(Text.begin(), Text.end(),
                                       [](char Ch) {
                                           return Ch == '"' || Ch == '\\' ||
                                                  static_cast<unsigned char>(Ch) < 0x20;
                                       }),
                          "number text with characters that JSON must escape");
-            Out += Text;
-            Out += "\",\"value\":";
+            p += Lengths.Text;
+            put("\",\"value\":");
             if (std::isfinite(Value)) {
-                char Buffer[32];
-                const auto End = std::to_chars(Buffer, Buffer + sizeof Buffer, Value).ptr;
-                const std::string_view Digits(Buffer, static_cast<std::size_t>(End - Buffer));
-                Out += Digits;
-                if (Digits.find_first_of(".e") == std::string_view::npos)
-                    Out +=
-                        ".0"; // a JSON number that reads as a floating value, as the JSON library writes it
+                const std::string_view RoundTrip(Digits, Lengths.RoundTrip);
+                put(RoundTrip);
+                if (RoundTrip.find_first_of(".e") == std::string_view::npos)
+                    put(".0"); // a JSON number that reads as a floating value, as the JSON library writes it
             } else {
-                Out += "null"; // JSON has no infinity
+                put("null"); // JSON has no infinity
             }
-            Out += '}';
+            *p++ = '}';
         }
-        Out += '}';
+        *p++ = '}';
     }
-    Out += "]}";
+    put("]}");
+    Out.append(Buffer.data(), static_cast<std::size_t>(p - Buffer.data()));
 }
 
 void WritePlain(const Solution& s) {
@@ -160,58 +167,13 @@ void WritePlain(const Solution& s) {
     std::fwrite(Out.data(), 1, Out.size(), stdout);
 }
 
-// Splits a batch line at blanks and tabs.
-std::vector<std::string_view> Tokens(std::string_view Line) {
-    std::vector<std::string_view> Out;
-    std::size_t i = 0;
-    while (i < Line.size()) {
-        while (i < Line.size() && (Line[i] == ' ' || Line[i] == '\t' || Line[i] == '\r'))
-            ++i;
-        const std::size_t Start = i;
-        while (i < Line.size() && Line[i] != ' ' && Line[i] != '\t' && Line[i] != '\r')
-            ++i;
-        if (i > Start)
-            Out.push_back(Line.substr(Start, i - Start));
-    }
-    return Out;
-}
-
-// Solves one problem per line of standard input, one JSON line out each. Returns the exit status.
-int RunBatch(AngleUnit Unit) {
-    std::ios::sync_with_stdio(false);
-    std::string Line;
-    std::string Out;
-    int Status = 0;
-    while (std::getline(std::cin, Line)) {
-        const auto Parts = Tokens(Line);
-        if (Parts.empty() || Parts.front().front() == '#')
-            continue;
-        TriangleProblem Problem(Unit);
-        std::string Why;
-        for (std::string_view Token : Parts)
-            if (!GiveToken(Problem, Token, Why))
-                break;
-        if (!Why.empty()) {
-            Out += nlohmann::ordered_json{{"error", Why}}.dump();
-            Status = 1;
-        } else {
-            AppendJson(Out, Collect(Problem), Unit);
-        }
-        Out += '\n';
-        if (Out.size() > (1 << 16)) {
-            std::fwrite(Out.data(), 1, Out.size(), stdout);
-            Out.clear();
-        }
-    }
-    std::fwrite(Out.data(), 1, Out.size(), stdout);
-    std::fflush(stdout);
-    return Status;
-}
-
 struct SolveOptions {
     std::string Unit = "deg";
     bool Json = false;
     bool Batch = false;
+    std::string Format = "json";
+    bool Texts = false;
+    unsigned Jobs = 0; // 0: one per processor
     bool Explain = false;
     std::vector<std::string> Pairs;
 };
@@ -235,6 +197,13 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         "outcome: -1 too few elements, 0 no triangle, 1 one triangle, 2 one triangle (second set), 3 two.\n"
         "--batch reads one problem per line from standard input (blank lines and lines starting with # are\n"
         "skipped) and writes one JSON line per problem; a malformed line gives {\"error\": \"...\"}.\n"
+        "--batch --format csv reads CSV whose header row names the given elements (a,b,alfa) and writes\n"
+        "row,outcome,triangle,a,b,c,alfa,beta,gamma,area,perimeter,error: one row per triangle found, "
+        "values\n"
+        "in the shortest form that reads back (--texts: number texts); a malformed row gets its reason in "
+        "the\n"
+        "error column and on standard error. --jobs N solves with N threads; the output is the same for any "
+        "N.\n"
         "Exit status: 0 when every problem was well formed, 1 when a batch line was malformed, 2 for a\n"
         "usage error.\n"
         "--explain adds, after the solution, its worked solution (in Italian) for three sides, two sides\n"
@@ -244,6 +213,16 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
     Solve->add_flag("--json", Options->Json, "Write the result as one JSON object");
     Solve->add_flag("--batch", Options->Batch,
                     "Read one problem per line from standard input, write JSON lines");
+    Solve->add_option("--format", Options->Format, "With --batch: json (JSON lines, the default) or csv")
+        ->check(CLI::IsMember({"json", "csv"}, CLI::ignore_case))
+        ->needs(Solve->get_option("--batch"));
+    Solve->add_flag("--texts", Options->Texts, "With --batch --format csv: number texts instead of values")
+        ->needs(Solve->get_option("--batch"));
+    Solve
+        ->add_option("--jobs", Options->Jobs,
+                     "With --batch: threads to solve with (default: one per processor)")
+        ->check(CLI::Range(1u, 4096u))
+        ->needs(Solve->get_option("--batch"));
     Solve->add_flag("--explain", Options->Explain, "Also write the worked solution (plain output only)")
         ->excludes(Solve->get_option("--json"))
         ->excludes(Solve->get_option("--batch"));
@@ -254,7 +233,18 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
             if (!Options->Pairs.empty())
                 throw UsageError{"solve --batch reads its problems from standard input, not from '" +
                                  Options->Pairs.front() + "'"};
-            State.ExitCode = RunBatch(Unit);
+            BatchSettings Settings;
+            Settings.Unit = Unit;
+            std::string Format = Options->Format;
+            for (char& Ch : Format)
+                Ch = static_cast<char>(std::tolower(static_cast<unsigned char>(Ch)));
+            Settings.Format = Format == "csv" ? BatchFormat::Csv : BatchFormat::JsonLines;
+            Settings.Texts = Options->Texts;
+            if (Settings.Texts && Settings.Format != BatchFormat::Csv)
+                throw UsageError{
+                    "solve: --texts goes with --batch --format csv (JSON lines hold the texts already)"};
+            Settings.Jobs = Options->Jobs > 0 ? Options->Jobs : DefaultBatchJobs();
+            State.ExitCode = RunSolveBatch(Settings);
             return;
         }
         if (Options->Pairs.empty())
@@ -280,6 +270,26 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         }
         State.ExitCode = 0;
     });
+}
+
+// ---- The road from typed text to shown values, for the batch (cli/SolveBatch.h) ----------------------
+
+bool IsGivenElementName(std::string_view Name) {
+    return ElementIdFromCliName(Name).has_value();
+}
+
+bool SolveTokens(std::span<const std::string_view> Tokens, AngleUnit Unit, BatchAnswer& Answer,
+                 std::string& Why) {
+    TriangleProblem Problem(Unit);
+    for (std::string_view Token : Tokens)
+        if (!GiveToken(Problem, Token, Why))
+            return false;
+    Answer = Collect(Problem);
+    return true;
+}
+
+void AppendJsonAnswer(std::string& Out, const BatchAnswer& Answer, AngleUnit Unit) {
+    AppendJson(Out, Answer, Unit);
 }
 
 } // namespace talmeo::cli

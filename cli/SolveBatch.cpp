@@ -1,0 +1,227 @@
+#include "cli/SolveBatch.h"
+
+#include "cli/BatchPipeline.h"
+#include "cli/Commands.h"
+#include "cli/Csv.h"
+#include "trig/NumberText.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+namespace talmeo::cli {
+
+namespace {
+
+// ---- JSON lines ----------------------------------------------------------------------------------
+
+bool IsBlank(char Ch) {
+    return Ch == ' ' || Ch == '\t' || Ch == '\r';
+}
+
+// One problem per line: NAME=VALUE words split at blanks; blank lines and # lines are skipped.
+void SolveJsonLines(const BatchChunk& Chunk, AngleUnit Unit, BatchChunkOutput& Output) {
+    const std::string_view input = Chunk.Input;
+    std::vector<std::string_view> tokens;
+    std::string why;
+    BatchAnswer answer;
+    Output.Out.reserve(input.size() * 20); // a JSON answer is about 16 times its problem
+    std::size_t from = 0;
+    while (from < input.size()) {
+        std::size_t end = LineEnd(input, from);
+        if (end == std::string_view::npos)
+            end = input.size();
+        const std::string_view line = input.substr(from, end - from);
+        from = end;
+        tokens.clear();
+        why.clear();
+        bool any = false;
+        bool comment = false;
+        for (std::size_t i = 0; i < line.size();) {
+            while (i < line.size() && (IsBlank(line[i]) || line[i] == '\n'))
+                ++i;
+            const std::size_t start = i;
+            while (i < line.size() && !IsBlank(line[i]) && line[i] != '\n')
+                ++i;
+            if (i == start)
+                continue;
+            if (!any && line[start] == '#') {
+                comment = true;
+                break;
+            }
+            any = true;
+            tokens.push_back(line.substr(start, i - start));
+        }
+        if (!any || comment)
+            continue;
+        if (!SolveTokens(tokens, Unit, answer, why)) {
+            Output.Out += nlohmann::ordered_json{{"error", why}}.dump();
+            Output.Failed = true;
+        } else {
+            AppendJsonAnswer(Output.Out, answer, Unit);
+        }
+        Output.Out += '\n';
+    }
+}
+
+// ---- CSV -----------------------------------------------------------------------------------------
+
+constexpr std::string_view CsvHeader = "row,outcome,triangle,a,b,c,alfa,beta,gamma,area,perimeter,error\n";
+
+std::string_view Trimmed(std::string_view Text) {
+    while (!Text.empty() && (Text.front() == ' ' || Text.front() == '\t'))
+        Text.remove_prefix(1);
+    while (!Text.empty() && (Text.back() == ' ' || Text.back() == '\t'))
+        Text.remove_suffix(1);
+    return Text;
+}
+
+struct CsvColumns {
+    std::vector<std::string> Names; // as the header gives them, trimmed
+};
+
+// Reads the header record: every field must name an element.
+CsvColumns ReadCsvHeader(std::string_view Record) {
+    std::vector<std::string> fields;
+    std::string why;
+    if (!ReadCsvRecord(Record, fields, why))
+        throw UsageError{"solve --batch --format csv: the header row is not CSV: " + why};
+    CsvColumns columns;
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        const std::string_view name = Trimmed(fields[k]);
+        if (!IsGivenElementName(name))
+            throw UsageError{"solve --batch --format csv: header field " + std::to_string(k + 1) + " '" +
+                             std::string(name) +
+                             "' is not an element (a, b, c, alfa, beta, gamma, area or superficie, perimeter "
+                             "or perimetro)"};
+        columns.Names.emplace_back(name);
+    }
+    return columns;
+}
+
+void AppendNumber(std::string& Out, std::size_t Number) {
+    char buffer[24];
+    Out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, Number).ptr);
+}
+
+void AppendValue(std::string& Out, double Value, bool Texts) {
+    char buffer[NumberTextCapacity];
+    if (Texts) {
+        const std::size_t length = WriteNumberText(Value, buffer);
+        AppendCsvField(Out, std::string_view(buffer, length));
+    } else {
+        Out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, Value).ptr);
+    }
+}
+
+void SolveCsvRows(const BatchChunk& Chunk, const CsvColumns& Columns, const BatchSettings& Settings,
+                  BatchChunkOutput& Output) {
+    const std::string_view input = Chunk.Input;
+    std::vector<std::string> fields;
+    std::vector<std::string> given;
+    std::vector<std::string_view> tokens;
+    std::string why;
+    BatchAnswer answer;
+    std::size_t row = Chunk.FirstRecord;
+    for (std::size_t from = 0; from < input.size(); ++row) {
+        std::size_t end = CsvRecordEnd(input, from);
+        if (end == std::string_view::npos)
+            end = input.size();
+        const std::string_view record = input.substr(from, end - from);
+        from = end;
+        if (IsBlankCsvRecord(record))
+            continue;
+        given.clear();
+        tokens.clear();
+        why.clear();
+        if (ReadCsvRecord(record, fields, why) && fields.size() != Columns.Names.size())
+            why = "the row has " + std::to_string(fields.size()) + " fields, the header " +
+                  std::to_string(Columns.Names.size());
+        for (std::size_t k = 0; why.empty() && k < fields.size(); ++k) {
+            const std::string_view value = Trimmed(fields[k]);
+            if (value.empty())
+                continue; // not given in this row
+            given.push_back(Columns.Names[k] + "=" + std::string(value));
+        }
+        for (const std::string& token : given)
+            tokens.push_back(token);
+        if (!why.empty() || !SolveTokens(tokens, Settings.Unit, answer, why)) {
+            AppendNumber(Output.Out, row);
+            Output.Out += ",,,,,,,,,,,";
+            AppendCsvField(Output.Out, why);
+            Output.Out += '\n';
+            Output.Err += "talmeo-cli: row " + std::to_string(row) + ": " + why + "\n";
+            Output.Failed = true;
+            continue;
+        }
+        if (answer.Count == 0) {
+            AppendNumber(Output.Out, row);
+            Output.Out += ',';
+            Output.Out += std::to_string(OutcomeCode(answer.Result));
+            Output.Out += ",,,,,,,,,,\n";
+            continue;
+        }
+        for (std::size_t t = 0; t < answer.Count; ++t) {
+            AppendNumber(Output.Out, row);
+            Output.Out += ',';
+            Output.Out += std::to_string(OutcomeCode(answer.Result));
+            Output.Out += ',';
+            AppendNumber(Output.Out, t + 1);
+            for (std::size_t k = 1; k <= 8; ++k) {
+                Output.Out += ',';
+                AppendValue(Output.Out, answer.Triangles[t][k], Settings.Texts);
+            }
+            Output.Out += ",\n";
+        }
+    }
+}
+
+} // namespace
+
+int RunSolveBatch(const BatchSettings& Settings, std::FILE* In, std::FILE* Out, std::FILE* Err) {
+    BatchPipelineOptions options;
+    options.Jobs = Settings.Jobs;
+    if (Settings.Format == BatchFormat::JsonLines) {
+        options.RecordEnd = LineEnd;
+        const AngleUnit unit = Settings.Unit;
+        return RunBatchPipeline(In, "", Out, Err, options,
+                                [unit](const BatchChunk& Chunk, BatchChunkOutput& Output) {
+                                    SolveJsonLines(Chunk, unit, Output);
+                                })
+                   ? 0
+                   : 1;
+    }
+    // CSV: the header first, on this thread; the rows in chunks.
+    options.RecordEnd = CsvRecordEnd;
+    std::string pending;
+    std::size_t headerEnd = std::string::npos;
+    char buffer[4096];
+    while ((headerEnd = CsvRecordEnd(pending, 0)) == std::string::npos) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, In);
+        if (got == 0)
+            break;
+        pending.append(buffer, got);
+    }
+    if (headerEnd == std::string::npos)
+        headerEnd = pending.size();
+    if (IsBlankCsvRecord(std::string_view(pending).substr(0, headerEnd)))
+        throw UsageError{"solve --batch --format csv: the input has no header row naming the given elements "
+                         "(for example a,b,alfa)"};
+    const CsvColumns columns = ReadCsvHeader(std::string_view(pending).substr(0, headerEnd));
+    pending.erase(0, headerEnd);
+    std::fwrite(CsvHeader.data(), 1, CsvHeader.size(), Out);
+    return RunBatchPipeline(In, std::move(pending), Out, Err, options,
+                            [&columns, &Settings](const BatchChunk& Chunk, BatchChunkOutput& Output) {
+                                SolveCsvRows(Chunk, columns, Settings, Output);
+                            })
+               ? 0
+               : 1;
+}
+
+int RunSolveBatch(const BatchSettings& Settings) {
+    return RunSolveBatch(Settings, stdin, stdout, stderr);
+}
+
+} // namespace talmeo::cli
