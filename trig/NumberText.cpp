@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -179,6 +181,162 @@ bool WriteDigitsAsRoundTrip(bool Negative, const DecimalDigits& D, char* Buffer,
     return true;
 }
 
+// ---- Exact scaling, for the magnitudes that triangles have ----------------------------------------
+// A double x in [1E-3, 2^53) is m / 2^k with m < 2^53 (hidden bit included) and 0 <= k <= 62. Scaled by
+// 10^P so that x 10^P lies in [10^17, 10^18), m 10^P (times 4, for the half-way bounds) stays below
+// 2^128: the 18 leading digits of x, of the bounds of the interval of reals that read back as x, and
+// whether anything follows them, come out exact from one multiplication and a shift. Eighteen digits
+// are one more than any double needs, so the shortest form always drops at least one of them.
+__extension__ typedef unsigned __int128 Uint128;
+
+constexpr double ExactLow = 1e-3;
+constexpr double ExactHigh = 9007199254740992.0; // 2^53
+
+constexpr std::array<Uint128, 23> PowersOfTen = [] {
+    std::array<Uint128, 23> powers{};
+    Uint128 power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+struct ExactScaled {
+    std::uint64_t Vr = 0; // floor(x 10^P), 18 digits
+    std::uint64_t Vp = 0; // floor of the upper bound (x + half an ulp) times 10^P
+    std::uint64_t Vm = 0; // floor of the lower bound times 10^P
+    bool VrExact = false; // x 10^P is a whole number
+    bool VpExact = false;
+    bool VmExact = false;
+    bool EvenMantissa = false; // the bounds themselves read back as x (ties go to even)
+    int P = 0;
+};
+
+// False when Magnitude lies outside [1E-3, 2^53).
+bool ScaleExactly(double Magnitude, ExactScaled& S) {
+    if (!(Magnitude >= ExactLow && Magnitude < ExactHigh))
+        return false;
+    const auto bits = std::bit_cast<std::uint64_t>(Magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 1075 - biased + 2; // x = 4m / 2^shift
+    const int binaryExponent = biased - 1023;
+    // floor(binaryExponent log10 2): the decimal exponent of x, or one less.
+    const int decimalGuess = (binaryExponent * 78913) >> 18;
+    const bool lowerIsCloser = m == (std::uint64_t{1} << 52) && biased > 1; // the ulp below is half
+    const Uint128 mask = (Uint128{1} << shift) - 1;
+    for (int p = 17 - decimalGuess;; --p) {
+        const Uint128 power = PowersOfTen[static_cast<std::size_t>(p)];
+        const Uint128 vr = Uint128{4 * m} * power;
+        if ((vr >> shift) >= PowersOfTen[18])
+            continue; // the guess was one too small
+        const Uint128 vp = Uint128{4 * m + 2} * power;
+        const Uint128 vm = Uint128{4 * m - (lowerIsCloser ? 1u : 2u)} * power;
+        S.Vr = static_cast<std::uint64_t>(vr >> shift);
+        S.Vp = static_cast<std::uint64_t>(vp >> shift);
+        S.Vm = static_cast<std::uint64_t>(vm >> shift);
+        S.VrExact = (vr & mask) == 0;
+        S.VpExact = (vp & mask) == 0;
+        S.VmExact = (vm & mask) == 0;
+        S.EvenMantissa = m % 2 == 0;
+        S.P = p;
+        return true;
+    }
+}
+
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The digits of Number without its trailing zeros; the first stands for 10^(digits of Number - 1 +
+// Offset).
+void DigitsOf(std::uint64_t Number, int Offset, DecimalDigits& Out) {
+    std::array<char, 24> buffer;
+    char* const end = buffer.data() + buffer.size();
+    char* p = end;
+    while (Number >= 100) {
+        const auto pair = static_cast<std::size_t>(Number % 100) * 2;
+        Number /= 100;
+        p -= 2;
+        p[0] = DigitPairs[pair];
+        p[1] = DigitPairs[pair + 1];
+    }
+    if (Number >= 10) {
+        const auto pair = static_cast<std::size_t>(Number) * 2;
+        p -= 2;
+        p[0] = DigitPairs[pair];
+        p[1] = DigitPairs[pair + 1];
+    } else {
+        *--p = static_cast<char>('0' + Number);
+    }
+    const auto length = static_cast<int>(end - p);
+    int count = length;
+    while (count > 1 && p[count - 1] == '0')
+        --count;
+    std::copy(p, p + count, Out.Digit.data());
+    Out.Count = count;
+    Out.Exponent = length - 1 + Offset;
+}
+
+// The shortest digits that read back as x, the closest to x of those (a tie going to the even digit),
+// as std::to_chars chooses them: digits are dropped while the interval still holds a shorter number.
+void ShortestFromScaled(const ExactScaled& S, DecimalDigits& Out) {
+    std::uint64_t vr = S.Vr;
+    std::uint64_t vp = S.Vp;
+    std::uint64_t vm = S.Vm;
+    if (S.VpExact && !S.EvenMantissa)
+        --vp; // the upper bound itself does not read back as x
+    bool vmTrailingZeros = S.VmExact && S.EvenMantissa;
+    bool vrTrailingZeros = S.VrExact;
+    int removed = 0;
+    unsigned lastRemoved = 0;
+    while (vp / 10 > vm / 10) {
+        vmTrailingZeros = vmTrailingZeros && vm % 10 == 0;
+        vrTrailingZeros = vrTrailingZeros && lastRemoved == 0;
+        lastRemoved = static_cast<unsigned>(vr % 10);
+        vr /= 10;
+        vp /= 10;
+        vm /= 10;
+        ++removed;
+    }
+    if (vmTrailingZeros) {
+        while (vm % 10 == 0) {
+            vrTrailingZeros = vrTrailingZeros && lastRemoved == 0;
+            lastRemoved = static_cast<unsigned>(vr % 10);
+            vr /= 10;
+            vp /= 10;
+            vm /= 10;
+            ++removed;
+        }
+    }
+    if (vrTrailingZeros && lastRemoved == 5 && vr % 2 == 0)
+        lastRemoved = 4; // exactly half way: to even
+    const std::uint64_t output =
+        vr + (((vr == vm && (!S.EvenMantissa || !vmTrailingZeros)) || lastRemoved >= 5) ? 1 : 0);
+    DigitsOf(output, removed - S.P, Out);
+}
+
+// The 15 digits of the number text, rounded from the exact 18 and what follows them; false on an exact
+// tie, which the exact conversion settles.
+bool TextDigitsFromScaled(const ExactScaled& S, DecimalDigits& Out, std::uint64_t* Scaled15 = nullptr) {
+    std::uint64_t q = S.Vr / 1000;
+    const unsigned rest = static_cast<unsigned>(S.Vr % 1000);
+    if (rest == 500 && S.VrExact)
+        return false;
+    if (rest >= 500)
+        ++q;
+    if (Scaled15 != nullptr)
+        *Scaled15 = q * 1000;
+    DigitsOf(q, 3 - S.P, Out); // q has 15 digits (16 when it rounded up to a power of ten)
+    return true;
+}
+
 // Normal doubles take the digit route; zero, subnormals (whose shortest digits can be far fewer than
 // the 15 their exact value shows), infinities and NaN do not.
 bool TakesDigitRoute(double Value) {
@@ -200,6 +358,12 @@ std::size_t FormatNumberText(double Value, char* Buffer) {
         return put("0"); // also -0
     if (TakesDigitRoute(Value)) {
         DecimalDigits digits;
+        ExactScaled scaled;
+        if (ScaleExactly(std::fabs(Value), scaled)) {
+            if (TextDigitsFromScaled(scaled, digits))
+                return WriteDigitsAsNumberText(Value < 0, digits, Buffer);
+            return ExactNumberText(Value, Buffer);
+        }
         ShortestDigits(std::fabs(Value), digits);
         if (RoundTo15Digits(digits))
             return WriteDigitsAsNumberText(Value < 0, digits, Buffer);
@@ -219,6 +383,18 @@ std::size_t WriteNumberText(double Value, char* Text) {
 }
 
 NumberTextLengths WriteNumberTextAndRoundTrip(double Value, char* Text, char* RoundTrip) {
+    ExactScaled scaled;
+    if (ScaleExactly(std::fabs(Value), scaled)) {
+        DecimalDigits digits;
+        ShortestFromScaled(scaled, digits);
+        NumberTextLengths lengths;
+        if (!WriteDigitsAsRoundTrip(Value < 0, digits, RoundTrip, lengths.RoundTrip))
+            lengths.RoundTrip = static_cast<std::size_t>(
+                std::to_chars(RoundTrip, RoundTrip + NumberTextCapacity, Value).ptr - RoundTrip);
+        lengths.Text = TextDigitsFromScaled(scaled, digits) ? WriteDigitsAsNumberText(Value < 0, digits, Text)
+                                                            : ExactNumberText(Value, Text);
+        return lengths;
+    }
     if (TakesDigitRoute(Value)) {
         DecimalDigits digits;
         ShortestDigits(std::fabs(Value), digits);
@@ -236,6 +412,21 @@ NumberTextLengths WriteNumberTextAndRoundTrip(double Value, char* Text, char* Ro
 }
 
 double NumberTextRounded(double Value) {
+    ExactScaled scaled;
+    if (ScaleExactly(std::fabs(Value), scaled)) {
+        DecimalDigits digits;
+        std::uint64_t text = 0; // the number text's value times 10^P
+        if (TextDigitsFromScaled(scaled, digits, &text)) {
+            // The text reads back as Value when it lies in Value's interval (its ends only with an even
+            // mantissa, as ties read to even).
+            const bool belowTop =
+                text < scaled.Vp || (text == scaled.Vp && (!scaled.VpExact || scaled.EvenMantissa));
+            const bool aboveBottom =
+                text > scaled.Vm || (text == scaled.Vm && scaled.VmExact && scaled.EvenMantissa);
+            if (belowTop && aboveBottom)
+                return Value;
+        }
+    }
     if (TakesDigitRoute(Value)) {
         DecimalDigits digits;
         ShortestDigits(std::fabs(Value), digits);

@@ -151,7 +151,8 @@ TEST(NumberTextDigits, EdgeValuesMatchTheExactConversion) {
 }
 
 // Random bit patterns (every magnitude, subnormals, both signs), random values of the sizes triangles
-// have, and random short decimals (lengths and angles as typed, whose digits stop early).
+// have, random short decimals (lengths and angles as typed, whose digits stop early), and random
+// mantissas around the limits of the exact integer scaling.
 TEST(NumberTextDigits, RandomValuesMatchTheExactConversion) {
     const long millions = SoakMillions();
     const long count = millions > 0 ? millions * 1000000 : 100000;
@@ -165,6 +166,9 @@ TEST(NumberTextDigits, RandomValuesMatchTheExactConversion) {
         failures += Compare(std::bit_cast<double>(random()), reported);
         failures += Compare(std::pow(10.0, everyday(random)) * (1 + everyday(random) / 7), reported);
         failures += Compare(static_cast<double>(whole(random)) / std::pow(10.0, places(random)), reported);
+        // Every mantissa, exponents from 2^-11 to 2^53: the magnitudes that take exact integer scaling.
+        const std::uint64_t exponent = 1012 + random() % 64;
+        failures += Compare(std::bit_cast<double>((exponent << 52) | (random() >> 12)), reported);
     }
     EXPECT_EQ(failures, 0);
 }
