@@ -12,6 +12,10 @@ void MarkAsForm(QWidget* Widget) {
     Widget->setProperty(FormProperty, true);
 }
 
+bool IsForm(const QWidget* Widget) {
+    return Widget->property(FormProperty).toBool();
+}
+
 QWidget* FormOf(QWidget* Widget) {
     for (QWidget* W = Widget; W != nullptr; W = W->parentWidget()) {
         if (W->property(FormProperty).toBool() || W->isWindow())

@@ -13,6 +13,8 @@ namespace talmeo {
 
 // Marks Widget as a form: the focus moving between two of its controls is validated.
 void MarkAsForm(QWidget* Widget);
+// True when Widget was marked as a form.
+bool IsForm(const QWidget* Widget);
 // The form that holds Widget: the nearest ancestor marked as a form, or else its top-level window.
 QWidget* FormOf(QWidget* Widget);
 

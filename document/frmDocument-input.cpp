@@ -84,11 +84,13 @@ void frmDocument::Option1_KeyPress(int /*Index*/, int& KeyAscii) {
 void frmDocument::MarkInvalid(std::int16_t Id) {
     if (Text1[Id]->BackColor() != InvalidColor)
         Text1[Id]->SetBackColor(InvalidColor);
+    DescribeField(Id);
 }
 
 void frmDocument::MarkValid(std::int16_t Id) {
     if (Text1[Id]->BackColor() == InvalidColor)
         Text1[Id]->SetBackColor(ElementColors[Id]);
+    DescribeField(Id);
 }
 
 void frmDocument::FocusPrevMark() {

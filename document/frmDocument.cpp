@@ -1,6 +1,7 @@
 #include "document/frmDocument.h"
 
 #include "document/ElementColors.h"
+#include "document/FormsAccessible.h"
 #include "document/FormsEvents.h"
 #include "document/FormsTwips.h"
 #include "trig/Check.h"
@@ -33,10 +34,12 @@ QString Caption(std::string_view Utf8) {
 } // namespace
 
 frmDocument::frmDocument(QWidget* parent) : QWidget(parent) {
+    InstallFormsAccessibility();
     MarkAsForm(this);
     BuildControls();
     ConnectEvents();
     Load();
+    DescribeControls();
 }
 
 frmDocument::~frmDocument() {
@@ -240,6 +243,7 @@ void frmDocument::CalcWithText(std::int16_t Id) {
     StatusBar1->SetPanelText(1, Caption(OutcomeStatusText(Result)));
     if (Result == Outcome::BothSets)
         Check2->setEnabled(true);
+    DescribeOutcome();
 }
 
 bool frmDocument::CommitElement(std::int16_t Id) {
@@ -281,6 +285,7 @@ void frmDocument::ShowGivenMarks() {
             Check1[ElementIndex(Id)]->setText(QString::number(Slot));
         }
     }
+    DescribeMarks();
 }
 
 AngleUnit frmDocument::ReadAngleUnit() {
@@ -320,6 +325,7 @@ void frmDocument::Check2_Click() {
         OutItemsB();
     else
         OutItems();
+    DescribeOutcome();
 }
 
 void frmDocument::Option1_Click(int Index) {
@@ -327,6 +333,8 @@ void frmDocument::Option1_Click(int Index) {
         return;
     Problem().SetUnit(AngleUnitOfCode(Index));
     WriteAngleFields(Check2->Value() == 1);
+    for (std::int16_t Id = 4; Id <= 6; ++Id)
+        DescribeField(Id);
     if (FocusIndex >= 1 && FocusIndex <= 8)
         Check1[FocusIndex]->setFocus();
 }

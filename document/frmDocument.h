@@ -146,6 +146,13 @@ private:
     void FlashCircle(std::string_view Pattern, std::uint32_t Color);
     void DrawTriangle(int Set);
 
+    // frmDocument-accessible.cpp: the names and descriptions that assistive technology reads
+    void DescribeControls();
+    void DescribeMarks();
+    void DescribeField(std::int16_t Id);
+    QString InvalidReason(std::int16_t Id);
+    void DescribeOutcome();
+
     // Created on first use; mutable so that reading the problem of a window never yet asked creates it.
     mutable std::unique_ptr<TriangleProblem> ProblemObject;
     std::unique_ptr<TrigCls> TrigObject;

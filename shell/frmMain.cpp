@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include "document/FormsAccessible.h"
 #include "document/FormsTwips.h"
 #include "document/frmDocument.h"
 #include "shell/ApplicationInfo.h"
@@ -55,6 +56,7 @@ void RemoveSizingCommands(QMdiSubWindow* Child) {
 } // namespace
 
 frmMain::frmMain(QWidget* Parent) : QMainWindow(Parent) {
+    InstallFormsAccessibility(); // before the menus: a reader names their entries without trailing blanks
     BuildControls();
     BuildMenus();
     Form_Load();

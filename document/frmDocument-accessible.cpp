@@ -1,0 +1,136 @@
+// frmDocument: what assistive technology reads. Every control is named after what it holds (a field after
+// its element, a mark after its element and its place in the queue, a unit button after its unit); an
+// angle field's description gives the unit and a red field's description gives the reason; the drawing's
+// description says what it shows. The status text needs nothing: a label named by its text, it is
+// announced as a name change whenever it changes.
+#include "document/TriangleWords.h"
+#include "document/frmDocument.h"
+
+#include <QLabel>
+
+#include <array>
+
+namespace talmeo {
+
+namespace {
+
+constexpr std::uint32_t InvalidColor = 0x0000FF; // the red of a field whose text is refused
+
+// The units as a reader says them, in code order.
+constexpr std::array<const char*, 4> UnitReaderNames{
+    "Gradi sessagesimali (Deg)", "Gradi, primi, secondi (Dms)", "Gradi centesimali (Grad)", "Radianti (Rad)"};
+
+QString Text(const char* Utf8) {
+    return QString::fromUtf8(Utf8);
+}
+
+QString Text(std::string_view Utf8) {
+    return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
+}
+
+// An element as a reader says it: "Lato a", "Angolo Alfa", "Superficie".
+QString ReaderName(std::int16_t Id) {
+    const ElementId Element = ElementOfCode(Id);
+    const QString Caption = Text(ElementCaption(Element));
+    if (IsSide(Element))
+        return Text("Lato ") + Caption;
+    if (IsAngle(Element))
+        return Text("Angolo ") + Caption;
+    return Caption;
+}
+
+QString UnitReaderName(AngleUnit Unit) {
+    return Text(UnitReaderNames[AngleUnitIndex(Unit)]);
+}
+
+// Sets a name or description only when it changes: each change is an event a reader may speak.
+void SetName(QWidget* Widget, const QString& Name) {
+    if (Widget->accessibleName() != Name)
+        Widget->setAccessibleName(Name);
+}
+
+void SetDescription(QWidget* Widget, const QString& Description) {
+    if (Widget->accessibleDescription() != Description)
+        Widget->setAccessibleDescription(Description);
+}
+
+} // namespace
+
+void frmDocument::DescribeControls() {
+    for (std::int16_t Id = 1; Id <= 8; ++Id)
+        SetName(Text1[Id], ReaderName(Id));
+    Label2[0]->setBuddy(Text1[7]);
+    Label2[1]->setBuddy(Text1[8]);
+    for (int Unit = 0; Unit <= 3; ++Unit) {
+        SetName(Option1->Button(Unit), UnitReaderName(AngleUnitOfCode(Unit)));
+        Label3[Unit]->setBuddy(Option1->Button(Unit));
+    }
+    SetName(Picture1, Text("Disegno del triangolo"));
+    DescribeMarks();
+    for (std::int16_t Id = 1; Id <= 8; ++Id)
+        DescribeField(Id);
+    DescribeOutcome();
+}
+
+void frmDocument::DescribeMarks() {
+    for (std::int16_t Id = 1; Id <= 8; ++Id) {
+        const QString Element = ReaderName(Id);
+        SetName(Check1[Id], Check1[Id]->Value() == 1
+                                ? Element + Text(": dato, posizione ") + Check1[Id]->text()
+                                : Element + Text(": non dato"));
+    }
+}
+
+void frmDocument::DescribeField(std::int16_t Id) {
+    QStringList Parts;
+    if (IsAngle(ElementOfCode(Id)))
+        Parts << Text("Unità di misura: ") + UnitReaderName(Problem().Unit());
+    if (Text1[Id]->BackColor() == InvalidColor)
+        Parts << InvalidReason(Id);
+    SetDescription(Text1[Id], Parts.join(Text("; ")));
+}
+
+QString frmDocument::InvalidReason(std::int16_t Id) {
+    const std::string Typed = Text1[Id]->text().toStdString();
+    double Value = 0;
+    if (IsAngle(ElementOfCode(Id))) {
+        double Radians = 0;
+        if (!Trig().TextToAngle(Typed, Problem().Unit(), Value, Radians))
+            return Text("Valore non valido: non è un angolo in ") + Text(AngleUnitCaption(Problem().Unit()));
+    } else if (!Trig().TextToDouble(Typed, Value)) {
+        return Text("Valore non valido: non è un numero");
+    }
+    if (Value <= 0)
+        return Text("Valore non valido: deve essere maggiore di zero");
+    return Text("Valore non valido");
+}
+
+void frmDocument::DescribeOutcome() {
+    const TriangleProblem& Shown = Problem();
+    QString Drawing;
+    switch (Shown.LastOutcome()) {
+    case Outcome::FirstSet:
+    case Outcome::SecondSetOnly:
+    case Outcome::BothSets: {
+        const ResultSet Set = Shown.ShownSet();
+        Drawing = Text("Triangolo ") +
+                  QString::fromStdString(TriangleKindText(Shown.Value(Set, ElementId::a),
+                                                          Shown.Value(Set, ElementId::b),
+                                                          Shown.Value(Set, ElementId::c))) +
+                  Text(" inscritto in un cerchio");
+        if (Shown.LastOutcome() == Outcome::BothSets)
+            Drawing += Set == ResultSet::Second ? Text(" (il secondo dei due triangoli)")
+                                                : Text(" (il primo dei due triangoli)");
+        break;
+    }
+    case Outcome::None:
+        Drawing = Text("Nessun triangolo: impossibile costruire triangoli con questi dati");
+        break;
+    case Outcome::InsufficientData:
+        Drawing = Text("Nessun triangolo: dati insufficienti");
+        break;
+    }
+    SetDescription(Picture1, Drawing);
+}
+
+} // namespace talmeo
