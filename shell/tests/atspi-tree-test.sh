@@ -25,15 +25,26 @@ done
 [ -x "$python" ] && "$python" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is missing"
 
 work=$(mktemp -d)
-pids=()
+pids=() # started here, stopped in reverse order
+children_of() { cat /proc/"$1"/task/*/children 2>/dev/null; }
+# Stops the descendants of a process deepest first, each while its parent still lives to collect it.
+stop_descendants() {
+  local child
+  for child in $(children_of "$1"); do
+    stop_descendants "$child"
+    kill "$child" 2>/dev/null
+    for _ in $(seq 40); do
+      children_of "$1" | grep -qw "$child" || break
+      sleep 0.05
+    done
+  done
+}
 cleanup() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    stop_descendants "${pids[i]}"
     kill "${pids[i]}" 2>/dev/null
+    wait "${pids[i]}" 2>/dev/null
   done
-  for pid in "${pids[@]}"; do
-    wait "$pid" 2>/dev/null
-  done
-  [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -50,12 +61,15 @@ done
 export DISPLAY=":$display"
 
 # A private session bus; the accessibility bus launcher and the registry hang off it.
-bus_info=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || {
-  echo "FAIL: the private session bus did not start"
-  exit 1
-}
-export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus_info")
-bus_pid=$(sed -n 2p <<<"$bus_info")
+dbus-daemon --session --nofork --print-address=1 >"$work/bus-address" 2>"$work/bus.log" &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -s "$work/bus-address" ] && break
+  sleep 0.05
+done
+[ -s "$work/bus-address" ] || { echo "FAIL: the private session bus did not start"; cat "$work/bus.log"; exit 1; }
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
+export DBUS_SESSION_BUS_ADDRESS
 "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
 pids+=($!)
 
