@@ -101,7 +101,7 @@ public:
         case QAccessible::Name:
             return ReadCaption(Action->text());
         case QAccessible::Accelerator:
-            return Action->shortcut().toString(QKeySequence::NativeText);
+            return Accelerator();
         default:
             return {};
         }
@@ -172,6 +172,21 @@ public:
 
 private:
     QMenu* SubMenu() const { return Action ? Action->menu() : nullptr; }
+
+    // The shortcut, or else Alt with the caption's mnemonic letter.
+    QString Accelerator() const {
+        if (!Action->shortcut().isEmpty())
+            return Action->shortcut().toString(QKeySequence::NativeText);
+        const QString Caption = Action->text();
+        for (qsizetype At = 0; At + 1 < Caption.size(); ++At) {
+            if (Caption[At] != QLatin1Char('&'))
+                continue;
+            if (Caption[At + 1] != QLatin1Char('&'))
+                return QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + Caption[At + 1];
+            ++At; // "&&" is a plain "&"
+        }
+        return {};
+    }
 
     QPointer<QWidget> Owner;
     QPointer<QAction> Action;

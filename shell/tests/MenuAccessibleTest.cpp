@@ -67,6 +67,9 @@ TEST_F(MenuAccessibility, AnEntryReportsItsStateAndPlaceAndRunsItsCommand) {
     ASSERT_NE(New, nullptr);
     EXPECT_EQ(New->text(QAccessible::Accelerator),
               QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText));
+    // Without a shortcut, Alt with the mnemonic letter, as the menu takes it.
+    EXPECT_EQ(Entry->text(QAccessible::Accelerator),
+              QKeySequence(Qt::ALT).toString(QKeySequence::NativeText) + "B");
 
     // The menu bar's entry holds its menu.
     QAccessibleInterface* Bar = QAccessible::queryAccessibleInterface(Main->menuBar());
