@@ -5,7 +5,6 @@
 #include "trig/TrigCls.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QResizeEvent>
 
 #include <cmath>
@@ -14,10 +13,6 @@ namespace talmeo {
 
 namespace {
 constexpr int BorderPixels = 2; // a sunken frame of two pixels around the inner area
-
-double RadToDeg(double Radians) {
-    return Radians * 180.0 / TalmeoPi;
-}
 } // namespace
 
 void FormsLine::Move(double NewX1, double NewY1, double NewX2, double NewY2) {
@@ -49,14 +44,18 @@ QRect FormsPictureBox::InnerRect() const {
     return rect().adjusted(BorderPixels, BorderPixels, -BorderPixels, -BorderPixels);
 }
 
-double FormsPictureBox::PixelsPerUnitX() const {
-    return InnerRect().width() / std::abs(ScaleWidth);
+DrawingMap FormsPictureBox::Map() const {
+    DrawingMap Result;
+    Result.Inner = QRectF(InnerRect());
+    Result.ScaleLeft = ScaleLeft;
+    Result.ScaleTop = ScaleTop;
+    Result.ScaleWidth = ScaleWidth;
+    Result.ScaleHeight = ScaleHeight;
+    return Result;
 }
 
 QPointF FormsPictureBox::ToPixels(double X, double Y) const {
-    const QRect Inner = InnerRect();
-    return {Inner.left() + (X - ScaleLeft) * Inner.width() / ScaleWidth,
-            Inner.top() + (Y - ScaleTop) * Inner.height() / ScaleHeight};
+    return Map().ToPixels(X, Y);
 }
 
 void FormsPictureBox::EnsureCanvas() {
@@ -69,38 +68,25 @@ void FormsPictureBox::EnsureCanvas() {
 void FormsPictureBox::Cls() {
     EnsureCanvas();
     Canvas.fill(Back);
+    Strokes.clear();
+    update();
+}
+
+void FormsPictureBox::Draw(const DrawnStroke& Stroke) {
+    EnsureCanvas();
+    QPainter Painter(&Canvas);
+    PaintStroke(Painter, Map(), Stroke);
+    Strokes.push_back(Stroke);
     update();
 }
 
 void FormsPictureBox::Circle(double X, double Y, double Radius, std::uint32_t Color) {
-    EnsureCanvas();
-    // Full circles stay crisp (no antialiasing): a thin one keeps its colour instead of turning pale.
-    QPainter Painter(&Canvas);
-    Painter.setPen(QPen(ColorFromBgr(Color), DrawWidth, Qt::SolidLine, Qt::RoundCap));
-    const double R = Radius * PixelsPerUnitX();
-    Painter.drawEllipse(ToPixels(X, Y), R, R);
-    update();
+    Draw({true, X, Y, Radius, ColorFromBgr(Color), DrawWidth, 0, 0});
 }
 
 void FormsPictureBox::Arc(double X, double Y, double Radius, std::uint32_t Color, double StartAngle,
                           double EndAngle) {
-    EnsureCanvas();
-    double Span = EndAngle - StartAngle;
-    if (Span < 0)
-        Span += FullTurn;
-    const double R = Radius * PixelsPerUnitX();
-    const QPointF Centre = ToPixels(X, Y);
-    const QRectF Box(Centre.x() - R, Centre.y() - R, 2 * R, 2 * R);
-    // On screen y grows downwards, and QPainterPath counts positive angles counter-clockwise as seen:
-    // the same sense as the user coordinate system with y upwards.
-    QPainterPath Path;
-    Path.arcMoveTo(Box, RadToDeg(StartAngle));
-    Path.arcTo(Box, RadToDeg(StartAngle), RadToDeg(Span));
-    QPainter Painter(&Canvas);
-    Painter.setRenderHint(QPainter::Antialiasing);
-    Painter.setPen(QPen(ColorFromBgr(Color), DrawWidth, Qt::SolidLine, Qt::RoundCap));
-    Painter.drawPath(Path);
-    update();
+    Draw({false, X, Y, Radius, ColorFromBgr(Color), DrawWidth, StartAngle, EndAngle});
 }
 
 void FormsPictureBox::Refresh() {
@@ -116,14 +102,7 @@ void FormsPictureBox::paintEvent(QPaintEvent* /*Event*/) {
     EnsureCanvas();
     QPainter Painter(this);
     Painter.drawImage(0, 0, Canvas);
-    Painter.setRenderHint(QPainter::Antialiasing);
-    Painter.setClipRect(InnerRect());
-    for (const auto& Line : Lines) {
-        Painter.setPen(QPen(ColorFromBgr(Line->BorderColor), Line->BorderWidth, Qt::SolidLine, Qt::RoundCap));
-        Painter.drawLine(ToPixels(Line->X1, Line->Y1), ToPixels(Line->X2, Line->Y2));
-    }
-    Painter.setClipping(false);
-    Painter.setRenderHint(QPainter::Antialiasing, false);
+    PaintSides(Painter, Map(), Scene().Sides);
     // Sunken frame: dark above and left, light below and right.
     const QRect Outer = rect();
     Painter.setPen(palette().color(QPalette::Dark));
@@ -138,6 +117,20 @@ void FormsPictureBox::paintEvent(QPaintEvent* /*Event*/) {
     Painter.setPen(palette().color(QPalette::Midlight));
     Painter.drawLine(Outer.bottomLeft() + QPoint(1, -1), Outer.bottomRight() + QPoint(-1, -1));
     Painter.drawLine(Outer.topRight() + QPoint(-1, 1), Outer.bottomRight() + QPoint(-1, -1));
+}
+
+DrawingScene FormsPictureBox::Scene() const {
+    DrawingScene Result;
+    Result.Back = Back;
+    Result.ScaleLeft = ScaleLeft;
+    Result.ScaleTop = ScaleTop;
+    Result.ScaleWidth = ScaleWidth;
+    Result.ScaleHeight = ScaleHeight;
+    Result.Strokes = Strokes;
+    for (const auto& Line : Lines)
+        Result.Sides.push_back(
+            {Line->X1, Line->Y1, Line->X2, Line->Y2, ColorFromBgr(Line->BorderColor), Line->BorderWidth});
+    return Result;
 }
 
 void FormsPictureBox::resizeEvent(QResizeEvent* Event) {

@@ -8,6 +8,10 @@
 // ScaleTop..ScaleTop+ScaleHeight onto the inner height; a negative ScaleHeight makes y grow upwards.
 // Radii are converted with the horizontal scale, so circles stay round. Cls clears the image but never
 // the line controls. Refresh repaints at once, without waiting for the event loop.
+// The area also keeps what it shows as a DrawingScene (the circles and arcs since the last Cls, and the
+// line controls), painted by the same code at any size: Scene() for images, files and printing.
+
+#include "drawing/DrawingScene.h"
 
 #include <QImage>
 #include <QWidget>
@@ -64,6 +68,8 @@ public:
     QPointF ToPixels(double X, double Y) const;
     // The drawn image, without the line controls.
     const QImage& Image() const { return Canvas; }
+    // What the area shows, inside its frame, as a scene to paint elsewhere.
+    DrawingScene Scene() const;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -71,10 +77,12 @@ protected:
 
 private:
     QRect InnerRect() const;
-    double PixelsPerUnitX() const;
+    DrawingMap Map() const;
     void EnsureCanvas();
+    void Draw(const DrawnStroke& Stroke);
     QColor Back;
     QImage Canvas;
+    std::vector<DrawnStroke> Strokes; // drawn since the last Cls
     std::vector<std::unique_ptr<FormsLine>> Lines;
 };
 

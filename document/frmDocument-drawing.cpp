@@ -1,9 +1,7 @@
 // frmDocument: the outcome circle and the triangle drawn inscribed in it.
 #include "document/frmDocument.h"
+#include "drawing/TriangleFigure.h"
 #include "trig/Check.h"
-#include "trig/NumberText.h"
-#include "trig/PolarCls.h"
-#include "trig/PuntoCls.h"
 
 #include <QThread>
 
@@ -12,30 +10,17 @@
 namespace talmeo {
 
 namespace {
-constexpr double CircleRadius = 45000;
-constexpr std::uint32_t Red = 255;
-constexpr std::uint32_t Green = 0xC000;
-constexpr std::uint32_t Black = 0;
-
-PolarCls Polar(double Angolo, double Distanza) {
-    PolarCls P;
-    P.Angolo = Angolo;
-    P.Distanza = Distanza;
-    return P;
-}
-
-PuntoCls Punto(double X, double Y) {
-    PuntoCls P;
-    P.X = X;
-    P.Y = Y;
-    return P;
-}
+constexpr double CircleRadius = OutcomeCircleRadius;
+constexpr std::uint32_t Red = FailureCircle.Color;
+constexpr std::uint32_t Green = FirstOfTwoCircle.Color;
+constexpr std::uint32_t Black = OneTriangleCircle.Color;
 } // namespace
 
 void frmDocument::OutError() {
-    Line1[1]->Move(-20000, 20000, 20000, 20000);
-    Line1[2]->Move(20000, 20000, 0, -20000);
-    Line1[3]->Move(0, -20000, -20000, 20000);
+    for (std::size_t Side = 0; Side < 3; ++Side) {
+        const FigureSegment& Segment = FailureSides[Side];
+        Line1[Side + 1]->Move(Segment.From.X, Segment.From.Y, Segment.To.X, Segment.To.Y);
+    }
     FlashCircle("01", Red);
 }
 
@@ -80,82 +65,15 @@ void frmDocument::FlashCircle(std::string_view Pattern, std::uint32_t Color) {
 
 void frmDocument::DrawTriangle(int Set) {
     TALMEO_CHECK(Set == 1 || Set == 2, "a result set is 1 or 2");
-    // The drawing works on the solver's own records: the right-angle rule below writes into Beta.
-    TriangCalcCls& Calc = Problem().Solver();
-    auto Item = [&Calc, Set](std::int16_t Id) -> TrigItemCls& {
-        return Set == 1 ? Calc.GetItem(ElementOfCode(Id)) : Calc.GetItemB(ElementOfCode(Id));
-    };
-    TrigCls& T = Trig();
-    Picture1->DrawWidth = 4;
-
-    // A right angle at B would put the circumcentre exactly on side BA, where the construction below
-    // has no triangle to solve: Beta is drawn a hair smaller.
-    bool RightAtB = false;
-    if (NumberText(Item(5).Misura) == NumberText(1.5707963267949)) {
-        Item(5).Misura = 1.5707963267948;
-        RightAtB = true;
+    Picture1->DrawWidth = ArcWidth;
+    // The figure works on the solver's own records: a right angle at B rewrites Beta of the set.
+    const TriangleFigure Figure = MakeTriangleFigure(Problem().Solver(), Trig(), Set);
+    for (std::size_t Side = 0; Side < 3; ++Side) {
+        const FigureSegment& Segment = Figure.Sides[Side];
+        Line1[Side + 1]->Move(Segment.From.X, Segment.From.Y, Segment.To.X, Segment.To.Y);
+        const FigureArc& Arc = Figure.Arcs[Side];
+        Picture1->Arc(Arc.Centre.X, Arc.Centre.Y, Arc.Radius, Arc.Color, Arc.StartAngle, Arc.EndAngle);
     }
-    const double a = Item(1).Misura;
-    const double b = Item(2).Misura;
-    const double c = Item(3).Misura;
-    const double Beta = Item(5).Misura;
-    const double Gamma = Item(6).Misura;
-
-    const PuntoCls B = Punto(0, 0);
-    const PuntoCls C = Punto(a, 0);
-    const PuntoCls A = T.BasePolarToCartes(B, Polar(Beta, c));
-
-    // The circumcentre O closes the triangle M1-M2-O over the midpoints of BA and AC.
-    const PuntoCls M1 = Punto(A.X / 2, A.Y / 2);
-    const PuntoCls M2 = Punto((C.X - A.X) / 2 + A.X, A.Y / 2);
-    const double h = TalmeoPi / 2;
-    double AngleM1 = 0;
-    double AngleM2 = 0;
-    double Theta = 0;
-    if (Beta > h) {
-        AngleM1 = Beta - h;
-        AngleM2 = h + Gamma;
-        Theta = Beta - h;
-    } else if (Gamma <= h) {
-        AngleM1 = h - Beta;
-        AngleM2 = h - Gamma;
-        Theta = 2 * TalmeoPi - (h - Beta);
-    } else {
-        AngleM1 = h + Beta;
-        AngleM2 = Gamma - h;
-        Theta = h + Beta;
-    }
-    double d = 0;
-    double RetLato2 = 0;
-    double RetAng3 = 0;
-    double RetSuperf = 0;
-    double RetPerim = 0;
-    // Refused only for an angle of exactly zero (a right angle at C): O is then M1 itself.
-    if (!TriangCalcCls::DueAngLatoComp(AngleM2, AngleM1, M2.X - M1.X, d, RetLato2, RetAng3, RetSuperf,
-                                       RetPerim))
-        d = 0;
-    const PuntoCls O = T.BasePolarToCartes(M1, Polar(Theta, d));
-    const double R = T.TwoPointsDistAngle(O, A).Distanza;
-
-    // Each vertex moves onto the outcome circle along its direction from O.
-    const PuntoCls Origin = Punto(0, 0);
-    auto OnCircle = [&](const PuntoCls& V) {
-        return T.BasePolarToCartes(Origin, Polar(T.TwoPointsDistAngle(O, V).Angolo, CircleRadius));
-    };
-    const PuntoCls B1 = OnCircle(B);
-    const PuntoCls C1 = OnCircle(C);
-    const PuntoCls A1 = OnCircle(A);
-
-    Line1[1]->Move(B1.X, B1.Y, C1.X, C1.Y);
-    Picture1->Arc(B1.X, B1.Y, ConcGraf(MinDouble(a, c), R), 0x80FF80, 0, Beta + 0.00001);
-    Line1[2]->Move(C1.X, C1.Y, A1.X, A1.Y);
-    Picture1->Arc(C1.X, C1.Y, ConcGraf(MinDouble(a, b), R), 0xFFFF00, TalmeoPi - Gamma - 0.00001, TalmeoPi);
-    Line1[3]->Move(A1.X, A1.Y, B1.X, B1.Y);
-    Picture1->Arc(A1.X, A1.Y, ConcGraf(MinDouble(b, c), R), 0x00FFFF, TalmeoPi + Beta - 0.00001,
-                  2 * TalmeoPi - Gamma);
-
-    if (RightAtB)
-        Item(5).Misura = NumberTextValue("1,5707963267948966192313216916398");
 }
 
 } // namespace talmeo

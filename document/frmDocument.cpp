@@ -106,13 +106,12 @@ void frmDocument::BuildControls() {
 
     Picture1 = new FormsPictureBox(this);
     Picture1->setGeometry(PictureRect);
-    Picture1->SetScale(-50000, 50000, 100000, -100000);
+    Picture1->SetScale(DrawingScaleLeft, DrawingScaleTop, DrawingScaleWidth, DrawingScaleHeight);
     Picture1->SetBackColor(SystemWindowBackground);
-    static constexpr std::array<std::uint32_t, 4> SideColors{0, 0x00FFFF, 0x80FF80, 0xFFFF00};
     for (int Side = 1; Side <= 3; ++Side) {
         Line1[Side] = Picture1->AddLine();
         Line1[Side]->BorderColor = SideColors[Side];
-        Line1[Side]->BorderWidth = 3;
+        Line1[Side]->BorderWidth = SideWidth;
     }
     QFont Tiny(Caption("MS Serif"));
     Tiny.setPointSize(6);
