@@ -3,7 +3,10 @@
 // subcommand's callback does the work and sets ExitCode (0 success, 1 a reported failure, 2 a usage
 // error, whose one-line message names the offending argument on standard error).
 
+#include "solver/TriangleProblem.h"
+
 #include <string>
+#include <string_view>
 
 namespace CLI {
 class App;
@@ -18,6 +21,12 @@ struct CliState {
 void AddSolveCommands(CLI::App& App, CliState& State);
 void AddTextCommands(CLI::App& App, CliState& State);
 void AddGeoCommands(CLI::App& App, CliState& State);
+// talmeo-cli draw, built with the calculator windows only (it paints with their drawing code).
+void AddDrawCommand(CLI::App& App, CliState& State);
+
+// Gives one NAME=VALUE token (a command-line element name, the value as typed in the problem's unit) to
+// Problem as the window's field would commit it, or explains in Why why not.
+bool GiveToken(TriangleProblem& Problem, std::string_view Token, std::string& Why);
 
 // Thrown by a subcommand for a usage error: main prints "talmeo-cli: <message>" and exits 2.
 struct UsageError {

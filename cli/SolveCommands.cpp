@@ -60,28 +60,6 @@ std::vector<std::string> UnitCliNames() {
     return Names;
 }
 
-// Gives one NAME=VALUE token to Problem as the window's field would commit it, or explains why not.
-bool GiveToken(TriangleProblem& Problem, std::string_view Token, std::string& Why) {
-    const auto Equals = Token.find('=');
-    if (Equals == std::string_view::npos) {
-        Why = "'" + std::string(Token) + "' is not NAME=VALUE";
-        return false;
-    }
-    const auto Id = ElementIdFromCliName(Token.substr(0, Equals));
-    if (!Id) {
-        Why = "'" + std::string(Token) +
-              "': unknown element (a, b, c, alfa, beta, gamma, area or superficie, perimeter or perimetro)";
-        return false;
-    }
-    if (!Problem.Give(*Id, Token.substr(Equals + 1))) {
-        Why = "'" + std::string(Token) + "': " +
-              (IsAngle(*Id) ? "not a positive angle below a half turn in unit " +
-                                  std::string(AngleUnitCliName(Problem.Unit()))
-                            : std::string("not a positive number"));
-        return false;
-    }
-    return true;
-}
 
 // The JSON object of one problem, appended to Out. The shape is fixed, so it is written straight into
 // the output buffer (the batch mode writes hundreds of thousands of them): the constant texts are
@@ -179,6 +157,29 @@ struct SolveOptions {
 };
 
 } // namespace
+
+// Gives one NAME=VALUE token to Problem as the window's field would commit it, or explains why not.
+bool GiveToken(TriangleProblem& Problem, std::string_view Token, std::string& Why) {
+    const auto Equals = Token.find('=');
+    if (Equals == std::string_view::npos) {
+        Why = "'" + std::string(Token) + "' is not NAME=VALUE";
+        return false;
+    }
+    const auto Id = ElementIdFromCliName(Token.substr(0, Equals));
+    if (!Id) {
+        Why = "'" + std::string(Token) +
+              "': unknown element (a, b, c, alfa, beta, gamma, area or superficie, perimeter or perimetro)";
+        return false;
+    }
+    if (!Problem.Give(*Id, Token.substr(Equals + 1))) {
+        Why = "'" + std::string(Token) + "': " +
+              (IsAngle(*Id) ? "not a positive angle below a half turn in unit " +
+                                  std::string(AngleUnitCliName(Problem.Unit()))
+                            : std::string("not a positive number"));
+        return false;
+    }
+    return true;
+}
 
 void AddSolveCommands(CLI::App& App, CliState& State) {
     auto Options = std::make_shared<SolveOptions>();

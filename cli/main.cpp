@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     talmeo::cli::AddSolveCommands(app, state);
     talmeo::cli::AddTextCommands(app, state);
     talmeo::cli::AddGeoCommands(app, state);
+#ifdef TALMEO_CLI_DRAW
+    talmeo::cli::AddDrawCommand(app, state);
+#endif
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

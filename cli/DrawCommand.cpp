@@ -1,0 +1,111 @@
+// talmeo-cli draw: the solved triangle's drawing, as the calculator window shows it, into a PNG or SVG
+// file. The arguments are checked and the elements read here, as `solve` reads them; the painting is done
+// by talmeo-draw (cli/draw/), started in this process's place, so that talmeo-cli itself never loads the
+// toolkit's libraries.
+#include "cli/Commands.h"
+#include "trig/AngleUnit.h"
+
+#include <CLI/CLI.hpp>
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace talmeo::cli {
+
+namespace {
+
+struct DrawOptions {
+    std::string Unit = "deg";
+    std::string Output;
+    int Size = 600;
+    bool Second = false;
+    std::vector<std::string> Pairs;
+};
+
+constexpr int MinSize = 16;
+constexpr int MaxSize = 10000;
+
+bool KnownExtension(const std::string& FileName) {
+    const std::string Name = std::filesystem::path(FileName).filename().string();
+    const auto Dot = Name.rfind('.');
+    if (Dot == std::string::npos)
+        return false;
+    std::string Suffix = Name.substr(Dot + 1);
+    for (char& Ch : Suffix)
+        Ch = static_cast<char>(std::tolower(static_cast<unsigned char>(Ch)));
+    return Suffix == "png" || Suffix == "svg";
+}
+
+// talmeo-draw: next to this program (the build tree), or in the installed libexec folder.
+std::string DrawHelperPath() {
+    std::error_code Error;
+    const std::filesystem::path Self = std::filesystem::read_symlink("/proc/self/exe", Error);
+    if (Error)
+        return "talmeo-draw";
+    const std::filesystem::path Folder = Self.parent_path();
+    for (const std::filesystem::path& Candidate :
+         {Folder / "talmeo-draw", Folder / TALMEO_DRAW_HELPER_FROM_BIN / "talmeo-draw"}) {
+        if (::access(Candidate.c_str(), X_OK) == 0)
+            return Candidate.string();
+    }
+    return (Folder / "talmeo-draw").string();
+}
+
+} // namespace
+
+void AddDrawCommand(CLI::App& App, CliState& /*State*/) {
+    auto Options = std::make_shared<DrawOptions>();
+    CLI::App* Draw = App.add_subcommand("draw", "Draw the solved triangle into a PNG or SVG file.");
+    Draw->footer("The elements are given and solved as for 'solve' (NAME=VALUE, --unit).\n"
+                 "The drawing is the calculator window's: the triangle inscribed in the outcome circle, an\n"
+                 "arc at each angle; the circle is thick green for the first of two triangles, thin black\n"
+                 "for one triangle or the second one, thick red with a fixed triangle on its tip when no\n"
+                 "triangle fits. No display is needed.\n"
+                 "The format follows the output file's extension: .png (an image) or .svg (vectors).\n"
+                 "The status line is written to standard output.\n"
+                 "Exit status: 0 drawn, 1 no triangle (the failure picture is drawn), 2 a usage error or a\n"
+                 "file that cannot be written (no file is left behind).");
+    Draw->add_option("--unit", Options->Unit, "Angle unit: deg, dms, grad or rad (default deg)")
+        ->check(CLI::IsMember({"deg", "dms", "grad", "rad"}, CLI::ignore_case));
+    Draw->add_option("-o,--output", Options->Output, "The file to write: FILE.png or FILE.svg")->required();
+    Draw->add_option("--size", Options->Size, "The square image's side in pixels (default 600)")
+        ->check(CLI::Range(MinSize, MaxSize));
+    Draw->add_flag("--second", Options->Second, "Draw the second triangle when two fit");
+    Draw->add_option("elements", Options->Pairs, "The given elements, NAME=VALUE");
+    // On success the process becomes talmeo-draw, whose exit status is the command's.
+    Draw->callback([Options]() {
+        if (!KnownExtension(Options->Output))
+            throw UsageError{"draw: '" + Options->Output + "': the file name must end in .png or .svg"};
+        if (Options->Pairs.empty())
+            throw UsageError{"draw: give the elements as NAME=VALUE (for example a=3 b=4 c=5)"};
+        // Solved here as by `solve`, for its messages; talmeo-draw gives the same tokens to its own model.
+        const AngleUnit Unit = AngleUnitFromName(Options->Unit).value_or(AngleUnit::Deg);
+        TriangleProblem Problem(Unit);
+        std::vector<std::string> Arguments{"talmeo-draw", Options->Output, std::to_string(Options->Size),
+                                           Options->Second ? "1" : "0", std::string(AngleUnitCliName(Unit))};
+        for (const std::string& Pair : Options->Pairs) {
+            std::string Why;
+            if (!GiveToken(Problem, Pair, Why))
+                throw UsageError{"draw: " + Why};
+            Arguments.push_back(Pair);
+        }
+        std::vector<char*> Argv;
+        for (std::string& Argument : Arguments)
+            Argv.push_back(Argument.data());
+        Argv.push_back(nullptr);
+        const std::string Helper = DrawHelperPath();
+        std::fflush(stdout);
+        ::execv(Helper.c_str(), Argv.data());
+        throw UsageError{"draw: cannot start the drawing program " + Helper + ": " + std::strerror(errno)};
+    });
+}
+
+} // namespace talmeo::cli
