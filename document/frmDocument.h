@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -92,6 +93,18 @@ public:
     double MinDouble(double NewValue1, double NewValue2) const;
     // One third of the drawn length of a side NewLato of a triangle of circumradius Raggio.
     double ConcGraf(double NewLato, double Raggio) const;
+
+    // ---- Taking the results away (frmDocument-export.cpp) -----------------------------------------
+    // The solution as the window shows it: the status text and, for each triangle found, the texts of
+    // its eight elements in the window's unit (index = element Id; the shown triangle as its fields
+    // show it).
+    struct ShownSolution {
+        QString Status;
+        std::vector<std::array<QString, 9>> Triangles;
+    };
+    ShownSolution Solution();
+    // What the drawing area shows (inside its frame), to paint at any size.
+    DrawingScene Drawing() const;
 
     // The outcome code of the last recalculation and the current angle unit.
     std::int16_t GetLastOutcome() const { return OutcomeCode(GetProblem().LastOutcome()); }

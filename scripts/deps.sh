@@ -5,10 +5,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl1-mesa-dev fonts-dejavu-core
+  qt6-base-dev qt6-svg-dev libgl1-mesa-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
-  xvfb xauth locales
+  xvfb xauth locales poppler-utils
   dpkg-dev file man-db groff lintian appstream
   at-spi2-core python3-pyatspi dbus-x11
 )

@@ -40,6 +40,24 @@ constexpr std::array StringEntries{
     StringEntry{1075,
                 "TALMEO è una calcolatrice di triangoli. Si presenta al pubblico come la soluzione per i "
                 "problemi di trigonometria. E' più semplice da usare di una comune calcolatrice !"},
+    // Taking the results away: the Modifica menu, exporting and printing.
+    StringEntry{2100, "&Modifica"},
+    StringEntry{2101, "&Copia risultati"},
+    StringEntry{2102, "Copia &disegno"},
+    StringEntry{2103, "Es&porta disegno..."},
+    StringEntry{2104, "&Stampa..."},
+    StringEntry{2110, "Esporta disegno"},
+    StringEntry{2111, "Immagine PNG (*.png)"},
+    StringEntry{2112, "Disegno vettoriale SVG (*.svg)"},
+    StringEntry{2113, "&Lato dell'immagine (pixel):"},
+    StringEntry{2114, "Il disegno non è stato salvato: il nome del file deve terminare con .png o .svg."},
+    StringEntry{2115, "Il disegno non è stato salvato: impossibile creare il file\n%1\n\nLa cartella non "
+                      "esiste o non si hanno i permessi per scrivervi."},
+    StringEntry{2116, "Il disegno non è stato salvato: errore durante la scrittura del file\n%1\n\nIl disco "
+                      "potrebbe essere pieno. Nessun file incompleto è stato lasciato."},
+    StringEntry{2117, "Dettagli: %1"},
+    StringEntry{2120, "Anteprima di stampa"},
+    StringEntry{2121, "Impossibile avviare la stampa sulla stampante scelta."},
 };
 
 static_assert(std::ranges::is_sorted(StringEntries, {}, &StringEntry::Number));

@@ -126,6 +126,7 @@ void frmMain::BuildMenus() {
     connect(mnuWindowArrangeIcons, &QAction::triggered, this, &frmMain::mnuWindowArrangeIcons_Click);
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
     connect(mnuWindow, &QMenu::aboutToShow, this, &frmMain::RebuildWindowList);
+    BuildTakeAwayMenus();
 }
 
 void frmMain::Form_Load() {
@@ -219,6 +220,7 @@ void frmMain::DocumentReleased(const QObject* Released) {
             return;
     }
     mnuFileClose->setEnabled(false);
+    EnableDocumentCommands(false);
 }
 
 void frmMain::RebuildWindowList() {

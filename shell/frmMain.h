@@ -22,9 +22,12 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QPrinter;
 class QStatusBar;
 
 namespace talmeo {
+
+class frmDocument;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -65,6 +68,23 @@ public:
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpAbout = nullptr;
 
+    // Taking the results away (frmMain-export.cpp): File → Esporta disegno..., Stampa...; the Modifica
+    // menu between File and Visualizza. Enabled while a document window is open.
+    QAction* mnuFileExport = nullptr;
+    QAction* mnuFilePrint = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuEditCopyResults = nullptr;
+    QAction* mnuEditCopyDrawing = nullptr;
+
+    // The active document window itself, or null.
+    frmDocument* ActiveFrmDocument() const;
+    // Saves the active document's drawing into FileName (PNG or SVG by its extension), Side pixels square.
+    // A failure shows an Italian message box and leaves no file under the name. True when saved.
+    bool ExportDrawing(const QString& FileName, int Side);
+    // Prints the active document's solution and drawing on one page of Printer. False (with a message
+    // box) when the printer cannot start.
+    bool PrintDocument(QPrinter& Printer);
+
 protected:
     void closeEvent(QCloseEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
@@ -80,6 +100,12 @@ private:
     void mnuWindowTileVertical_Click();
     void mnuWindowArrangeIcons_Click();
     void mnuHelpAbout_Click();
+    void mnuFileExport_Click();
+    void mnuFilePrint_Click();
+    void mnuEditCopyResults_Click();
+    void mnuEditCopyDrawing_Click();
+    void BuildTakeAwayMenus();
+    void EnableDocumentCommands(bool Enabled);
 
     void BuildControls();
     void BuildMenus();

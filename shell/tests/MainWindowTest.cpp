@@ -143,12 +143,18 @@ TEST_F(MainWindowTest, MenusReadTheirTableTextsAndKeepTheirSeparators) {
     QStringList Bar;
     for (const QAction* Menu : Main->menuBar()->actions())
         Bar << Menu->text();
-    EXPECT_EQ(Bar, (QStringList{"&File", "&Visualizza", "Fi&nestra", "&?"}));
+    // Modifica (and File's export and print entries) come on top of the specified menus, which keep
+    // their entries and order.
+    EXPECT_EQ(Bar, (QStringList{"&File", "&Modifica", "&Visualizza", "Fi&nestra", "&?"}));
 
     const QList<QAction*> File = Main->mnuFile->actions();
-    ASSERT_EQ(File.size(), 4);
+    ASSERT_EQ(File.size(), 7);
+    EXPECT_EQ(File[0], Main->mnuFileNew);
+    EXPECT_EQ(File[1], Main->mnuFileClose);
     EXPECT_TRUE(File[2]->isSeparator());
     EXPECT_TRUE(File[2]->text().isEmpty());
+    EXPECT_TRUE(File[5]->isSeparator());
+    EXPECT_EQ(File[6], Main->mnuFileExit);
     const QList<QAction*> Window = Main->mnuWindow->actions();
     ASSERT_GE(Window.size(), 5);
     EXPECT_TRUE(Window[1]->isSeparator());

@@ -1,0 +1,126 @@
+#include "document/SolutionReport.h"
+
+#include "trig/Check.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRectF>
+
+#include <algorithm>
+#include <array>
+
+namespace talmeo {
+
+namespace {
+
+constexpr std::array<const char*, 9> ElementNames{"",     "a",     "b",          "c",        "Alfa",
+                                                  "Beta", "Gamma", "Superficie", "Perimetro"};
+
+QString TriangleHeading(std::size_t Index) {
+    return QString::fromUtf8("%1° Triangolo").arg(Index + 1);
+}
+
+} // namespace
+
+QString ReportElementName(std::int16_t Id) {
+    TALMEO_CHECK(Id >= 1 && Id <= 8, "an element id outside 1..8");
+    return QString::fromLatin1(ElementNames[static_cast<std::size_t>(Id)]);
+}
+
+QString SolutionPlainText(const frmDocument::ShownSolution& Solution) {
+    QString Text = Solution.Status + QLatin1Char('\n');
+    const bool Numbered = Solution.Triangles.size() > 1;
+    for (std::size_t t = 0; t < Solution.Triangles.size(); ++t) {
+        if (Numbered)
+            Text += TriangleHeading(t) + QLatin1Char('\n');
+        for (std::int16_t Id = 1; Id <= 8; ++Id)
+            Text += ReportElementName(Id) + QLatin1String(" = ") +
+                    Solution.Triangles[t][static_cast<std::size_t>(Id)] + QLatin1Char('\n');
+    }
+    return Text;
+}
+
+QString SolutionHtml(const frmDocument::ShownSolution& Solution, const QString& Title) {
+    QString Html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>") + Title.toHtmlEscaped() +
+                   QStringLiteral("</title></head><body>\n<p>") + Solution.Status.toHtmlEscaped() +
+                   QStringLiteral("</p>\n");
+    if (!Solution.Triangles.empty()) {
+        Html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n");
+        if (Solution.Triangles.size() > 1) {
+            Html += QStringLiteral("<tr><th></th>");
+            for (std::size_t t = 0; t < Solution.Triangles.size(); ++t)
+                Html += QStringLiteral("<th>") + TriangleHeading(t).toHtmlEscaped() + QStringLiteral("</th>");
+            Html += QStringLiteral("</tr>\n");
+        }
+        for (std::int16_t Id = 1; Id <= 8; ++Id) {
+            Html +=
+                QStringLiteral("<tr><th align=\"left\">") + ReportElementName(Id) + QStringLiteral("</th>");
+            for (const auto& Triangle : Solution.Triangles)
+                Html += QStringLiteral("<td align=\"right\">") +
+                        Triangle[static_cast<std::size_t>(Id)].toHtmlEscaped() + QStringLiteral("</td>");
+            Html += QStringLiteral("</tr>\n");
+        }
+        Html += QStringLiteral("</table>\n");
+    }
+    Html += QStringLiteral("</body></html>\n");
+    return Html;
+}
+
+void PaintSolutionPage(QPainter& Painter, const QRectF& Page, const QString& Title,
+                       const frmDocument::ShownSolution& Solution, const DrawingScene& Drawing) {
+    Painter.save();
+    // Sizes follow the page: a printer's pixels are far smaller than the screen's.
+    const double Unit = Page.width() / 100; // one hundredth of the printable width
+    QFont TitleFont(QStringLiteral("DejaVu Sans"));
+    TitleFont.setPixelSize(std::max(1, static_cast<int>(Unit * 4)));
+    TitleFont.setBold(true);
+    QFont TextFont(QStringLiteral("DejaVu Sans"));
+    TextFont.setPixelSize(std::max(1, static_cast<int>(Unit * 2.4)));
+    Painter.setPen(Qt::black);
+
+    double Top = Page.top();
+    Painter.setFont(TitleFont);
+    const double TitleHeight = QFontMetricsF(TitleFont, Painter.device()).lineSpacing();
+    Painter.drawText(QRectF(Page.left(), Top, Page.width(), TitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     Title);
+    Top += TitleHeight * 1.5;
+
+    Painter.setFont(TextFont);
+    const double Line = QFontMetricsF(TextFont, Painter.device()).lineSpacing();
+    Painter.drawText(QRectF(Page.left(), Top, Page.width(), Line), Qt::AlignLeft | Qt::AlignVCenter,
+                     Solution.Status);
+    Top += Line * 1.5;
+
+    if (!Solution.Triangles.empty()) {
+        const double NameWidth = Unit * 22;
+        const double ColumnWidth = Unit * 36;
+        if (Solution.Triangles.size() > 1) {
+            for (std::size_t t = 0; t < Solution.Triangles.size(); ++t)
+                Painter.drawText(QRectF(Page.left() + NameWidth + static_cast<double>(t) * ColumnWidth, Top,
+                                        ColumnWidth, Line),
+                                 Qt::AlignLeft | Qt::AlignVCenter, TriangleHeading(t));
+            Top += Line;
+        }
+        for (std::int16_t Id = 1; Id <= 8; ++Id) {
+            Painter.drawText(QRectF(Page.left(), Top, NameWidth, Line), Qt::AlignLeft | Qt::AlignVCenter,
+                             ReportElementName(Id));
+            for (std::size_t t = 0; t < Solution.Triangles.size(); ++t)
+                Painter.drawText(QRectF(Page.left() + NameWidth + static_cast<double>(t) * ColumnWidth, Top,
+                                        ColumnWidth, Line),
+                                 Qt::AlignLeft | Qt::AlignVCenter,
+                                 Solution.Triangles[t][static_cast<std::size_t>(Id)]);
+            Top += Line;
+        }
+        Top += Line;
+    }
+
+    const double Side = std::min(Page.width(), Page.bottom() - Top);
+    if (Side > 0) {
+        const QRectF Target(Page.left() + (Page.width() - Side) / 2, Top, Side, Side);
+        PaintScene(Painter, Target, Drawing);
+    }
+    Painter.restore();
+}
+
+} // namespace talmeo
