@@ -60,7 +60,6 @@ std::vector<std::string> UnitCliNames() {
     return Names;
 }
 
-
 // The JSON object of one problem, appended to Out. The shape is fixed, so it is written straight into
 // the output buffer (the batch mode writes hundreds of thousands of them): the constant texts are
 // rendered once by the JSON library, the number texts (digits, ",", "E", signs, or "Inf") need no

@@ -1,6 +1,6 @@
 #include "document/SolutionReport.h"
 
-#include "trig/Check.h"
+#include "solver/ElementId.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -14,9 +14,6 @@ namespace talmeo {
 
 namespace {
 
-constexpr std::array<const char*, 9> ElementNames{"",     "a",     "b",          "c",        "Alfa",
-                                                  "Beta", "Gamma", "Superficie", "Perimetro"};
-
 QString TriangleHeading(std::size_t Index) {
     return QString::fromUtf8("%1° Triangolo").arg(Index + 1);
 }
@@ -24,8 +21,8 @@ QString TriangleHeading(std::size_t Index) {
 } // namespace
 
 QString ReportElementName(std::int16_t Id) {
-    TALMEO_CHECK(Id >= 1 && Id <= 8, "an element id outside 1..8");
-    return QString::fromLatin1(ElementNames[static_cast<std::size_t>(Id)]);
+    const std::string_view Caption = ElementCaption(ElementOfCode(Id)); // stops on an id outside 1..8
+    return QString::fromLatin1(Caption.data(), static_cast<qsizetype>(Caption.size()));
 }
 
 QString SolutionPlainText(const frmDocument::ShownSolution& Solution) {

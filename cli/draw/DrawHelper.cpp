@@ -1,12 +1,14 @@
 // talmeo-draw: the drawing half of `talmeo-cli draw`, a program of its own so that talmeo-cli starts without
-// the toolkit's libraries. talmeo-cli checks the arguments and the elements, and starts this program in its place with them in exact form:
+// the toolkit's libraries. talmeo-cli checks the arguments and the elements, and starts this program in its
+// place with them in exact form:
 //
 //   talmeo-draw FILE SIDE SECOND UNIT NAME=VALUE...       (SECOND 0 or 1; UNIT deg, dms, grad or rad;
 //                                                          NAME=VALUE as talmeo-cli solve takes them)
 //
-// It gives them to the problem model (solver/TriangleProblem.h) as the window's fields do, paints the window's drawing (talmeo_drawing) on the offscreen
-// platform, writes FILE (PNG or SVG by its extension) through a QSaveFile and writes the status line.
-// Exit status as talmeo-cli draw: 0 drawn, 1 no triangle (the failure picture drawn), 2 not written.
+// It gives them to the problem model (solver/TriangleProblem.h) as the window's fields do, paints the
+// window's drawing (talmeo_drawing) on the offscreen platform, writes FILE (PNG or SVG by its extension)
+// through a QSaveFile and writes the status line. Exit status as talmeo-cli draw: 0 drawn, 1 no triangle (the
+// failure picture drawn), 2 not written.
 #include "drawing/DrawingScene.h"
 #include "solver/ElementId.h"
 #include "solver/TriangleProblem.h"
@@ -17,9 +19,9 @@
 #include <QPalette>
 
 #include <charconv>
-#include <optional>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -80,8 +82,8 @@ int main(int argc, char** argv) {
     const DrawingFormat Format = DrawingFormatOf(FileName);
     if (Format == DrawingFormat::Unknown)
         return Refuse(std::string("'") + argv[1] + "': the file name must end in .png or .svg");
-    const DrawingScene Scene =
-        SolvedScene(Problem.Solver(), Trig, OutcomeCode(Result), ShownSet, QGuiApplication::palette().color(QPalette::Base));
+    const DrawingScene Scene = SolvedScene(Problem.Solver(), Trig, OutcomeCode(Result), ShownSet,
+                                           QGuiApplication::palette().color(QPalette::Base));
     const SaveOutcome Saved = SaveScene(Scene, FileName, Format, Side, QStringLiteral("Talmeo"));
     if (!Saved.Saved)
         return Refuse(std::string("cannot write '") + argv[1] + "': " + Saved.Error.toStdString());

@@ -47,7 +47,7 @@ TEST_F(DocumentExport, OneTriangleEverywhereTheSame) {
 
 TEST_F(DocumentExport, TwoTrianglesAndFailureEverywhereTheSame) {
     auto Doc = OpenDocument();
-    DocumentFixture::Click(Doc->Option1->Button(AngleDeg));
+    DocumentFixture::Click(Doc->Option1->Button(static_cast<int>(AngleUnit::Deg)));
     Give(*Doc, 1, "6");
     Give(*Doc, 2, "8");
     Give(*Doc, 4, "30");
@@ -64,7 +64,7 @@ TEST_F(DocumentExport, TwoTrianglesAndFailureEverywhereTheSame) {
 
 TEST_F(DocumentExport, SolutionHoldsEachTriangleInTheShownUnit) {
     auto Doc = OpenDocument();
-    DocumentFixture::Click(Doc->Option1->Button(AngleDeg));
+    DocumentFixture::Click(Doc->Option1->Button(static_cast<int>(AngleUnit::Deg)));
     Give(*Doc, 1, "6");
     Give(*Doc, 2, "8");
     Give(*Doc, 4, "30");
@@ -73,12 +73,13 @@ TEST_F(DocumentExport, SolutionHoldsEachTriangleInTheShownUnit) {
     const frmDocument::ShownSolution Solution = Doc->Solution();
     EXPECT_EQ(Solution.Status, "E' possibile costruire due triangoli");
     ASSERT_EQ(Solution.Triangles.size(), 2u);
-    for (std::int16_t Id = 1; Id <= 8; ++Id)
-        EXPECT_EQ(Solution.Triangles[1][static_cast<std::size_t>(Id)], Doc->Text1[Id]->text()) << Id;
+    for (const ElementId Id : AllElements)
+        EXPECT_EQ(Solution.Triangles[1][ElementIndex(Id)], Doc->Text1[ElementIndex(Id)]->text())
+            << ElementCaption(Id);
     EXPECT_EQ(Solution.Triangles[0][4], "30");
-    EXPECT_EQ(
-        Solution.Triangles[0][5],
-        QString::fromStdString(NumberText(frmDocumentAccess::Calc(*Doc).GetItem(5).Misura * 180 / TalmeoPi)));
+    EXPECT_EQ(Solution.Triangles[0][5],
+              QString::fromStdString(NumberText(
+                  frmDocumentAccess::Calc(*Doc).GetItem(ElementId::Beta).Misura * 180 / TalmeoPi)));
     EXPECT_NE(Solution.Triangles[0][3], Solution.Triangles[1][3]);
 
     Give(*Doc, 1, "1");

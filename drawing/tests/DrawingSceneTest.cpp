@@ -42,9 +42,9 @@ std::unique_ptr<Solved> Solve(std::initializer_list<std::pair<std::int16_t, doub
     auto Result = std::make_unique<Solved>();
     for (const auto& [Id, Value] : Elements) {
         TrigItemCls Item;
-        Item.Id = Id;
+        Item.Id = ElementOfCode(Id);
         Item.Misura = Value;
-        Result->Outcome = Result->Calc.CalcWithThis(Item, AngleDeg);
+        Result->Outcome = Result->Calc.CalcWithThis(Item, AngleUnit::Deg);
     }
     return Result;
 }
