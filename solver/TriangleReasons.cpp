@@ -309,6 +309,22 @@ std::string_view ReasonCodeName(ReasonCode Code) {
     return "other";
 }
 
+std::string ReasonSummary(const NoTriangleReason& Reason) {
+    if (Reason.HasLimit) {
+        static constexpr std::array<const char*, 4> Signs = {" ≥ ", " > ", " ≤ ", " < "};
+        return "serve " + Name(Reason.LimitId) + Signs[static_cast<std::size_t>(Reason.Bound)] +
+               Num(Reason.Limit);
+    }
+    switch (Reason.Code) {
+    case ReasonCode::AnglesTooLarge:
+        return "Angoli troppo grandi";
+    case ReasonCode::OutOfRange:
+        return "Valori fuori intervallo";
+    default:
+        return "Dati al limite della precisione";
+    }
+}
+
 NoTriangleReason ReasonForNoTriangle(const std::array<TrigItemCls, 3>& Given, std::int16_t AngTyp) {
     TriangleCase Case;
     if (!FindTriangleCase(Given, Case)) {

@@ -57,4 +57,8 @@ NoTriangleReason ReasonForNoTriangle(const std::array<TrigItemCls, 3>& Given, st
 // The same for the three elements in Solver's queue (slots 1 to 3).
 NoTriangleReason ReasonForNoTriangle(TriangCalcCls& Solver, std::int16_t AngTyp);
 
+// A short form for a narrow place such as a status-bar panel: the limit as a condition ("serve a ≥ 2,5",
+// "serve Superficie ≤ 6") where there is one, else a few words ("Angoli troppo grandi").
+std::string ReasonSummary(const NoTriangleReason& Reason);
+
 } // namespace talmeo

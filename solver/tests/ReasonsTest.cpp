@@ -282,6 +282,21 @@ TEST(Reasons, SentencesNameTheElementsAndWriteAnglesInTheUnit) {
     EXPECT_EQ(NumberText(s.Limit), NumberText(4 * std::sin(Deg(40))));
 }
 
+TEST(Reasons, SummariesStateTheLimitAsACondition) {
+    const NoTriangleReason Sides =
+        ReasonForNoTriangle({Element(IdA, 1), Element(IdB, 2), Element(IdC, 3)}, AngleDeg);
+    EXPECT_EQ(ReasonSummary(Sides), "serve c < 3");
+    const NoTriangleReason Area =
+        ReasonForNoTriangle({Element(IdSuperf, 7), Element(IdA, 3), Element(IdB, 4)}, AngleDeg);
+    EXPECT_EQ(ReasonSummary(Area), "serve Superficie ≤ 6");
+    const NoTriangleReason Perimeter =
+        ReasonForNoTriangle({Element(IdPerim, 7), Element(IdA, 3), Element(IdB, 4)}, AngleDeg);
+    EXPECT_EQ(ReasonSummary(Perimeter), "serve Perimetro > 8");
+    const NoTriangleReason Angles =
+        ReasonForNoTriangle({Element(IdC, 2), Element(IdAlfa, 2), Element(IdBeta, 2)}, AngleDeg);
+    EXPECT_EQ(ReasonSummary(Angles), "Angoli troppo grandi");
+}
+
 TEST(Reasons, CodeNames) {
     EXPECT_EQ(ReasonCodeName(ReasonCode::AnglesTooLarge), "angles_too_large");
     EXPECT_EQ(ReasonCodeName(ReasonCode::TriangleInequality), "triangle_inequality");
