@@ -23,7 +23,7 @@ frmSvolgimento::frmSvolgimento(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth); // long sentences stay in view
     Text1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
