@@ -8,13 +8,13 @@
 namespace talmeo {
 
 void frmDocument::ShowReason() {
-    if (LastOutcome != 0) {
+    if (GetProblem().LastOutcome() != Outcome::None) {
         StatusBar1->SetPanelText(2, QString());
         StatusBar1->SetPanelToolTip(1, QString());
         StatusBar1->SetPanelToolTip(2, QString());
         return;
     }
-    const NoTriangleReason Reason = ReasonForNoTriangle(Calc(), AngleUnit);
+    const NoTriangleReason Reason = ReasonForNoTriangle(GetProblem().Solver(), GetAngleUnit());
     const QString Sentence = QString::fromStdString(Reason.Text);
     StatusBar1->SetPanelText(2, QString::fromStdString(ReasonSummary(Reason)));
     StatusBar1->SetPanelToolTip(1, Sentence);
@@ -22,7 +22,7 @@ void frmDocument::ShowReason() {
 }
 
 QString frmDocument::WorkedText() {
-    const std::string Text = WorkedSolution(Calc(), AngleUnit);
+    const std::string Text = WorkedSolution(GetProblem().Solver(), GetAngleUnit());
     if (Text.empty())
         return QString::fromUtf8("Dati insufficienti: servono tre elementi diversi.\n");
     QString Lines = QString::fromStdString(Text);

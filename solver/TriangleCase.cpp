@@ -9,10 +9,11 @@ bool FindTriangleCase(const std::array<TrigItemCls, 3>& Given, TriangleCase& Out
     TriangleCase c;
     int Count = 0;
     for (const TrigItemCls& item : Given) {
-        if (item.Id < 1 || item.Id > 8 || ((c.Key >> (item.Id - 1)) & 1))
+        const std::int16_t Code = ElementCode(item.Id);
+        if (Code < 1 || Code > 8 || ((c.Key >> (Code - 1)) & 1))
             return false;
-        c.Key = static_cast<std::int16_t>(c.Key | (1 << (item.Id - 1)));
-        c.Given[static_cast<std::size_t>(item.Id)] = item.Misura;
+        c.Key = static_cast<std::int16_t>(c.Key | (1 << (Code - 1)));
+        c.Given[static_cast<std::size_t>(Code)] = item.Misura;
         ++Count;
     }
     if (Count != 3 || !TriangCaseAccess::Lookup(c.Key, c.Family, c.Angles))
@@ -21,7 +22,7 @@ bool FindTriangleCase(const std::array<TrigItemCls, 3>& Given, TriangleCase& Out
     return true;
 }
 
-bool FindTriangleCase(TriangCalcCls& Solver, TriangleCase& Out) {
+bool FindTriangleCase(const TriangCalcCls& Solver, TriangleCase& Out) {
     std::array<TrigItemCls, 3> Given;
     for (std::int16_t slot = 1; slot <= 3; ++slot)
         Given[static_cast<std::size_t>(slot - 1)] = Solver.GetCodaItem(slot);

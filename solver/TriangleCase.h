@@ -46,7 +46,7 @@ struct TriangleCase {
 bool FindTriangleCase(const std::array<TrigItemCls, 3>& Given, TriangleCase& Out);
 
 // The case of the elements in Solver's queue (slots 1 to 3).
-bool FindTriangleCase(TriangCalcCls& Solver, TriangleCase& Out);
+bool FindTriangleCase(const TriangCalcCls& Solver, TriangleCase& Out);
 
 // The side opposite angle AngleId (4..6 give 1..3), and the angle opposite side SideId.
 constexpr std::int16_t SideOpposite(std::int16_t AngleId) {

@@ -28,10 +28,12 @@ std::string Num(double Value) {
 // Builds the reason of one case: the given values, the unit for angles in the sentence.
 class ReasonBuilder {
 public:
-    ReasonBuilder(const TriangleCase& Case, std::int16_t AngTyp) : C(Case), Unit(AngTyp) {}
+    ReasonBuilder(const TriangleCase& Case, AngleUnit AngTyp) : C(Case), Unit(AngTyp) {}
 
     double V(std::int16_t Id) const { return C.Given[static_cast<std::size_t>(Id)]; }
-    std::string Angle(double Radians) const { return Num(Trig.Angle1ToAngle2(AngleRad, Unit, Radians)); }
+    std::string Angle(double Radians) const {
+        return Num(Trig.Angle1ToAngle2(AngleUnit::Rad, Unit, Radians));
+    }
     std::string HalfTurn() const { return Angle(TalmeoPi); }
     std::string Right() const { return Angle(RightAngle); }
 
@@ -96,12 +98,12 @@ public:
     }
 
     const TriangleCase& C;
-    std::int16_t Unit;
+    AngleUnit Unit;
     TrigCls Trig;
     TriangCalcCls Solver; // the solver's own routines for limits it computes itself
 };
 
-NoTriangleReason ReasonOfCase(const TriangleCase& Case, std::int16_t AngTyp) {
+NoTriangleReason ReasonOfCase(const TriangleCase& Case, AngleUnit AngTyp) {
     ReasonBuilder R(Case, AngTyp);
     const std::int16_t X = Case.Angles.X, Y = Case.Angles.Y, Z = Case.Angles.Z;
     const std::int16_t x = SideOpposite(X), y = SideOpposite(Y), z = SideOpposite(Z);
@@ -325,7 +327,7 @@ std::string ReasonSummary(const NoTriangleReason& Reason) {
     }
 }
 
-NoTriangleReason ReasonForNoTriangle(const std::array<TrigItemCls, 3>& Given, std::int16_t AngTyp) {
+NoTriangleReason ReasonForNoTriangle(const std::array<TrigItemCls, 3>& Given, AngleUnit AngTyp) {
     TriangleCase Case;
     if (!FindTriangleCase(Given, Case)) {
         NoTriangleReason r;
@@ -335,7 +337,7 @@ NoTriangleReason ReasonForNoTriangle(const std::array<TrigItemCls, 3>& Given, st
     return ReasonOfCase(Case, AngTyp);
 }
 
-NoTriangleReason ReasonForNoTriangle(TriangCalcCls& Solver, std::int16_t AngTyp) {
+NoTriangleReason ReasonForNoTriangle(const TriangCalcCls& Solver, AngleUnit AngTyp) {
     std::array<TrigItemCls, 3> Given;
     for (std::int16_t slot = 1; slot <= 3; ++slot)
         Given[static_cast<std::size_t>(slot - 1)] = Solver.GetCodaItem(slot);

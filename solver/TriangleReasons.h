@@ -9,6 +9,7 @@
 
 #include "solver/TriangCalcCls.h"
 #include "solver/TrigItemCls.h"
+#include "trig/AngleUnit.h"
 
 #include <array>
 #include <cstdint>
@@ -50,12 +51,12 @@ struct NoTriangleReason {
 std::string_view ReasonCodeName(ReasonCode Code);
 
 // The reason why the three given elements (ids 1..8, angles in radians) make no triangle. Angles in the
-// sentence are written in unit AngTyp (0..3). Meant for elements on which the solver answered 0; data
+// sentence are written in unit AngTyp. Meant for elements on which the solver answered 0; data
 // that the family's condition admits get OutOfRange (huge or tiny values) or Other (precision).
-NoTriangleReason ReasonForNoTriangle(const std::array<TrigItemCls, 3>& Given, std::int16_t AngTyp);
+NoTriangleReason ReasonForNoTriangle(const std::array<TrigItemCls, 3>& Given, AngleUnit AngTyp);
 
 // The same for the three elements in Solver's queue (slots 1 to 3).
-NoTriangleReason ReasonForNoTriangle(TriangCalcCls& Solver, std::int16_t AngTyp);
+NoTriangleReason ReasonForNoTriangle(const TriangCalcCls& Solver, AngleUnit AngTyp);
 
 // A short form for a narrow place such as a status-bar panel: the limit as a condition ("serve a ≥ 2,5",
 // "serve Superficie ≤ 6") where there is one, else a few words ("Angoli troppo grandi").

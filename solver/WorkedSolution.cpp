@@ -47,7 +47,7 @@ struct Signed {
 
 class Writer {
 public:
-    Writer(const TriangleCase& Case, std::int16_t AngTyp, TriangCalcCls& Solved, std::int16_t SolvedOutcome,
+    Writer(const TriangleCase& Case, AngleUnit AngTyp, TriangCalcCls& Solved, std::int16_t SolvedOutcome,
            const std::array<TrigItemCls, 3>& GivenItems)
         : C(Case), Unit(AngTyp), Result(Solved), Outcome(SolvedOutcome), Given(GivenItems) {}
 
@@ -62,7 +62,7 @@ public:
         Out += Number.Value < 0 ? "(" + NumberText(Number.Value) + ")" : NumberText(Number.Value);
     }
     void Put(std::string& Out, Ang Angle) const {
-        Out += NumberText(Trig.Angle1ToAngle2(AngleRad, Unit, Angle.Rad));
+        Out += NumberText(Trig.Angle1ToAngle2(AngleUnit::Rad, Unit, Angle.Rad));
     }
     template <class... T> void Line(const T&... Pieces) {
         (Put(Text, Pieces), ...);
@@ -191,7 +191,8 @@ public:
             return;
         }
         const auto Value = [&](std::int16_t Id) {
-            return Set == 1 ? Result.GetItem(Id).Misura : Result.GetItemB(Id).Misura;
+            return Set == 1 ? Result.GetItem(ElementOfCode(Id)).Misura
+                            : Result.GetItemB(ElementOfCode(Id)).Misura;
         };
         const double a = Value(1), b = Value(2), c = Value(3);
         const double Perim = a + b + c;
@@ -242,7 +243,7 @@ private:
     bool OppositeAngleTriangle(double Angle, const std::string& AngleName, bool Two);
 
     const TriangleCase& C;
-    std::int16_t Unit;
+    AngleUnit Unit;
     TriangCalcCls& Result;
     std::int16_t Outcome;
     const std::array<TrigItemCls, 3>& Given;
@@ -254,7 +255,7 @@ private:
 };
 
 void Writer::Write() {
-    Line(UnitHeading[static_cast<std::size_t>(Unit)]);
+    Line(UnitHeading[AngleUnitIndex(Unit)]);
     Line("Sono dati:");
     for (std::int16_t id = 1; id <= 8; ++id) {
         if (!((C.Key >> (id - 1)) & 1))
@@ -825,9 +826,9 @@ void Writer::SuperfPerimAng() {
 
 } // namespace
 
-std::string WorkedSolution(const std::array<TrigItemCls, 3>& Given, std::int16_t AngTyp) {
+std::string WorkedSolution(const std::array<TrigItemCls, 3>& Given, AngleUnit AngTyp) {
     TriangleCase Case;
-    if (AngTyp < 0 || AngTyp > 3 || !FindTriangleCase(Given, Case))
+    if (!IsAngleUnit(AngTyp) || !FindTriangleCase(Given, Case))
         return {};
     // The oldest element first, so that the solver's queue ends as the given one.
     TriangCalcCls Solved;
@@ -839,7 +840,7 @@ std::string WorkedSolution(const std::array<TrigItemCls, 3>& Given, std::int16_t
     return W.Text;
 }
 
-std::string WorkedSolution(TriangCalcCls& Solver, std::int16_t AngTyp) {
+std::string WorkedSolution(const TriangCalcCls& Solver, AngleUnit AngTyp) {
     std::array<TrigItemCls, 3> Given;
     for (std::int16_t slot = 1; slot <= 3; ++slot)
         Given[static_cast<std::size_t>(slot - 1)] = Solver.GetCodaItem(slot);

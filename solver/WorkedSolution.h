@@ -15,6 +15,7 @@
 
 #include "solver/TriangCalcCls.h"
 #include "solver/TrigItemCls.h"
+#include "trig/AngleUnit.h"
 
 #include <array>
 #include <cstdint>
@@ -23,11 +24,11 @@
 namespace talmeo {
 
 // The worked solution for the three given elements (ids 1..8, in the order the queue holds them: slot 1,
-// the most recent, first), angles written in unit AngTyp (0..3). Empty when the elements are not three
+// the most recent, first), angles written in unit AngTyp. Empty when the elements are not three
 // different ones of a case.
-std::string WorkedSolution(const std::array<TrigItemCls, 3>& Given, std::int16_t AngTyp);
+std::string WorkedSolution(const std::array<TrigItemCls, 3>& Given, AngleUnit AngTyp);
 
 // The same for the three elements in Solver's queue.
-std::string WorkedSolution(TriangCalcCls& Solver, std::int16_t AngTyp);
+std::string WorkedSolution(const TriangCalcCls& Solver, AngleUnit AngTyp);
 
 } // namespace talmeo

@@ -48,7 +48,7 @@ TEST_F(DocumentReason, WorkedTextFollowsRecalculationsAndTheUnit) {
     // The angles of the shown triangle appear as in their fields.
     EXPECT_TRUE(Grad.contains("\tGamma = " + Doc->Text1[6]->text() + "\n")) << Grad.toStdString();
 
-    Click(Doc->Option1->Button(AngleRad));
+    Click(Doc->Option1->Button(3));
     EXPECT_EQ(Changed.count(), 2);
     const QString Rad = Doc->WorkedText();
     EXPECT_TRUE(Rad.startsWith("Angoli misurati con gradi Radianti,(6.28318373638325).\n"));
@@ -68,13 +68,13 @@ TEST_F(DocumentReason, WorkedTextFollowsRecalculationsAndTheUnit) {
 
 TEST_F(DocumentReason, AngleReasonsAreWrittenInTheWindowsUnit) {
     auto Doc = OpenDocument();
-    Click(Doc->Option1->Button(AngleDeg));
+    Click(Doc->Option1->Button(0));
     Give(*Doc, 4, "100");
     Give(*Doc, 5, "90"); // c = 100 with Alfa 100 and Beta 90
     EXPECT_EQ(Doc->GetLastOutcome(), 0);
     EXPECT_TRUE(Doc->StatusBar1->PanelToolTip(1).contains("insieme misurano 190"))
         << Doc->StatusBar1->PanelToolTip(1).toStdString();
-    Click(Doc->Option1->Button(AngleGrad));
+    Click(Doc->Option1->Button(2));
     EXPECT_TRUE(Doc->StatusBar1->PanelToolTip(1).contains(QString::fromUtf8("angolo piatto (200)")))
         << Doc->StatusBar1->PanelToolTip(1).toStdString();
     EXPECT_EQ(Doc->StatusBar1->PanelText(2), "Angoli troppo grandi");

@@ -40,7 +40,7 @@ std::array<TrigItemCls, 3> GivenOf(std::int16_t Key, const std::array<double, 9>
     std::size_t n = 0;
     for (std::int16_t id = 1; id <= 8; ++id)
         if ((Key >> (id - 1)) & 1)
-            Given[n++] = Element(id, Values[static_cast<std::size_t>(id)]);
+            Given[n++] = Element(ElementOfCode(id), Values[static_cast<std::size_t>(id)]);
     return Given;
 }
 
@@ -48,7 +48,7 @@ std::int16_t Solve(const std::array<TrigItemCls, 3>& Given) {
     TriangCalcCls Calc;
     std::int16_t Outcome = -1;
     for (const TrigItemCls& e : Given)
-        Outcome = Calc.CalcWithThis(e, AngleRad);
+        Outcome = Calc.CalcWithThis(e, AngleUnit::Rad);
     return Outcome;
 }
 
@@ -232,7 +232,7 @@ TEST(Reasons, EveryCaseKeyGetsItsFamilysReasonWithAnIndependentLimit) {
             const auto Given = GivenOf(Key, f.Values);
             SCOPED_TRACE("key " + std::to_string(Key));
             ASSERT_EQ(Solve(Given), 0) << "the variant must make no triangle";
-            const NoTriangleReason r = ReasonForNoTriangle(Given, AngleDeg);
+            const NoTriangleReason r = ReasonForNoTriangle(Given, AngleUnit::Deg);
             EXPECT_EQ(ReasonCodeName(r.Code), ReasonCodeName(f.Code)) << r.Text;
             EXPECT_FALSE(r.Text.empty());
             EXPECT_EQ(r.HasLimit, f.LimitId != 0) << r.Text;
@@ -261,39 +261,39 @@ TEST(Reasons, SentencesNameTheElementsAndWriteAnglesInTheUnit) {
     // Side c with Alfa = 100 and Beta = 90 degrees: together 190.
     const std::array<TrigItemCls, 3> Given = {Element(IdC, 5), Element(IdAlfa, Deg(100)),
                                               Element(IdBeta, Deg(90))};
-    const NoTriangleReason r = ReasonForNoTriangle(Given, AngleDeg);
+    const NoTriangleReason r = ReasonForNoTriangle(Given, AngleUnit::Deg);
     EXPECT_EQ(r.Code, ReasonCode::AnglesTooLarge);
     EXPECT_EQ(r.Text, "Gli angoli Alfa e Beta insieme misurano 190: raggiungono o superano un angolo piatto "
                       "(180) e al terzo angolo non resta ampiezza.");
-    EXPECT_NE(ReasonForNoTriangle(Given, AngleGrad).Text.find("(200)"), std::string::npos);
+    EXPECT_NE(ReasonForNoTriangle(Given, AngleUnit::Grad).Text.find("(200)"), std::string::npos);
 
     const std::array<TrigItemCls, 3> Sides = {Element(IdA, 1), Element(IdB, 2), Element(IdC, 3)};
-    const NoTriangleReason t = ReasonForNoTriangle(Sides, AngleDeg);
+    const NoTriangleReason t = ReasonForNoTriangle(Sides, AngleUnit::Deg);
     EXPECT_EQ(t.Text, "Il lato c (3) è troppo lungo: ogni lato deve essere minore della somma degli altri "
                       "due, a + b = 3.");
     EXPECT_EQ(t.Bound, LimitBound::Below);
 
     // Two sides and the angle opposite the shorter: 2, 4 and 40 degrees (the limit angle is 30).
     const std::array<TrigItemCls, 3> Short = {Element(IdA, 2), Element(IdB, 4), Element(IdAlfa, Deg(40))};
-    const NoTriangleReason s = ReasonForNoTriangle(Short, AngleDeg);
+    const NoTriangleReason s = ReasonForNoTriangle(Short, AngleUnit::Deg);
     EXPECT_EQ(s.Code, ReasonCode::SideTooShort);
-    EXPECT_EQ(s.LimitId, IdA);
+    EXPECT_EQ(s.LimitId, ElementCode(IdA));
     EXPECT_EQ(s.Bound, LimitBound::AtLeast);
     EXPECT_EQ(NumberText(s.Limit), NumberText(4 * std::sin(Deg(40))));
 }
 
 TEST(Reasons, SummariesStateTheLimitAsACondition) {
     const NoTriangleReason Sides =
-        ReasonForNoTriangle({Element(IdA, 1), Element(IdB, 2), Element(IdC, 3)}, AngleDeg);
+        ReasonForNoTriangle({Element(IdA, 1), Element(IdB, 2), Element(IdC, 3)}, AngleUnit::Deg);
     EXPECT_EQ(ReasonSummary(Sides), "serve c < 3");
     const NoTriangleReason Area =
-        ReasonForNoTriangle({Element(IdSuperf, 7), Element(IdA, 3), Element(IdB, 4)}, AngleDeg);
+        ReasonForNoTriangle({Element(IdSuperf, 7), Element(IdA, 3), Element(IdB, 4)}, AngleUnit::Deg);
     EXPECT_EQ(ReasonSummary(Area), "serve Superficie ≤ 6");
     const NoTriangleReason Perimeter =
-        ReasonForNoTriangle({Element(IdPerim, 7), Element(IdA, 3), Element(IdB, 4)}, AngleDeg);
+        ReasonForNoTriangle({Element(IdPerim, 7), Element(IdA, 3), Element(IdB, 4)}, AngleUnit::Deg);
     EXPECT_EQ(ReasonSummary(Perimeter), "serve Perimetro > 8");
     const NoTriangleReason Angles =
-        ReasonForNoTriangle({Element(IdC, 2), Element(IdAlfa, 2), Element(IdBeta, 2)}, AngleDeg);
+        ReasonForNoTriangle({Element(IdC, 2), Element(IdAlfa, 2), Element(IdBeta, 2)}, AngleUnit::Deg);
     EXPECT_EQ(ReasonSummary(Angles), "Angoli troppo grandi");
 }
 
@@ -312,7 +312,7 @@ TEST(Reasons, HugeEqualSidesAreOutOfRange) {
     // The equilateral triangle on sides 1E+200 has an area beyond the double range.
     TriangCalcCls Calc;
     ASSERT_EQ(GiveAll(Calc, {{IdA, 1e200}, {IdB, 1e200}, {IdC, 1e200}}), 0);
-    EXPECT_EQ(ReasonForNoTriangle(Calc, AngleDeg).Code, ReasonCode::OutOfRange);
+    EXPECT_EQ(ReasonForNoTriangle(Calc, AngleUnit::Deg).Code, ReasonCode::OutOfRange);
 }
 
 } // namespace

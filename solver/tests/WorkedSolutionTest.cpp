@@ -35,12 +35,14 @@ std::vector<std::string> CrLfLines(const std::string& Text) {
 }
 
 // The number texts the window and the command line show for result set Set (1 or 2) in Unit.
-std::array<std::string, 9> ShownTexts(TriangCalcCls& Calc, int Set, std::int16_t Unit) {
+std::array<std::string, 9> ShownTexts(TriangCalcCls& Calc, int Set, AngleUnit Unit) {
     const TrigCls Trig;
     std::array<std::string, 9> Out;
     for (std::int16_t id = 1; id <= 6; ++id) {
-        const double v = Set == 1 ? Calc.GetItem(id).Misura : Calc.GetItemB(id).Misura;
-        Out[static_cast<std::size_t>(id)] = NumberText(id >= 4 ? Trig.Angle1ToAngle2(AngleRad, Unit, v) : v);
+        const double v =
+            Set == 1 ? Calc.GetItem(ElementOfCode(id)).Misura : Calc.GetItemB(ElementOfCode(id)).Misura;
+        Out[static_cast<std::size_t>(id)] =
+            NumberText(id >= 4 ? Trig.Angle1ToAngle2(AngleUnit::Rad, Unit, v) : v);
     }
     Out[7] = NumberText(Set == 1 ? Calc.GetSuperf() : Calc.GetSuperfB());
     Out[8] = NumberText(Set == 1 ? Calc.GetPerim() : Calc.GetPerimB());
@@ -55,7 +57,7 @@ int ElementOfStep(const std::string& Line) {
 }
 
 // Checks the worked text of the given elements against a solver that solved them.
-void ExpectTextAgrees(const std::array<TrigItemCls, 3>& Given, std::int16_t Unit) {
+void ExpectTextAgrees(const std::array<TrigItemCls, 3>& Given, AngleUnit Unit) {
     TriangCalcCls Calc;
     std::int16_t Outcome = -1;
     for (std::size_t k = 3; k-- > 0;)
@@ -110,7 +112,7 @@ std::array<TrigItemCls, 3> GivenOfKey(std::int16_t Key, const std::array<double,
     std::size_t n = 0;
     for (std::int16_t id = 8; id >= 1; --id) // the highest id most recent: any order solves the same case
         if ((Key >> (id - 1)) & 1)
-            Given[n++] = Element(id, Values[static_cast<std::size_t>(id)]);
+            Given[n++] = Element(ElementOfCode(id), Values[static_cast<std::size_t>(id)]);
     return Given;
 }
 
@@ -120,8 +122,9 @@ TEST(WorkedSolution, EveryCaseKeyAgreesWithTheSolutionInEveryUnit) {
         Triangles.push_back(t);
     for (std::int16_t Key : TriangCalcCls::CaseKeys()) {
         for (const RefTriangle& Ref : Triangles) {
-            for (std::int16_t Unit = 0; Unit <= 3; ++Unit) {
-                SCOPED_TRACE("key " + std::to_string(Key) + " unit " + std::to_string(Unit) + " sides " +
+            for (const AngleUnitName& U : AngleUnitNames) {
+                const AngleUnit Unit = U.Unit;
+                SCOPED_TRACE("key " + std::to_string(Key) + " unit " + std::string(U.CliName) + " sides " +
                              NumberText(Ref.Value[1]) + " " + NumberText(Ref.Value[2]) + " " +
                              NumberText(Ref.Value[3]));
                 ExpectTextAgrees(GivenOfKey(Key, Ref.Value), Unit);
@@ -132,17 +135,18 @@ TEST(WorkedSolution, EveryCaseKeyAgreesWithTheSolutionInEveryUnit) {
 
 TEST(WorkedSolution, NoTriangleEndsWithTheReason) {
     // Three sides 1, 2, 3; sides 3 and 4 with area 7; perimeter 5.9 with side 3 and its opposite angle.
-    ExpectTextAgrees({Element(IdA, 1), Element(IdB, 2), Element(IdC, 3)}, AngleDeg);
-    ExpectTextAgrees({Element(IdSuperf, 7), Element(IdA, 3), Element(IdB, 4)}, AngleDeg);
-    ExpectTextAgrees({Element(IdPerim, 5.9), Element(IdA, 3), Element(IdAlfa, std::asin(0.6))}, AngleDeg);
-    ExpectTextAgrees({Element(IdPerim, 12), Element(IdSuperf, 7), Element(IdA, 3)}, AngleDeg);
-    ExpectTextAgrees({Element(IdA, 2), Element(IdB, 4), Element(IdAlfa, Deg(40))}, AngleDeg);
-    ExpectTextAgrees({Element(IdC, 2), Element(IdAlfa, Deg(100)), Element(IdBeta, Deg(80))}, AngleDeg);
+    ExpectTextAgrees({Element(IdA, 1), Element(IdB, 2), Element(IdC, 3)}, AngleUnit::Deg);
+    ExpectTextAgrees({Element(IdSuperf, 7), Element(IdA, 3), Element(IdB, 4)}, AngleUnit::Deg);
+    ExpectTextAgrees({Element(IdPerim, 5.9), Element(IdA, 3), Element(IdAlfa, std::asin(0.6))},
+                     AngleUnit::Deg);
+    ExpectTextAgrees({Element(IdPerim, 12), Element(IdSuperf, 7), Element(IdA, 3)}, AngleUnit::Deg);
+    ExpectTextAgrees({Element(IdA, 2), Element(IdB, 4), Element(IdAlfa, Deg(40))}, AngleUnit::Deg);
+    ExpectTextAgrees({Element(IdC, 2), Element(IdAlfa, Deg(100)), Element(IdBeta, Deg(80))}, AngleUnit::Deg);
 }
 
 TEST(WorkedSolution, PerimeterWithTwoSidesReadsStepByStep) {
     const std::string Text =
-        WorkedSolution({Element(IdPerim, 12), Element(IdB, 4), Element(IdA, 3)}, AngleDeg);
+        WorkedSolution({Element(IdPerim, 12), Element(IdB, 4), Element(IdA, 3)}, AngleUnit::Deg);
     EXPECT_EQ(Text.rfind("Angoli misurati con gradi Sessadecimali,(359.99.99).\r\nSono dati:\r\n\ta = 3\r\n"
                          "\tb = 4\r\n\tPerimetro = 12\r\nSoluzione:\r\n"
                          "Il terzo lato è ciò che resta del PERIMETRO:\r\n"
@@ -157,8 +161,8 @@ TEST(WorkedSolution, PerimeterWithTwoSidesReadsStepByStep) {
 }
 
 TEST(WorkedSolution, SearchesStateTheirMethodAndWhereTheyEnded) {
-    const std::string Text =
-        WorkedSolution({Element(IdSuperf, 6), Element(IdA, 3), Element(IdAlfa, std::asin(0.6))}, AngleDeg);
+    const std::string Text = WorkedSolution(
+        {Element(IdSuperf, 6), Element(IdA, 3), Element(IdAlfa, std::asin(0.6))}, AngleUnit::Deg);
     EXPECT_NE(Text.find("Ricerca per bisezione dell'angolo Beta:"), std::string::npos) << Text;
     EXPECT_NE(Text.find("- Beta parte tra 0 e (PIGRECO - Alfa) / 2 = "), std::string::npos) << Text;
     EXPECT_NE(Text.find("La ricerca si è fermata dopo "), std::string::npos) << Text;
@@ -170,8 +174,9 @@ TEST(WorkedSolution, SearchesStateTheirMethodAndWhereTheyEnded) {
 }
 
 TEST(WorkedSolution, NotACaseGivesNoText) {
-    EXPECT_EQ(WorkedSolution({Element(IdAlfa, 1), Element(IdBeta, 1), Element(IdGamma, 1)}, AngleDeg), "");
-    EXPECT_EQ(WorkedSolution({Element(IdA, 1), Element(IdA, 2), Element(IdB, 1)}, AngleDeg), "");
+    EXPECT_EQ(WorkedSolution({Element(IdAlfa, 1), Element(IdBeta, 1), Element(IdGamma, 1)}, AngleUnit::Deg),
+              "");
+    EXPECT_EQ(WorkedSolution({Element(IdA, 1), Element(IdA, 2), Element(IdB, 1)}, AngleUnit::Deg), "");
 }
 
 } // namespace
