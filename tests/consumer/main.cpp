@@ -26,7 +26,7 @@ int main() {
     talmeo::PolarCls Way;
     const bool Found = talmeo::GeoCls::PlanetCooToPolar(Rome, Milan, Way);
     std::printf("outcome %d gamma %s area %s\n%s\n%d %s\n", Outcome, talmeo::NumberText(Gamma).c_str(),
-                talmeo::NumberText(Calc.GetSuperf()).c_str(), Sempre.StreetNorm("VIA g. pini 12").c_str(), Found,
-                talmeo::NumberText(Way.Distanza).c_str());
+                talmeo::NumberText(Calc.GetSuperf()).c_str(), Sempre.StreetNorm("VIA g. pini 12").c_str(),
+                Found, talmeo::NumberText(Way.Distanza).c_str());
     return 0;
 }
