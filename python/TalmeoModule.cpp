@@ -322,7 +322,7 @@ struct LineDistance {
     Measure Joining;
 };
 
-PolarCls Way(const TrigCls& Lib, const PuntoCls& From, const PuntoCls& To, const char* ToName) {
+PolarCls Way(const PuntoCls& From, const PuntoCls& To, const char* ToName) {
     PolarCls Result;
     if (!GeoCls::PlanetCooToPolar(From, To, Result))
         throw py::value_error(
@@ -338,7 +338,7 @@ Course Bearing(const py::handle& Lon1, const py::handle& Lat1, const py::handle&
     const std::int16_t Unit = UnitCode(UnitName);
     const PuntoCls First{ReadLongitude(Lib, "lon1", Lon1, Unit), ReadLatitude(Lib, "lat1", Lat1, Unit)};
     const PuntoCls Second{ReadLongitude(Lib, "lon2", Lon2, Unit), ReadLatitude(Lib, "lat2", Lat2, Unit)};
-    const PolarCls w = Way(Lib, First, Second, "lat2");
+    const PolarCls w = Way(First, Second, "lat2");
     return {MeasureOf(Lib.Angle1ToAngle2(AngleRad, Unit, w.Angolo)), MeasureOf(w.Distanza)};
 }
 
@@ -353,7 +353,7 @@ LineDistance DistanceToLine(const py::handle& Lon, const py::handle& Lat, const 
     const double Bearing = ReadBearing(Lib, "line_bearing", LineBearing, Unit);
     // As on the command line: the distance to the line builds on the way to the line's position, and
     // when that way cannot be worked out there is no answer.
-    Way(Lib, Point, LinePoint, "line_lat");
+    Way(Point, LinePoint, "line_lat");
     PolarCls ToLine;
     double Offset = 0;
     double Joining = 0;
