@@ -10,7 +10,7 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-# The installed libraries: target, exported name, folders whose headers they install.
+# The folders of the installed libraries (Talmeo::trig and Talmeo::solver make up Talmeo::core).
 set(TALMEO_LIBRARY_FOLDERS trig solver geo text)
 # The text library's codec and character layer, and the always-on check, stay inside (the tests use them).
 set(TALMEO_INTERNAL_HEADERS text/Cp1252.h text/SempreChars.h trig/Check.h)
