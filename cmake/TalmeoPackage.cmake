@@ -12,8 +12,10 @@ include(CMakePackageConfigHelpers)
 
 # The folders of the installed libraries (Talmeo::trig and Talmeo::solver make up Talmeo::core).
 set(TALMEO_LIBRARY_FOLDERS trig solver geo text)
-# The text library's codec and character layer, and the always-on check, stay inside (the tests use them).
-set(TALMEO_INTERNAL_HEADERS text/Cp1252.h text/SempreChars.h trig/Check.h)
+# The text library's codec and character layer and the solver's bisection stay inside (the tests use the
+# first two; only the solver's sources include the third). The always-on check is installed: the inline
+# helpers of the public headers (ElementId.h, AngleUnit.h, Outcome.h) use it.
+set(TALMEO_INTERNAL_HEADERS text/Cp1252.h text/SempreChars.h solver/Bisection.h)
 
 set(talmeo_include_root ${PROJECT_BINARY_DIR}/include)
 set(talmeo_staged_headers)

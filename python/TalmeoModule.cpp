@@ -1,14 +1,19 @@
 // The Python module talmeo: the solver, the geographic operations and the text utilities for Python.
 //
 // How data flows through it: every number a caller gives becomes its number text first (a str is taken as
-// typed) and is then read exactly as talmeo-cli reads its arguments, so that a problem solved here and the
-// same problem on the command line give the same values and texts. Results come back as small read-only
-// objects holding both the value (in the chosen unit) and its number text. A bad argument raises
-// ValueError (a wrong type TypeError) naming the argument; nothing in here stops the interpreter.
-// solve_many reads its problems with the interpreter lock held and solves them with the lock released.
+// typed); each problem is then given, element by element in the caller's order, to a fresh
+// TriangleProblem (solver/TriangleProblem.h), the problem model that the window and talmeo-cli solve
+// drive, so that a problem solved here and the same problem on the command line give the same values and
+// texts. Results come back as small read-only objects holding both the value (in the chosen unit) and its
+// number text. A bad argument raises ValueError (a wrong type TypeError) naming the argument; nothing in
+// here stops the interpreter. solve_many reads its problems with the interpreter lock held and solves them
+// with the lock released.
 #include <talmeo/geo/GeoCls.h>
-#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/solver/ElementId.h>
+#include <talmeo/solver/Outcome.h>
+#include <talmeo/solver/TriangleProblem.h>
 #include <talmeo/text/SempreCls.h>
+#include <talmeo/trig/AngleUnit.h>
 #include <talmeo/trig/NumberText.h>
 #include <talmeo/trig/TrigCls.h>
 
@@ -18,7 +23,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,28 +34,20 @@ namespace talmeo::python {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> UnitNames = {"deg", "dms", "grad", "rad"};
-// The element names of results, by Id (index 0 unused).
-constexpr std::array<std::string_view, 9> ElementNames = {"",     "a",     "b",    "c",        "alfa",
-                                                          "beta", "gamma", "area", "perimeter"};
-
-std::int16_t UnitCode(std::string_view Name) {
-    for (std::size_t u = 0; u < UnitNames.size(); ++u)
-        if (UnitNames[u] == Name)
-            return static_cast<std::int16_t>(u);
+// The unit of a unit name (deg, dms, grad, rad, in any case, as talmeo-cli --unit takes it).
+AngleUnit UnitOf(std::string_view Name) {
+    if (const auto Unit = AngleUnitFromName(Name))
+        return *Unit;
     throw py::value_error("unit: '" + std::string(Name) + "' is not one of deg, dms, grad, rad");
 }
 
-// The Id of an element name (the result names and the Italian superficie, perimetro); 0 for none.
-std::int16_t ElementId(std::string_view Name) {
-    for (std::size_t k = 1; k < ElementNames.size(); ++k)
-        if (ElementNames[k] == Name)
-            return static_cast<std::int16_t>(k);
-    if (Name == "superficie")
-        return 7;
-    if (Name == "perimetro")
-        return 8;
-    return 0;
+std::string UnitName(AngleUnit Unit) {
+    return std::string(AngleUnitCliName(Unit));
+}
+
+// The result name of element number k (1..8): its key in talmeo-cli's JSON.
+std::string ResultName(std::size_t k) {
+    return std::string(ElementNames[k - 1].JsonKey);
 }
 
 // The text of a number argument: a str as typed, an int or float as its number text. Name is the
@@ -69,14 +65,15 @@ std::string ArgumentText(const py::handle& Value, const std::string& Name) {
     return NumberText(Number);
 }
 
-// One given element as read from the caller: its Id and its text.
+// One given element as read from the caller: its id, the name the caller used, and its text.
 struct GivenElement {
-    std::int16_t Id = 0;
+    ElementId Id = ElementId::Empty;
     std::string Name;
     std::string Text;
 };
 
-// The elements of one problem, in the caller's order, from a mapping of names to values.
+// The elements of one problem, in the caller's order, from a mapping of names to values. The names are
+// talmeo-cli's element names (any case).
 std::vector<GivenElement> ReadProblem(const py::handle& Mapping, const std::string& Where) {
     if (!py::isinstance<py::dict>(Mapping) && !py::hasattr(Mapping, "items"))
         throw py::type_error(Where + "expected a mapping of element names to values, got " +
@@ -90,115 +87,76 @@ std::vector<GivenElement> ReadProblem(const py::handle& Mapping, const std::stri
             throw py::type_error(Where + "element names are texts, got " + std::string(py::repr(Item[0])));
         GivenElement e;
         e.Name = Item[0].cast<std::string>();
-        e.Id = ElementId(e.Name);
-        if (e.Id == 0)
+        const auto Id = ElementIdFromCliName(e.Name);
+        if (!Id)
             throw py::type_error(
                 Where + "unknown element '" + e.Name +
                 "' (a, b, c, alfa, beta, gamma, area or superficie, perimeter or perimetro)");
+        e.Id = *Id;
         e.Text = ArgumentText(Item[1], Where + e.Name);
         Elements.push_back(std::move(e));
     }
     return Elements;
 }
 
-// One triangle: the eight elements in the unit, as values and number texts (index 0 unused).
+// One triangle: the eight elements as the problem model shows them (angles in the unit), as values and
+// number texts, indexed by element id (index 0 unused).
 struct Triangle {
     std::array<double, 9> Values{};
     std::array<std::string, 9> Texts;
 };
 
 struct Solution {
-    std::int16_t Outcome = -1;
-    std::string Unit;
+    Outcome Result = Outcome::InsufficientData;
+    AngleUnit Unit = AngleUnit::Deg;
     std::vector<Triangle> Triangles;
 };
 
-std::string StatusText(std::int16_t Outcome) {
-    switch (Outcome) {
-    case 0:
-        return "Impossibile costruire triangoli";
-    case 1:
-    case 2:
-        return "E' possibile costruire un solo triangolo";
-    case 3:
-        return "E' possibile costruire due triangoli";
-    default:
-        return "Dati insufficienti";
-    }
-}
-
-// Reads one element as the command line reads NAME=VALUE: a number (an angle valid in the unit and below
-// a half turn), greater than zero, taken at its 15-digit number text. Returns the reason on failure.
-std::optional<std::string> ReadElement(const TrigCls& Trig, const GivenElement& Given, std::int16_t Unit,
-                                       TrigItemCls& Item) {
-    double TextValue = 0;
-    double Radians = 0;
-    const bool IsAngle = Given.Id >= 4 && Given.Id <= 6;
-    const bool Read = IsAngle ? Trig.TextToAngle(Given.Text, Unit, TextValue, Radians)
-                              : Trig.TextToDouble(Given.Text, TextValue);
-    if (!Read || !(TextValue > 0))
-        return Given.Name + ": '" + Given.Text + "' is " +
-               (IsAngle ? "not a positive angle below a half turn in unit " + std::string(UnitNames[Unit])
-                        : std::string("not a positive number"));
-    const double Shown = NumberTextValue(NumberText(TextValue));
-    Item.Id = Given.Id;
-    Item.Misura = IsAngle ? Trig.Angle1ToAngle2(Unit, AngleRad, Shown) : Shown;
-    return std::nullopt;
-}
-
-Triangle ShownTriangle(const TrigCls& Trig, TriangCalcCls& Calc, bool Second, std::int16_t Unit) {
+Triangle ShownTriangle(const TriangleProblem& Problem, ResultSet Set) {
     Triangle t;
-    for (std::int16_t k = 1; k <= 6; ++k) {
-        const double Misura = Second ? Calc.GetItemB(k).Misura : Calc.GetItem(k).Misura;
-        t.Values[static_cast<std::size_t>(k)] = k >= 4 ? Trig.Angle1ToAngle2(AngleRad, Unit, Misura) : Misura;
+    for (ElementId Id : AllElements) {
+        const std::size_t k = ElementIndex(Id);
+        t.Values[k] = Problem.ShownValue(Set, Id);
+        t.Texts[k] = Problem.ShownText(Set, Id);
     }
-    t.Values[7] = Second ? Calc.GetSuperfB() : Calc.GetSuperf();
-    t.Values[8] = Second ? Calc.GetPerimB() : Calc.GetPerim();
-    for (std::size_t k = 1; k <= 8; ++k)
-        t.Texts[k] = NumberText(t.Values[k]);
     return t;
 }
 
-// Solves one problem whose elements have all been read. Touches no Python object.
-Solution SolveRead(const TrigCls& Trig, const std::vector<TrigItemCls>& Items, std::int16_t Unit) {
-    TriangCalcCls Calc;
-    Solution s;
-    s.Unit = std::string(UnitNames[Unit]);
-    for (const TrigItemCls& Item : Items)
-        s.Outcome = Calc.CalcWithThis(Item, Unit);
-    if (s.Outcome == 1 || s.Outcome == 3)
-        s.Triangles.push_back(ShownTriangle(Trig, Calc, false, Unit));
-    if (s.Outcome == 2 || s.Outcome == 3)
-        s.Triangles.push_back(ShownTriangle(Trig, Calc, true, Unit));
-    return s;
-}
-
-// Reads and solves one problem; the reason of the first element that cannot be read on failure.
-Solution SolveGiven(const std::vector<GivenElement>& Given, std::int16_t Unit, std::string& Why) {
-    const TrigCls Trig;
-    std::vector<TrigItemCls> Items(Given.size());
-    for (std::size_t k = 0; k < Given.size(); ++k)
-        if (auto Reason = ReadElement(Trig, Given[k], Unit, Items[k])) {
-            Why = *Reason;
+// Gives the elements of one problem to a fresh problem model, in order, and reads back the result sets
+// its outcome reports. On an element the model refuses, Why gets the reason and the solution is empty.
+// Touches no Python object.
+Solution SolveGiven(const std::vector<GivenElement>& Given, AngleUnit Unit, std::string& Why) {
+    TriangleProblem Problem(Unit);
+    for (const GivenElement& e : Given)
+        if (!Problem.Give(e.Id, e.Text)) {
+            Why = e.Name + ": '" + e.Text + "' is " +
+                  (IsAngle(e.Id) ? "not a positive angle below a half turn in unit " + UnitName(Unit)
+                                 : std::string("not a positive number"));
             return {};
         }
-    return SolveRead(Trig, Items, Unit);
+    Solution s;
+    s.Result = Problem.LastOutcome();
+    s.Unit = Unit;
+    if (ShowsFirstSet(s.Result))
+        s.Triangles.push_back(ShownTriangle(Problem, ResultSet::First));
+    if (ShowsSecondSet(s.Result))
+        s.Triangles.push_back(ShownTriangle(Problem, ResultSet::Second));
+    return s;
 }
 
 Solution Solve(const py::kwargs& Arguments) {
     py::dict Elements;
-    std::string UnitName = "deg";
+    std::string Name = "deg";
     for (const auto& [Key, Value] : Arguments) {
-        const std::string Name = Key.cast<std::string>();
-        if (Name == "unit") {
+        if (Key.cast<std::string>() == "unit") {
             if (!py::isinstance<py::str>(Value))
                 throw py::type_error("unit: expected a text (deg, dms, grad or rad)");
-            UnitName = Value.cast<std::string>();
+            Name = Value.cast<std::string>();
         } else {
             Elements[Key] = Value;
         }
     }
-    const std::int16_t Unit = UnitCode(UnitName);
+    const AngleUnit Unit = UnitOf(Name);
     const std::vector<GivenElement> Given = ReadProblem(Elements, "");
     std::string Why;
     Solution s = SolveGiven(Given, Unit, Why);
@@ -207,8 +165,8 @@ Solution Solve(const py::kwargs& Arguments) {
     return s;
 }
 
-std::vector<Solution> SolveMany(const py::iterable& Problems, const std::string& UnitName) {
-    const std::int16_t Unit = UnitCode(UnitName);
+std::vector<Solution> SolveMany(const py::iterable& Problems, const std::string& Name) {
+    const AngleUnit Unit = UnitOf(Name);
     std::vector<std::vector<GivenElement>> Given;
     std::size_t Index = 0;
     for (const py::handle Problem : Problems)
@@ -234,16 +192,16 @@ py::dict TriangleDict(const Triangle& t) {
         py::dict Element;
         Element["text"] = t.Texts[k];
         Element["value"] = std::isfinite(t.Values[k]) ? py::cast(t.Values[k]) : py::none();
-        d[py::str(std::string(ElementNames[k]))] = Element;
+        d[py::str(ResultName(k))] = Element;
     }
     return d;
 }
 
 py::dict SolutionDict(const Solution& s) {
     py::dict d;
-    d["outcome"] = s.Outcome;
-    d["status"] = StatusText(s.Outcome);
-    d["unit"] = s.Unit;
+    d["outcome"] = OutcomeCode(s.Result);
+    d["status"] = std::string(OutcomeStatusText(s.Result));
+    d["unit"] = UnitName(s.Unit);
     py::list Triangles;
     for (const Triangle& t : s.Triangles)
         Triangles.append(TriangleDict(t));
@@ -253,40 +211,39 @@ py::dict SolutionDict(const Solution& s) {
 
 // ---- Geographic operations ----------------------------------------------------------------------------
 
-double ReadLongitude(const TrigCls& Lib, const char* Name, const py::handle& Value, std::int16_t Unit) {
+double ReadLongitude(const TrigCls& Lib, const char* Name, const py::handle& Value, AngleUnit Unit) {
     const std::string Text = ArgumentText(Value, Name);
     double TextValue = 0;
     double Radians = 0;
     if (!Lib.TextToLongitu(Text, Unit, TextValue, Radians))
-        throw py::value_error(std::string(Name) + ": '" + Text + "' is not a longitude in " +
-                              std::string(UnitNames[Unit]) +
+        throw py::value_error(std::string(Name) + ": '" + Text + "' is not a longitude in " + UnitName(Unit) +
                               " (from minus a half turn up to, not including, a half turn)");
     return Radians;
 }
 
-double ReadLatitude(const TrigCls& Lib, const char* Name, const py::handle& Value, std::int16_t Unit) {
+double ReadLatitude(const TrigCls& Lib, const char* Name, const py::handle& Value, AngleUnit Unit) {
     const std::string Text = ArgumentText(Value, Name);
     double TextValue = 0;
     double Radians = 0;
     if (!Lib.TextToLatitu(Text, Unit, TextValue, Radians))
-        throw py::value_error(std::string(Name) + ": '" + Text + "' is not a latitude in " +
-                              std::string(UnitNames[Unit]) + " (at most a quarter turn north or south)");
+        throw py::value_error(std::string(Name) + ": '" + Text + "' is not a latitude in " + UnitName(Unit) +
+                              " (at most a quarter turn north or south)");
     return Radians;
 }
 
-double ReadBearing(const TrigCls& Lib, const char* Name, const py::handle& Value, std::int16_t Unit) {
+double ReadBearing(const TrigCls& Lib, const char* Name, const py::handle& Value, AngleUnit Unit) {
     const std::string Text = ArgumentText(Value, Name);
     double TextValue = 0;
     bool Valid = Lib.TextToDouble(Text, TextValue) && TextValue >= 0;
     if (Valid) {
         switch (Unit) {
-        case AngleDeg:
+        case AngleUnit::Deg:
             Valid = TextValue < 360;
             break;
-        case AngleDms:
+        case AngleUnit::Dms:
             Valid = Lib.IsDmsValue(TextValue);
             break;
-        case AngleGrad:
+        case AngleUnit::Grad:
             Valid = TextValue < 400;
             break;
         default:
@@ -295,9 +252,9 @@ double ReadBearing(const TrigCls& Lib, const char* Name, const py::handle& Value
         }
     }
     if (!Valid)
-        throw py::value_error(std::string(Name) + ": '" + Text + "' is not a bearing in " +
-                              std::string(UnitNames[Unit]) + " (from 0 up to, not including, a full turn)");
-    return Lib.Angle1ToAngle2(Unit, AngleRad, TextValue);
+        throw py::value_error(std::string(Name) + ": '" + Text + "' is not a bearing in " + UnitName(Unit) +
+                              " (from 0 up to, not including, a full turn)");
+    return Lib.Angle1ToAngle2(Unit, AngleUnit::Rad, TextValue);
 }
 
 // A value with its number text.
@@ -333,20 +290,20 @@ PolarCls Way(const PuntoCls& From, const PuntoCls& To, const char* ToName) {
 }
 
 Course Bearing(const py::handle& Lon1, const py::handle& Lat1, const py::handle& Lon2, const py::handle& Lat2,
-               const std::string& UnitName) {
+               const std::string& Name) {
     const TrigCls Lib;
-    const std::int16_t Unit = UnitCode(UnitName);
+    const AngleUnit Unit = UnitOf(Name);
     const PuntoCls First{ReadLongitude(Lib, "lon1", Lon1, Unit), ReadLatitude(Lib, "lat1", Lat1, Unit)};
     const PuntoCls Second{ReadLongitude(Lib, "lon2", Lon2, Unit), ReadLatitude(Lib, "lat2", Lat2, Unit)};
     const PolarCls w = Way(First, Second, "lat2");
-    return {MeasureOf(Lib.Angle1ToAngle2(AngleRad, Unit, w.Angolo)), MeasureOf(w.Distanza)};
+    return {MeasureOf(Lib.Angle1ToAngle2(AngleUnit::Rad, Unit, w.Angolo)), MeasureOf(w.Distanza)};
 }
 
 LineDistance DistanceToLine(const py::handle& Lon, const py::handle& Lat, const py::handle& LineLon,
                             const py::handle& LineLat, const py::handle& LineBearing,
-                            const std::string& UnitName) {
+                            const std::string& Name) {
     const TrigCls Lib;
-    const std::int16_t Unit = UnitCode(UnitName);
+    const AngleUnit Unit = UnitOf(Name);
     const PuntoCls Point{ReadLongitude(Lib, "lon", Lon, Unit), ReadLatitude(Lib, "lat", Lat, Unit)};
     const PuntoCls LinePoint{ReadLongitude(Lib, "line_lon", LineLon, Unit),
                              ReadLatitude(Lib, "line_lat", LineLat, Unit)};
@@ -359,7 +316,7 @@ LineDistance DistanceToLine(const py::handle& Lon, const py::handle& Lat, const 
     double Joining = 0;
     GeoCls::DistPointToLine(Point, LinePoint, Bearing, ToLine, Offset, Joining);
     return {MeasureOf(ToLine.Distanza), MeasureOf(Offset),
-            MeasureOf(Lib.Angle1ToAngle2(AngleRad, Unit, ToLine.Angolo)), MeasureOf(Joining)};
+            MeasureOf(Lib.Angle1ToAngle2(AngleUnit::Rad, Unit, ToLine.Angolo)), MeasureOf(Joining)};
 }
 
 // ---- Text utilities -------------------------------------------------------------------------------------
@@ -391,15 +348,15 @@ PYBIND11_MODULE(_talmeo, m) {
                                        "One solved triangle: the eight elements in the solution's unit.");
     for (std::size_t k = 1; k <= 8; ++k)
         TriangleClass.def_property_readonly(
-            std::string(ElementNames[k]).c_str(), [k](const Triangle& t) { return t.Values[k]; },
-            ("Element " + std::string(ElementNames[k]) + " as a float.").c_str());
+            ResultName(k).c_str(), [k](const Triangle& t) { return t.Values[k]; },
+            ("Element " + ResultName(k) + " as a float.").c_str());
     TriangleClass
         .def_property_readonly(
             "values",
             [](const Triangle& t) {
                 py::dict d;
                 for (std::size_t k = 1; k <= 8; ++k)
-                    d[py::str(std::string(ElementNames[k]))] = t.Values[k];
+                    d[py::str(ResultName(k))] = t.Values[k];
                 return d;
             },
             "The elements as floats, by name (a, b, c, alfa, beta, gamma, area, perimeter).")
@@ -408,7 +365,7 @@ PYBIND11_MODULE(_talmeo, m) {
             [](const Triangle& t) {
                 py::dict d;
                 for (std::size_t k = 1; k <= 8; ++k)
-                    d[py::str(std::string(ElementNames[k]))] = t.Texts[k];
+                    d[py::str(ResultName(k))] = t.Texts[k];
                 return d;
             },
             "The elements as their number texts (decimal comma), by name.")
@@ -416,26 +373,27 @@ PYBIND11_MODULE(_talmeo, m) {
         .def("__repr__", [](const Triangle& t) {
             std::string r = "Triangle(";
             for (std::size_t k = 1; k <= 8; ++k)
-                r += std::string(k > 1 ? ", " : "") + std::string(ElementNames[k]) + "=" + t.Texts[k];
+                r += std::string(k > 1 ? ", " : "") + ResultName(k) + "=" + t.Texts[k];
             return r + ")";
         });
 
     py::class_<Solution>(m, "Solution", "The answer to one problem.")
         .def_property_readonly(
-            "outcome", [](const Solution& s) { return s.Outcome; },
+            "outcome", [](const Solution& s) { return OutcomeCode(s.Result); },
             "-1 too few elements, 0 no triangle, 1 one triangle, 2 one triangle (second "
             "set), 3 two triangles.")
         .def_property_readonly(
-            "status", [](const Solution& s) { return StatusText(s.Outcome); },
+            "status", [](const Solution& s) { return std::string(OutcomeStatusText(s.Result)); },
             "The calculator's status text for the outcome (Italian).")
         .def_property_readonly(
-            "unit", [](const Solution& s) { return s.Unit; }, "The angle unit of the angles.")
+            "unit", [](const Solution& s) { return UnitName(s.Unit); }, "The angle unit of the angles.")
         .def_property_readonly(
             "triangles", [](const Solution& s) { return py::tuple(py::cast(s.Triangles)); },
             "The triangles found: none, one or two.")
         .def("as_dict", &SolutionDict, "The solution as talmeo-cli solve --json writes it.")
         .def("__repr__", [](const Solution& s) {
-            return "Solution(outcome=" + std::to_string(s.Outcome) + ", status='" + StatusText(s.Outcome) +
+            return "Solution(outcome=" + std::to_string(OutcomeCode(s.Result)) + ", status='" +
+                   std::string(OutcomeStatusText(s.Result)) +
                    "', triangles=" + std::to_string(s.Triangles.size()) + ")";
         });
 
@@ -469,8 +427,8 @@ PYBIND11_MODULE(_talmeo, m) {
         "solve", &Solve,
         "solve(**elements, unit='deg') -> Solution\n\n"
         "Solves the triangle from three elements given by name (a, b, c, alfa, beta, gamma, area or "
-        "superficie, perimeter or perimetro), in the order given; values are numbers or their texts, angles "
-        "in unit (deg, dms as d.mmss, grad, rad).");
+        "superficie, perimeter or perimetro, in any case), in the order given; values are numbers or their "
+        "texts, angles in unit (deg, dms as d.mmss, grad, rad).");
     m.def(
         "solve_many", &SolveMany, py::arg("problems"), py::arg("unit") = "deg",
         "Solves each mapping of element names to values, with the interpreter lock released while solving.");

@@ -27,14 +27,24 @@ namespace talmeo {
 // The three angle ids of a case, in the order the dispatch table gives them, and the sides x, y, z
 // opposite them (x = X - 3, ...), worked out once when the table is built.
 struct CaseAngles {
+    // No case: every id 0.
     constexpr CaseAngles() = default;
+    // The case of angles X, Y, Z (by id code or by ElementId); the sides follow from them.
+    // @{
     constexpr CaseAngles(std::int16_t AngleX, std::int16_t AngleY, std::int16_t AngleZ)
         : X(AngleX), Y(AngleY), Z(AngleZ), x(static_cast<std::int16_t>(AngleX - 3)),
           y(static_cast<std::int16_t>(AngleY - 3)), z(static_cast<std::int16_t>(AngleZ - 3)) {}
     constexpr CaseAngles(ElementId AngleX, ElementId AngleY, ElementId AngleZ)
         : CaseAngles(ElementCode(AngleX), ElementCode(AngleY), ElementCode(AngleZ)) {}
-    std::int16_t X = 0, Y = 0, Z = 0; // the angles
-    std::int16_t x = 0, y = 0, z = 0; // the sides opposite them
+    // @}
+    // The angles (ids 4..6).
+    // @{
+    std::int16_t X = 0, Y = 0, Z = 0;
+    // @}
+    // The sides opposite them (ids 1..3).
+    // @{
+    std::int16_t x = 0, y = 0, z = 0;
+    // @}
 };
 
 class TALMEO_EXPORT TriangCalcCls {

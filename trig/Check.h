@@ -10,6 +10,7 @@ namespace talmeo::detail {
                                             int line);
 }
 
+// Stops the program with message when condition is false, in every build type.
 #define TALMEO_CHECK(condition, message)                                                                     \
     do {                                                                                                     \
         if (!(condition))                                                                                    \

@@ -3,7 +3,7 @@
     >>> import talmeo
     >>> s = talmeo.solve(a=3, b=4, c=5)
     >>> s.status, s.triangles[0].texts["gamma"]
-    ('E\\' possibile costruire un solo triangolo', '90')
+    ("E' possibile costruire un solo triangolo", '90,0000000000001')
 """
 
 from talmeo._talmeo import (

@@ -17,7 +17,7 @@ CLI = os.environ["TALMEO_CLI"]
 
 # (unit, problem as talmeo-cli takes it): every family of cases, both outcomes with two sets, the
 # failures, too few elements, more than three (the last three count), texts with a decimal comma,
-# Italian names, and each unit.
+# Italian names, names in any case, and each unit.
 PROBLEMS = [
     ("deg", "a=3 b=4 c=5"),
     ("deg", "a=3 b=4 c=8"),
@@ -37,6 +37,7 @@ PROBLEMS = [
     ("deg", "perimeter=12 alfa=40 beta=60"),
     ("deg", "area=6 perimeter=12 a=5"),
     ("deg", "superficie=6 perimetro=12 alfa=90"),
+    ("deg", "A=5 Superficie=6 PERIMETRO=12"),
     ("deg", "a=1 b=2 c=3 a=4"),
     ("deg", "a=1e300 b=1e300 c=1e300"),
     ("dms", "a=10 b=8 alfa=50.3015"),

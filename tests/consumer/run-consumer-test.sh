@@ -8,8 +8,9 @@ build=$1
 work=$2
 flags=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
-# As talmeo-cli solve a=3 b=4 c=5, street "VIA g. pini 12" and geo bearing 12,4964 41,9028 9,19 45,4642.
-expected=$'outcome 1 gamma 90,0000000000001 area 6\nVia G. Pini , 12\n1 255,023751311271'
+# As talmeo-cli solve a=3 b=4 c=5, street "VIA g. pini 12" and geo bearing 12,4964 41,9028 9,19 45,4642;
+# then the solver's own outcome and gamma for the same sides.
+expected=$'outcome 1 gamma 90,0000000000001 area 6\nVia G. Pini , 12\n1 255,023751311271\n1 90,0000000000001'
 
 rm -rf "$work"
 mkdir -p "$work"
