@@ -12,10 +12,11 @@ include(CMakePackageConfigHelpers)
 
 # The folders of the installed libraries (Talmeo::trig and Talmeo::solver make up Talmeo::core).
 set(TALMEO_LIBRARY_FOLDERS trig solver geo text)
-# The text library's codec and character layer and the solver's bisection stay inside (the tests use the
-# first two; only the solver's sources include the third). The always-on check is installed: the inline
-# helpers of the public headers (ElementId.h, AngleUnit.h, Outcome.h) use it.
-set(TALMEO_INTERNAL_HEADERS text/Cp1252.h text/SempreChars.h solver/Bisection.h)
+# The text library's codec and character layer, the solver's bisection and its case lookup stay inside
+# (the tests use the first two; only the solver's sources include the others). The always-on check is
+# installed: the inline helpers of the public headers (ElementId.h, AngleUnit.h, Outcome.h) use it.
+set(TALMEO_INTERNAL_HEADERS text/Cp1252.h text/SempreChars.h solver/Bisection.h solver/TriangleCase.h
+                             solver/TriangCaseAccess.h)
 
 set(talmeo_include_root ${PROJECT_BINARY_DIR}/include)
 set(talmeo_staged_headers)
