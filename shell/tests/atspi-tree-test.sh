@@ -54,7 +54,8 @@ exec {display_fd}<> <(:)
 Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 display=""
-for _ in $(seq 100); do
+# Up to 30 s: on a loaded machine the server can take several seconds to come up.
+for _ in $(seq 300); do
   read -r -t 0.1 -u "$display_fd" display && break
 done
 [ -n "$display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
@@ -63,7 +64,7 @@ export DISPLAY=":$display"
 # A private session bus; the accessibility bus launcher and the registry hang off it.
 dbus-daemon --session --nofork --print-address=1 >"$work/bus-address" 2>"$work/bus.log" &
 pids+=($!)
-for _ in $(seq 100); do
+for _ in $(seq 400); do
   [ -s "$work/bus-address" ] && break
   sleep 0.05
 done
