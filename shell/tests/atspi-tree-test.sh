@@ -79,6 +79,12 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+# Under AddressSanitizer: libxkbcommon-x11 hands strndup a name that is not NUL-terminated within its
+# buffer, and the sanitizer's strndup wrapper reads past it before the X platform is up. The program's own
+# code is not involved; keep the plain strndup for this run.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:intercept_strndup=0"
+fi
 unset QT_QPA_PLATFORMTHEME
 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
