@@ -15,7 +15,7 @@ set(TALMEO_LIBRARY_FOLDERS trig solver geo text)
 # The text library's codec and character layer, the solver's bisection and its case lookup stay inside
 # (the tests use the first two; only the solver's sources include the others). The always-on check is
 # installed: the inline helpers of the public headers (ElementId.h, AngleUnit.h, Outcome.h) use it.
-set(TALMEO_INTERNAL_HEADERS text/Cp1252.h text/SempreChars.h solver/Bisection.h solver/TriangleCase.h
+set(TALMEO_INTERNAL_HEADERS text/Cp1252.h text/SempreChars.h solver/Bisection.h solver/StudyPhrases.h solver/TriangleCase.h
                              solver/TriangCaseAccess.h)
 
 set(talmeo_include_root ${PROJECT_BINARY_DIR}/include)
