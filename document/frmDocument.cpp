@@ -243,6 +243,8 @@ void frmDocument::CalcWithText(std::int16_t Id) {
     if (Result == Outcome::BothSets)
         Check2->setEnabled(true);
     DescribeOutcome();
+    ShowReason();
+    emit SolutionChanged();
 }
 
 bool frmDocument::CommitElement(std::int16_t Id) {
@@ -325,6 +327,7 @@ void frmDocument::Check2_Click() {
     else
         OutItems();
     DescribeOutcome();
+    emit SolutionChanged();
 }
 
 void frmDocument::Option1_Click(int Index) {
@@ -334,6 +337,8 @@ void frmDocument::Option1_Click(int Index) {
     WriteAngleFields(Check2->Value() == 1);
     for (std::int16_t Id = 4; Id <= 6; ++Id)
         DescribeField(Id);
+    ShowReason(); // its angles are written in the unit
+    emit SolutionChanged();
     if (FocusIndex >= 1 && FocusIndex <= 8)
         Check1[FocusIndex]->setFocus();
 }

@@ -112,6 +112,16 @@ public:
     // The problem on screen: what the fields show, the outcome, the given elements.
     const TriangleProblem& GetProblem() const;
 
+    // ---- Reason and worked solution (frmDocument-reason.cpp) ---------------------------------------
+    // The worked solution of the current problem in the current unit, lines ended by "\n": the solver's
+    // steps and values, and the reason when there is no triangle; one line while too few are given.
+    QString WorkedText();
+
+signals:
+    // After every recalculation, switch between the two triangles and change of unit.
+    void SolutionChanged();
+
+public:
 protected:
     void showEvent(QShowEvent* Event) override;
 
@@ -154,6 +164,9 @@ private:
     // frmDocument-results.cpp
     void OutSet(bool SetB);
     void ReportsOf(bool SetB);
+
+    // frmDocument-reason.cpp: the reason for no triangle beside the status text (panel 2 and tooltips)
+    void ShowReason();
 
     // frmDocument-drawing.cpp
     void FlashCircle(std::string_view Pattern, std::uint32_t Color);

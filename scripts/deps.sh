@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   xvfb xauth locales poppler-utils
+  python3 python3-dev pybind11-dev python3-pytest doxygen
   dpkg-dev file man-db groff lintian appstream
   at-spi2-core python3-pyatspi dbus-x11
 )

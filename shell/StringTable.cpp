@@ -40,6 +40,9 @@ constexpr std::array StringEntries{
     StringEntry{1075,
                 "TALMEO è una calcolatrice di triangoli. Si presenta al pubblico come la soluzione per i "
                 "problemi di trigonometria. E' più semplice da usare di una comune calcolatrice !"},
+    StringEntry{2050, "S&volgimento"},
+    StringEntry{2051, "Svolgimento"},
+    StringEntry{2052, "Nessun triangolo aperto."},
     // Taking the results away: the Modifica menu, exporting and printing.
     StringEntry{2100, "&Modifica"},
     StringEntry{2101, "&Copia risultati"},
