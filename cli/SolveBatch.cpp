@@ -22,7 +22,7 @@ bool IsBlank(char Ch) {
 }
 
 // One problem per line: NAME=VALUE words split at blanks; blank lines and # lines are skipped.
-void SolveJsonLines(const BatchChunk& Chunk, AngleUnit Unit, BatchChunkOutput& Output) {
+void SolveJsonLines(const BatchChunk& Chunk, AngleUnit Unit, bool WithProperties, BatchChunkOutput& Output) {
     const std::string_view input = Chunk.Input;
     std::vector<std::string_view> tokens;
     std::string why;
@@ -56,7 +56,7 @@ void SolveJsonLines(const BatchChunk& Chunk, AngleUnit Unit, BatchChunkOutput& O
         }
         if (!any || comment)
             continue;
-        if (!SolveTokens(tokens, Unit, answer, why)) {
+        if (!SolveTokens(tokens, Unit, answer, why, WithProperties)) {
             Output.Out += nlohmann::ordered_json{{"error", why}}.dump();
             Output.Failed = true;
         } else {
@@ -186,9 +186,10 @@ int RunSolveBatch(const BatchSettings& Settings, std::FILE* In, std::FILE* Out, 
     if (Settings.Format == BatchFormat::JsonLines) {
         options.RecordEnd = LineEnd;
         const AngleUnit unit = Settings.Unit;
+        const bool properties = Settings.Properties;
         return RunBatchPipeline(In, "", Out, Err, options,
-                                [unit](const BatchChunk& Chunk, BatchChunkOutput& Output) {
-                                    SolveJsonLines(Chunk, unit, Output);
+                                [unit, properties](const BatchChunk& Chunk, BatchChunkOutput& Output) {
+                                    SolveJsonLines(Chunk, unit, properties, Output);
                                 })
                    ? 0
                    : 1;
