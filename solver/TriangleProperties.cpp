@@ -2,6 +2,7 @@
 
 #include "trig/Check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -76,6 +77,32 @@ std::array<double, 15> TriangleProperties::Lengths() const {
     return {Heights[0],   Heights[1],   Heights[2],   Medians[0],   Medians[1],
             Medians[2],   Bisectors[0], Bisectors[1], Bisectors[2], InRadius,
             CircumRadius, ExRadii[0],   ExRadii[1],   ExRadii[2],   Semiperimeter};
+}
+
+CevianFeet FeetOf(const TriangleProperties& P) {
+    const std::array<PuntoCls, 3> Vertex = {P.A, P.B, P.C};
+    CevianFeet Feet;
+    for (std::size_t k = 0; k < 3; ++k) {
+        // Side k joins the other two vertices, U and V, and lies opposite Vertex[k].
+        const PuntoCls& U = Vertex[(k + 1) % 3];
+        const PuntoCls& V = Vertex[(k + 2) % 3];
+        const PuntoCls& W = Vertex[k];
+        const double Dx = V.X - U.X, Dy = V.Y - U.Y;
+        // Projection of W onto the side's line, in units of the side's larger component (no overflow).
+        const double Unit = std::max(std::fabs(Dx), std::fabs(Dy));
+        const double Ux = Dx / Unit, Uy = Dy / Unit;
+        const double t = ((W.X - U.X) / Unit * Ux + (W.Y - U.Y) / Unit * Uy) / (Ux * Ux + Uy * Uy);
+        Feet.Heights[k].X = U.X + t * Dx;
+        Feet.Heights[k].Y = U.Y + t * Dy;
+        Feet.Medians[k].X = (U.X + V.X) / 2;
+        Feet.Medians[k].Y = (U.Y + V.Y) / 2;
+        // The bisector divides the side as the adjacent sides: |U foot| : |foot V| = |WU| : |WV|.
+        const double ToU = P.SideLengths[(k + 2) % 3], ToV = P.SideLengths[(k + 1) % 3];
+        const double f = ToU / (ToU + ToV);
+        Feet.Bisectors[k].X = U.X + f * Dx;
+        Feet.Bisectors[k].Y = U.Y + f * Dy;
+    }
+    return Feet;
 }
 
 std::string_view SidesKindName(SidesKind Kind) {
@@ -166,6 +193,7 @@ bool ComputeTriangleProperties(double NewLatoA, double NewLatoB, double NewLatoC
         return false; // beyond the double range even when scaled: a degenerate triangle
 
     TriangleProperties P;
+    P.SideLengths = {NewLatoA, NewLatoB, NewLatoC};
     PropertiesOfScaled(Side[0], Side[1], Side[2], s, Minus[0], Minus[1], Minus[2], K, P);
 
     // q^2 + r^2 - p^2 = 2 (s (s - p) - (s - q)(s - r)), as b cos A above.

@@ -43,13 +43,14 @@ std::string_view AnglesKindItalian(AnglesKind Kind);
 
 struct TriangleProperties {
     // Indexed by side: 0 for a, 1 for b, 2 for c.
-    std::array<double, 3> Heights{};   // ha, hb, hc: onto each side from the opposite vertex
-    std::array<double, 3> Medians{};   // ma, mb, mc: from the opposite vertex to each side's midpoint
-    std::array<double, 3> Bisectors{}; // ta, tb, tc: the opposite vertex's internal angle bisector
-    std::array<double, 3> ExRadii{};   // ra, rb, rc: the escribed circle tangent to each side
-    double InRadius = 0;               // r
-    double CircumRadius = 0;           // R
-    double Semiperimeter = 0;          // s
+    std::array<double, 3> SideLengths{}; // a, b, c as given
+    std::array<double, 3> Heights{};     // ha, hb, hc: onto each side from the opposite vertex
+    std::array<double, 3> Medians{};     // ma, mb, mc: from the opposite vertex to each side's midpoint
+    std::array<double, 3> Bisectors{};   // ta, tb, tc: the opposite vertex's internal angle bisector
+    std::array<double, 3> ExRadii{};     // ra, rb, rc: the escribed circle tangent to each side
+    double InRadius = 0;                 // r
+    double CircumRadius = 0;             // R
+    double Semiperimeter = 0;            // s
     PuntoCls A, B, C;
     PuntoCls Centroid, Incenter, Circumcenter, Orthocenter;
     SidesKind Sides = SidesKind::Scalene;
@@ -62,6 +63,15 @@ struct TriangleProperties {
 // The keys of the lengths, as the command line names them.
 inline constexpr std::array<std::string_view, 15> LengthPropertyKeys = {
     "ha", "hb", "hc", "ma", "mb", "mc", "ta", "tb", "tc", "r", "R", "ra", "rb", "rc", "s"};
+
+// Where each height, median and internal bisector meets the side it goes to (or that side's line, for
+// a height outside an obtuse triangle), in the frame of the vertices; indexed by side.
+struct CevianFeet {
+    std::array<PuntoCls, 3> Heights;
+    std::array<PuntoCls, 3> Medians;
+    std::array<PuntoCls, 3> Bisectors;
+};
+CevianFeet FeetOf(const TriangleProperties& Properties);
 
 // The properties of the triangle with sides NewLatoA, NewLatoB, NewLatoC (opposite A, B, C). False, with
 // RetProperties untouched, when the three are not positive finite lengths that form a triangle (strict

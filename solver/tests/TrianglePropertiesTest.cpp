@@ -326,3 +326,41 @@ TEST(TriangleProperties, ExtremeSidesNeverGiveNaN) {
 
 } // namespace
 } // namespace talmeo
+
+namespace talmeo {
+namespace {
+
+// The feet: a height's foot makes a right angle with the side, a median's halves it, a bisector's
+// divides it as the adjacent sides; each foot lies on the side's line.
+TEST(CevianFeet, LieWhereTheirDefinitionsPutThem) {
+    for (const auto& Sides : {std::array<double, 3>{3, 4, 5}, std::array<double, 3>{3, 5, 7},
+                              std::array<double, 3>{5, 6, 7}, std::array<double, 3>{3e300, 4e300, 6e300}}) {
+        TriangleProperties P;
+        ASSERT_TRUE(ComputeTriangleProperties(Sides[0], Sides[1], Sides[2], P));
+        const CevianFeet Feet = FeetOf(P);
+        const std::array<PuntoCls, 3> Vertex = {P.A, P.B, P.C};
+        const double L = std::max({Sides[0], Sides[1], Sides[2]});
+        for (std::size_t k = 0; k < 3; ++k) {
+            const PuntoCls U = Vertex[(k + 1) % 3], V = Vertex[(k + 2) % 3], W = Vertex[k];
+            const auto Dist = [](PuntoCls p, PuntoCls q) {
+                return std::hypot(p.X / 2 - q.X / 2, p.Y / 2 - q.Y / 2) * 2;
+            };
+            // On the side's line: the cross product with the side vanishes.
+            for (const PuntoCls& F : {Feet.Heights[k], Feet.Medians[k], Feet.Bisectors[k]})
+                EXPECT_NEAR(((F.X - U.X) / L) * ((V.Y - U.Y) / L) - ((F.Y - U.Y) / L) * ((V.X - U.X) / L), 0,
+                            1e-14);
+            EXPECT_NEAR(((W.X - Feet.Heights[k].X) / L) * ((V.X - U.X) / L) +
+                            ((W.Y - Feet.Heights[k].Y) / L) * ((V.Y - U.Y) / L),
+                        0, 1e-14);
+            EXPECT_NEAR(Dist(Feet.Heights[k], W), P.Heights[k], 1e-13 * L);
+            EXPECT_NEAR(Dist(Feet.Medians[k], U), Dist(Feet.Medians[k], V), 1e-14 * L);
+            EXPECT_NEAR(Dist(Feet.Medians[k], W), P.Medians[k], 1e-13 * L);
+            EXPECT_NEAR(Dist(Feet.Bisectors[k], W), P.Bisectors[k], 1e-13 * L);
+            EXPECT_NEAR(Dist(Feet.Bisectors[k], U) / Dist(Feet.Bisectors[k], V), Dist(W, U) / Dist(W, V),
+                        1e-13);
+        }
+    }
+}
+
+} // namespace
+} // namespace talmeo
