@@ -25,6 +25,12 @@ constexpr std::array<NamedPoint, 4> Centres = {{{"centroid", &TriangleProperties
 constexpr std::array<NamedPoint, 3> Vertices = {
     {{"A", &TriangleProperties::A}, {"B", &TriangleProperties::B}, {"C", &TriangleProperties::C}}};
 
+// Appends Value's number text to Out without a temporary string.
+void AppendNumberText(std::string& Out, double Value) {
+    char Text[NumberTextCapacity];
+    Out.append(Text, WriteNumberText(Value, Text));
+}
+
 void AppendJsonPair(std::string& Out, const PuntoCls& Point) {
     Out += '[';
     AppendJsonNumber(Out, Point.X);
@@ -36,9 +42,9 @@ void AppendJsonPair(std::string& Out, const PuntoCls& Point) {
 void AppendPlainPair(std::string& Out, const PuntoCls& Point) {
     // The number text has a decimal comma: the coordinates are parted by a semicolon.
     Out += '(';
-    Out += NumberText(Point.X);
+    AppendNumberText(Out, Point.X);
     Out += "; ";
-    Out += NumberText(Point.Y);
+    AppendNumberText(Out, Point.Y);
     Out += ')';
 }
 
@@ -67,7 +73,7 @@ void AppendPropertiesJson(std::string& Out, const TriangleProperties& Properties
         Out += '"';
         Out += LengthPropertyKeys[k];
         Out += "\":{\"text\":\"";
-        Out += NumberText(Lengths[k]); // digits, ",", "E", signs or "Inf": nothing to escape
+        AppendNumberText(Out, Lengths[k]); // digits, ",", "E", signs or "Inf": nothing to escape
         Out += "\",\"value\":";
         AppendJsonNumber(Out, Lengths[k]);
         Out += '}';
@@ -98,7 +104,7 @@ void AppendPropertiesPlain(std::string& Out, const TriangleProperties& Propertie
     for (std::size_t k = 0; k < Lengths.size(); ++k) {
         Out += LengthPropertyKeys[k];
         Out += " = ";
-        Out += NumberText(Lengths[k]);
+        AppendNumberText(Out, Lengths[k]);
         Out += '\n';
     }
     for (const NamedPoint& Point : Vertices) {
