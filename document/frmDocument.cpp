@@ -335,6 +335,7 @@ void frmDocument::Option1_Click(int Index) {
     WriteAngleFields(Check2->Value() == 1);
     for (std::int16_t Id = 4; Id <= 6; ++Id)
         DescribeField(Id);
+    emit ResultsShown();
     if (FocusIndex >= 1 && FocusIndex <= 8)
         Check1[FocusIndex]->setFocus();
 }
