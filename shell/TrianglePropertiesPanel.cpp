@@ -139,6 +139,10 @@ TrianglePropertiesPanel::TrianglePropertiesPanel(frmMain* Main) : QDockWidget(Ma
     Refresh();
 }
 
+frmDocument* TrianglePropertiesPanel::FollowedDocument() const {
+    return Followed_;
+}
+
 unsigned TrianglePropertiesPanel::OverlayFlags() const {
     unsigned Flags = 0;
     if (mnuViewHeights->isChecked())

@@ -43,7 +43,7 @@ public:
     QLabel* EmptyNote = nullptr;       // shown instead of the table when there is no triangle
 
     // The document whose triangle the panel shows (null when none).
-    frmDocument* FollowedDocument() const { return Followed_; }
+    frmDocument* FollowedDocument() const;
     // The overlays chosen in the menu (frmDocument::Overlay flags).
     unsigned OverlayFlags() const;
     // Puts the selected rows (all rows when none is selected) on the clipboard.
