@@ -126,7 +126,8 @@ TEST_F(PropertiesPanelTest, FollowsTheActiveDocumentAndItsSecondTriangle) {
     EXPECT_EQ(P->DocumentCaption->text(), QString::fromUtf8("Talmeo 2, 2° triangolo"));
     const TriangCalcCls& Calc = frmDocumentAccess::Calc(*Second);
     TriangleProperties Expected;
-    ASSERT_TRUE(ComputeTriangleProperties(Calc.GetItemB(ElementId::a).Misura, Calc.GetItemB(ElementId::b).Misura,
+    ASSERT_TRUE(ComputeTriangleProperties(Calc.GetItemB(ElementId::a).Misura,
+                                          Calc.GetItemB(ElementId::b).Misura,
                                           Calc.GetItemB(ElementId::c).Misura, Expected));
     EXPECT_EQ(Value(P, "Altezza relativa a c"), QString::fromStdString(NumberText(Expected.Heights[2])));
     EXPECT_NE(Value(P, "Altezza relativa a c"), FirstSetHeight);
