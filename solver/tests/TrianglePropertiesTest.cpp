@@ -216,7 +216,7 @@ TEST(TriangleKinds, DecidedWithTheStatedTolerance) {
 
 TEST(TriangleKinds, OfSolvedResultSets) {
     struct Case {
-        std::initializer_list<std::pair<std::int16_t, double>> Given;
+        std::initializer_list<std::pair<ElementId, double>> Given;
         SidesKind Sides;
         AnglesKind Angles;
     };
