@@ -250,7 +250,7 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         "incenter, circumcenter and orthocenter as (x; y), and the kind ('tipo = scaleno, rettangolo').\n"
         "With --json each triangle gains \"properties\": {\"ha\": {\"text\": ..., \"value\": ...}, ...,\n"
         "\"vertices\": {\"A\": [x, y], ...}, \"centroid\": [x, y], ..., \"sides_kind\": \"scalene\",\n"
-        "\"angles_kind\": \"right\"}.\n"
+        "\"angles_kind\": \"right\"}; --batch JSON lines likewise (CSV rows keep their columns).\n"
         "--vertices X1 Y1 X2 Y2 X3 Y3 solves the triangle with vertices A, B, C from its sides a = |BC|,\n"
         "b = |CA|, c = |AB|; points on one line give no triangle.\n"
         "--explain adds, after the solution, its worked solution (in Italian) for three sides, two sides\n"
