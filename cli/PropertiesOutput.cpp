@@ -73,9 +73,21 @@ void AppendPropertiesJson(std::string& Out, const TriangleProperties& Properties
         Out += '"';
         Out += LengthPropertyKeys[k];
         Out += "\":{\"text\":\"";
-        AppendNumberText(Out, Lengths[k]); // digits, ",", "E", signs or "Inf": nothing to escape
+        // The text and the shortest round-trip value from one decimal conversion. The text holds digits,
+        // ",", "E", signs or "Inf": nothing to escape.
+        char Text[NumberTextCapacity];
+        char RoundTrip[NumberTextCapacity];
+        const NumberTextLengths Written = WriteNumberTextAndRoundTrip(Lengths[k], Text, RoundTrip);
+        Out.append(Text, Written.Text);
         Out += "\",\"value\":";
-        AppendJsonNumber(Out, Lengths[k]);
+        if (std::isfinite(Lengths[k]) && Lengths[k] != 0) {
+            const std::string_view Digits(RoundTrip, Written.RoundTrip);
+            Out += Digits;
+            if (Digits.find_first_of(".e") == std::string_view::npos)
+                Out += ".0";
+        } else {
+            AppendJsonNumber(Out, Lengths[k]); // null for infinity, 0.0 for either zero
+        }
         Out += '}';
     }
     Out += ",\"vertices\":{";
