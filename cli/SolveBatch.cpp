@@ -22,7 +22,8 @@ bool IsBlank(char Ch) {
 }
 
 // One problem per line: NAME=VALUE words split at blanks; blank lines and # lines are skipped.
-void SolveJsonLines(const BatchChunk& Chunk, AngleUnit Unit, bool WithProperties, BatchChunkOutput& Output) {
+void SolveJsonLines(const BatchChunk& Chunk, AngleUnit Unit, bool WithReason, bool WithProperties,
+                    BatchChunkOutput& Output) {
     const std::string_view input = Chunk.Input;
     std::vector<std::string_view> tokens;
     std::string why;
@@ -56,7 +57,7 @@ void SolveJsonLines(const BatchChunk& Chunk, AngleUnit Unit, bool WithProperties
         }
         if (!any || comment)
             continue;
-        if (!SolveTokens(tokens, Unit, answer, why, WithProperties)) {
+        if (!SolveTokens(tokens, Unit, WithReason, answer, why, WithProperties)) {
             Output.Out += nlohmann::ordered_json{{"error", why}}.dump();
             Output.Failed = true;
         } else {
@@ -147,7 +148,7 @@ void SolveCsvRows(const BatchChunk& Chunk, const CsvColumns& Columns, const Batc
         }
         for (const std::string& token : given)
             tokens.push_back(token);
-        if (!why.empty() || !SolveTokens(tokens, Settings.Unit, answer, why)) {
+        if (!why.empty() || !SolveTokens(tokens, Settings.Unit, false, answer, why)) {
             AppendNumber(Output.Out, row);
             Output.Out += ",,,,,,,,,,,";
             AppendCsvField(Output.Out, why);
@@ -186,11 +187,13 @@ int RunSolveBatch(const BatchSettings& Settings, std::FILE* In, std::FILE* Out, 
     if (Settings.Format == BatchFormat::JsonLines) {
         options.RecordEnd = LineEnd;
         const AngleUnit unit = Settings.Unit;
+        const bool reason = Settings.Reason;
         const bool properties = Settings.Properties;
-        return RunBatchPipeline(In, "", Out, Err, options,
-                                [unit, properties](const BatchChunk& Chunk, BatchChunkOutput& Output) {
-                                    SolveJsonLines(Chunk, unit, properties, Output);
-                                })
+        return RunBatchPipeline(
+                   In, "", Out, Err, options,
+                   [unit, reason, properties](const BatchChunk& Chunk, BatchChunkOutput& Output) {
+                       SolveJsonLines(Chunk, unit, reason, properties, Output);
+                   })
                    ? 0
                    : 1;
     }

@@ -11,11 +11,13 @@
 
 #include "solver/Outcome.h"
 #include "solver/TriangleProperties.h"
+#include "solver/TriangleReasons.h"
 #include "trig/AngleUnit.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +31,7 @@ struct BatchAnswer {
     std::size_t Count = 0;
     std::array<TriangleProperties, 2> Properties{}; // of each triangle, when WithProperties
     bool WithProperties = false;
+    std::optional<NoTriangleReason> Reason; // no triangle, when the reason was asked for
 };
 
 // ---- Supplied by the solve command (SolveCommands.cpp) ----------------------------------------------
@@ -36,10 +39,10 @@ struct BatchAnswer {
 // perimetro, in any case).
 bool IsGivenElementName(std::string_view Name);
 // Gives the NAME=VALUE tokens in order to one fresh problem, as the window's fields commit them, and
-// collects its answer (with each triangle's properties when WithProperties); false, with Why filled in,
-// at the first token that is not an element's value.
-bool SolveTokens(std::span<const std::string_view> Tokens, AngleUnit Unit, BatchAnswer& Answer,
-                 std::string& Why, bool WithProperties = false);
+// collects its answer (with the reason for no triangle when WithReason, and each triangle's properties
+// when WithProperties); false, with Why filled in, at the first token that is not an element's value.
+bool SolveTokens(std::span<const std::string_view> Tokens, AngleUnit Unit, bool WithReason,
+                 BatchAnswer& Answer, std::string& Why, bool WithProperties = false);
 // Appends the answer's JSON object (the form of solve --json, without a line break) to Out.
 void AppendJsonAnswer(std::string& Out, const BatchAnswer& Answer, AngleUnit Unit);
 
@@ -51,6 +54,7 @@ struct BatchSettings {
     BatchFormat Format = BatchFormat::JsonLines;
     bool Texts = false;      // CSV: number texts instead of values
     bool Properties = false; // JSON lines: each triangle's properties too (CSV rows ignore it)
+    bool Reason = false;     // JSON lines: the reason for no triangle
     unsigned Jobs = 1;
 };
 

@@ -244,6 +244,8 @@ void frmDocument::CalcWithText(std::int16_t Id) {
     if (Result == Outcome::BothSets)
         Check2->setEnabled(true);
     DescribeOutcome();
+    ShowReason();
+    emit SolutionChanged();
 }
 
 bool frmDocument::CommitElement(std::int16_t Id) {
@@ -326,6 +328,7 @@ void frmDocument::Check2_Click() {
     else
         OutItems();
     DescribeOutcome();
+    emit SolutionChanged();
 }
 
 void frmDocument::Option1_Click(int Index) {
@@ -336,6 +339,8 @@ void frmDocument::Option1_Click(int Index) {
     for (std::int16_t Id = 4; Id <= 6; ++Id)
         DescribeField(Id);
     emit ResultsShown();
+    ShowReason(); // its angles are written in the unit
+    emit SolutionChanged();
     if (FocusIndex >= 1 && FocusIndex <= 8)
         Check1[FocusIndex]->setFocus();
 }

@@ -115,11 +115,19 @@ public:
     void SetOverlays(unsigned Flags);
     unsigned Overlays() const { return OverlayFlags; }
 
+    // ---- Reason and worked solution (frmDocument-reason.cpp) ---------------------------------------
+    // The worked solution of the current problem in the current unit, lines ended by "\n": the solver's
+    // steps and values, and the reason when there is no triangle; one line while too few are given.
+    QString WorkedText();
+
 signals:
     // After every recalculation, switch between the two triangles and unit switch: what the window
-    // shows has changed.
+    // shows has changed (the properties panel and the drawing's overlays follow it).
     void ResultsShown();
+    // The same moments, for the worked-solution window.
+    void SolutionChanged();
 
+public:
 protected:
     void showEvent(QShowEvent* Event) override;
 
@@ -162,6 +170,9 @@ private:
     // frmDocument-results.cpp
     void OutSet(bool SetB);
     void ReportsOf(bool SetB);
+
+    // frmDocument-reason.cpp: the reason for no triangle beside the status text (panel 2 and tooltips)
+    void ShowReason();
 
     // frmDocument-drawing.cpp
     void FlashCircle(std::string_view Pattern, std::uint32_t Color);

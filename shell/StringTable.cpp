@@ -75,6 +75,9 @@ constexpr std::array StringEntries{
     StringEntry{2031, "Ortocentro"},
     StringEntry{2032, "Tipo"},
     StringEntry{2033, "2° triangolo"},
+    StringEntry{2050, "S&volgimento"},
+    StringEntry{2051, "Svolgimento"},
+    StringEntry{2052, "Nessun triangolo aperto."},
 };
 
 static_assert(std::ranges::is_sorted(StringEntries, {}, &StringEntry::Number));

@@ -6,6 +6,7 @@
 #include "shell/ApplicationInfo.h"
 #include "shell/ApplyResourceStrings.h"
 #include "shell/TrianglePropertiesPanel.h"
+#include "shell/frmSvolgimento.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -107,6 +108,7 @@ void frmMain::BuildMenus() {
     mnuViewStatusBar = AddEntry(mnuView, "mnuViewStatusBar", "1021");
     mnuViewStatusBar->setCheckable(true);
     mnuViewStatusBar->setChecked(true);
+    mnuViewSvolgimento = AddEntry(mnuView, "mnuViewSvolgimento", "2050");
 
     mnuWindow = AddMenu(Bar, "mnuWindow", "1025");
     mnuWindowNewWindow = AddEntry(mnuWindow, "mnuWindowNewWindow", "1026");
@@ -122,6 +124,8 @@ void frmMain::BuildMenus() {
     connect(mnuFileClose, &QAction::triggered, this, &frmMain::mnuFileClose_Click);
     connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
     connect(mnuViewStatusBar, &QAction::triggered, this, &frmMain::mnuViewStatusBar_Click);
+    connect(mnuViewSvolgimento, &QAction::triggered, this, &frmMain::mnuViewSvolgimento_Click);
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, &frmMain::FollowActiveDocument);
     connect(mnuWindowNewWindow, &QAction::triggered, this, &frmMain::mnuWindowNewWindow_Click);
     connect(mnuWindowCascade, &QAction::triggered, this, &frmMain::mnuWindowCascade_Click);
     connect(mnuWindowTileVertical, &QAction::triggered, this, &frmMain::mnuWindowTileVertical_Click);

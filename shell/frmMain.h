@@ -14,6 +14,7 @@
 #include "shell/MainWindowSettings.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <cstdint>
 
@@ -25,6 +26,8 @@ class QMenu;
 class QStatusBar;
 
 namespace talmeo {
+
+class frmSvolgimento;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -57,6 +60,7 @@ public:
     QAction* mnuFileExit = nullptr;
     QMenu* mnuView = nullptr;
     QAction* mnuViewStatusBar = nullptr;
+    QAction* mnuViewSvolgimento = nullptr; // opens frmSvolgimento
     QMenu* mnuWindow = nullptr;
     QAction* mnuWindowNewWindow = nullptr;
     QAction* mnuWindowCascade = nullptr;
@@ -75,6 +79,9 @@ private:
     void mnuFileClose_Click();
     void mnuFileExit_Click();
     void mnuViewStatusBar_Click();
+    void mnuViewSvolgimento_Click();
+    // The worked solution's window follows the active document window.
+    void FollowActiveDocument();
     void mnuWindowNewWindow_Click();
     void mnuWindowCascade_Click();
     void mnuWindowTileVertical_Click();
@@ -97,6 +104,7 @@ private:
     MainWindowPlacement Placement_;
     bool PlacementFramed_ = false; // the restored outer size has been applied with the real frame
     QList<QAction*> WindowListEntries_;
+    QPointer<frmSvolgimento> Svolgimento_; // created the first time it is asked for
 };
 
 } // namespace talmeo

@@ -149,6 +149,7 @@ private:
     // ---- end of Derivation texts (private) -----------------------------------------------------
 
     friend struct TriangCalcClsTestPeer; // the tests reach the dispatcher with keys no queue can build
+    friend struct TriangCaseAccess;      // reasons and worked solutions: the case table and the routines
 
     using CaseHandler = std::int16_t (TriangCalcCls::*)(const CaseAngles&);
     struct DispatchEntry;
