@@ -18,6 +18,7 @@
 
 namespace talmeo {
 
+// Why three given elements form no triangle.
 enum class ReasonCode : std::int16_t {
     AnglesTooLarge,     // the given angles reach or pass a half turn
     TriangleInequality, // three sides break the triangle inequality
@@ -37,14 +38,15 @@ enum class LimitBound : std::int16_t {
     Below,   // the element must be less than the limit
 };
 
+// The reason for no triangle: its code, its Italian sentence and, where the data have one, the limit.
 struct NoTriangleReason {
-    ReasonCode Code = ReasonCode::Other;
-    std::string Text; // one Italian sentence
-    bool HasLimit = false;
-    double Limit = 0;         // a length, an area or a perimeter, as the elements' own values
-    std::int16_t LimitId = 0; // the element the limit concerns (1..3 a side, 7 area, 8 perimeter)
-    LimitBound Bound = LimitBound::AtMost;
-    std::int16_t LongSideId = 0; // TriangleInequality: the side that is too long
+    ReasonCode Code = ReasonCode::Other; // what went wrong
+    std::string Text;                    // one Italian sentence
+    bool HasLimit = false;               // whether Limit, LimitId and Bound hold a limit
+    double Limit = 0;                    // a length, an area or a perimeter, as the elements' own values
+    std::int16_t LimitId = 0;            // the element the limit concerns (1..3 a side, 7 area, 8 perimeter)
+    LimitBound Bound = LimitBound::AtMost; // how the limit bounds that element
+    std::int16_t LongSideId = 0;           // TriangleInequality: the side that is too long
 };
 
 // The command line's and JSON's name of a code: "angles_too_large", "triangle_inequality", ...

@@ -3,6 +3,8 @@
 // text ends on are read from a solver that solved the same elements.
 #include "solver/WorkedSolution.h"
 
+#include "solver/ElementId.h"
+#include "solver/StudyPhrases.h"
 #include "solver/TriangCaseAccess.h"
 #include "solver/TriangleCase.h"
 #include "solver/TriangleReasons.h"
@@ -17,9 +19,6 @@ namespace talmeo {
 
 namespace {
 
-constexpr std::array<const char*, 9> Names = {"",     "a",     "b",          "c",        "Alfa",
-                                              "Beta", "Gamma", "Superficie", "Perimetro"};
-
 constexpr std::array<std::string_view, 4> UnitHeading = {
     "Angoli misurati con gradi Sessadecimali,(359.99.99).",
     "Angoli misurati con gradi Sessagesimali,(359.59.59).",
@@ -27,12 +26,10 @@ constexpr std::array<std::string_view, 4> UnitHeading = {
     "Angoli misurati con gradi Radianti,(6.28318373638325).",
 };
 
-constexpr std::string_view LawOfSines = "Per il teorema dei SENI:";
-constexpr std::string_view LawOfCosines = "Per il teorema di TALMEO:";
-constexpr std::string_view AngleSum =
-    "Visto che in un triangolo la somma degli angoli è pari a PIGRECO, per differenza:";
-constexpr std::string_view AreaHeading =
-    "Calcolo la SUPERFICIE con la misura di 2 lati e con l'angolo tra essi compreso:";
+using study::AngleSum;
+using study::AreaHeading;
+using study::LawOfCosines;
+using study::LawOfSines;
 constexpr std::string_view HalfAngleHeading = "Per le formule di bisezione:";
 constexpr std::string_view HeronHeading = "Per la formula di ERONE:";
 
@@ -70,7 +67,7 @@ public:
     }
 
     double V(std::int16_t Id) const { return C.Given[static_cast<std::size_t>(Id)]; }
-    static std::string N(std::int16_t Id) { return Names[static_cast<std::size_t>(Id)]; }
+    static std::string N(std::int16_t Id) { return std::string(ElementCaption(ElementOfCode(Id))); }
 
     // ---- Steps ---------------------------------------------------------------------------------
     // t = k / Sin(K) * Sin(T), as the law of sines' routines evaluate it: (k / sin K) * sin T.
