@@ -43,18 +43,23 @@ std::string_view AnglesKindItalian(AnglesKind Kind);
 
 struct TriangleProperties {
     // Indexed by side: 0 for a, 1 for b, 2 for c.
-    std::array<double, 3> SideLengths{}; // a, b, c as given
-    std::array<double, 3> Heights{};     // ha, hb, hc: onto each side from the opposite vertex
-    std::array<double, 3> Medians{};     // ma, mb, mc: from the opposite vertex to each side's midpoint
-    std::array<double, 3> Bisectors{};   // ta, tb, tc: the opposite vertex's internal angle bisector
-    std::array<double, 3> ExRadii{};     // ra, rb, rc: the escribed circle tangent to each side
-    double InRadius = 0;                 // r
-    double CircumRadius = 0;             // R
-    double Semiperimeter = 0;            // s
-    PuntoCls A, B, C;
-    PuntoCls Centroid, Incenter, Circumcenter, Orthocenter;
-    SidesKind Sides = SidesKind::Scalene;
-    AnglesKind Angles = AnglesKind::Acute;
+    std::array<double, 3> SideLengths{};   // a, b, c as given
+    std::array<double, 3> Heights{};       // ha, hb, hc: onto each side from the opposite vertex
+    std::array<double, 3> Medians{};       // ma, mb, mc: from the opposite vertex to each side's midpoint
+    std::array<double, 3> Bisectors{};     // ta, tb, tc: the opposite vertex's internal angle bisector
+    std::array<double, 3> ExRadii{};       // ra, rb, rc: the escribed circle tangent to each side
+    double InRadius = 0;                   // r
+    double CircumRadius = 0;               // R
+    double Semiperimeter = 0;              // s
+    PuntoCls A;                            // vertex A, at the origin
+    PuntoCls B;                            // vertex B, at (c, 0)
+    PuntoCls C;                            // vertex C, above the x axis
+    PuntoCls Centroid;                     // where the medians meet
+    PuntoCls Incenter;                     // the inscribed circle's centre
+    PuntoCls Circumcenter;                 // the circumscribed circle's centre
+    PuntoCls Orthocenter;                  // where the heights' lines meet
+    SidesKind Sides = SidesKind::Scalene;  // equilateral, isosceles or scalene
+    AnglesKind Angles = AnglesKind::Acute; // acute, right or obtuse
 
     // The fifteen lengths in the order of LengthPropertyKeys.
     std::array<double, 15> Lengths() const;
@@ -67,9 +72,9 @@ inline constexpr std::array<std::string_view, 15> LengthPropertyKeys = {
 // Where each height, median and internal bisector meets the side it goes to (or that side's line, for
 // a height outside an obtuse triangle), in the frame of the vertices; indexed by side.
 struct CevianFeet {
-    std::array<PuntoCls, 3> Heights;
-    std::array<PuntoCls, 3> Medians;
-    std::array<PuntoCls, 3> Bisectors;
+    std::array<PuntoCls, 3> Heights;   // the heights' feet
+    std::array<PuntoCls, 3> Medians;   // the sides' midpoints
+    std::array<PuntoCls, 3> Bisectors; // the internal bisectors' feet
 };
 CevianFeet FeetOf(const TriangleProperties& Properties);
 
