@@ -1,11 +1,13 @@
 // frmDocument: the outcome circle and the triangle drawn inscribed in it.
 #include "document/frmDocument.h"
 #include "drawing/TriangleFigure.h"
+#include "solver/TriangleProperties.h"
 #include "trig/Check.h"
 
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 
 namespace talmeo {
 
@@ -14,6 +16,18 @@ constexpr double CircleRadius = OutcomeCircleRadius;
 constexpr std::uint32_t Red = FailureCircle.Color;
 constexpr std::uint32_t Green = FirstOfTwoCircle.Color;
 constexpr std::uint32_t Black = OneTriangleCircle.Color;
+// Overlay colours (0xBBGGRR), apart from the arcs' light yellow, green and cyan and the outcome circle.
+constexpr std::uint32_t OverlayHeightsColor = 0xC00000;   // blue
+constexpr std::uint32_t OverlayMediansColor = 0x008000;   // dark green
+constexpr std::uint32_t OverlayBisectorsColor = 0xC000C0; // purple
+constexpr std::uint32_t OverlayIncircleColor = 0x0080FF;  // orange
+
+PuntoCls Punto(double X, double Y) {
+    PuntoCls P;
+    P.X = X;
+    P.Y = Y;
+    return P;
+}
 } // namespace
 
 void frmDocument::OutError() {
@@ -21,7 +35,9 @@ void frmDocument::OutError() {
         const FigureSegment& Segment = FailureSides[Side];
         Line1[Side + 1]->Move(Segment.From.X, Segment.From.Y, Segment.To.X, Segment.To.Y);
     }
+    ShownSetNumber = 0;
     FlashCircle("01", Red);
+    emit ResultsShown();
 }
 
 void frmDocument::VisTriang1() {
@@ -61,6 +77,8 @@ void frmDocument::FlashCircle(std::string_view Pattern, std::uint32_t Color) {
     Picture1->Cls();
     Picture1->DrawWidth = SecondWidth;
     Picture1->Circle(0, 0, CircleRadius, Color);
+    CircleColor = Color;
+    CircleWidth = SecondWidth;
 }
 
 void frmDocument::DrawTriangle(int Set) {
@@ -74,6 +92,67 @@ void frmDocument::DrawTriangle(int Set) {
         const FigureArc& Arc = Figure.Arcs[Side];
         Picture1->Arc(Arc.Centre.X, Arc.Centre.Y, Arc.Radius, Arc.Color, Arc.StartAngle, Arc.EndAngle);
     }
+    if (OverlayFlags != 0)
+        DrawOverlays(Figure.Sides[2].From, Figure.Sides[0].From, Figure.Sides[1].From);
+}
+
+bool frmDocument::ShownSides(std::array<double, 3>& RetSides) {
+    if (ShownSetNumber == 0)
+        return false;
+    const ResultSet Set = ShownSetNumber == 1 ? ResultSet::First : ResultSet::Second;
+    RetSides = {Problem().Value(Set, ElementId::a), Problem().Value(Set, ElementId::b),
+                Problem().Value(Set, ElementId::c)};
+    return true;
+}
+
+void frmDocument::SetOverlays(unsigned Flags) {
+    if (Flags == OverlayFlags)
+        return;
+    OverlayFlags = Flags;
+    if (ShownSetNumber == 0)
+        return; // the failure picture has nothing to add
+    // The picture as the last output left it, drawn again without the flash.
+    Picture1->Cls();
+    Picture1->DrawWidth = CircleWidth;
+    Picture1->Circle(0, 0, CircleRadius, CircleColor);
+    DrawTriangle(ShownSetNumber);
+}
+
+void frmDocument::DrawOverlays(const PuntoCls& A1, const PuntoCls& B1, const PuntoCls& C1) {
+    std::array<double, 3> Sides{};
+    TriangleProperties P;
+    if (!ShownSides(Sides) || !ComputeTriangleProperties(Sides[0], Sides[1], Sides[2], P))
+        return;
+    // The drawn triangle is the real one moved, turned and scaled: a point of the properties' frame
+    // (A at the origin, B on the x axis) goes to the same place relative to the drawn vertices.
+    auto Drawn = [&](const PuntoCls& Q) {
+        const double v = Q.Y / P.C.Y;
+        const double u = (Q.X - v * P.C.X) / P.B.X;
+        return Punto(A1.X + u * (B1.X - A1.X) + v * (C1.X - A1.X),
+                     A1.Y + u * (B1.Y - A1.Y) + v * (C1.Y - A1.Y));
+    };
+    const std::array<PuntoCls, 3> Vertex = {A1, B1, C1};
+    const CevianFeet Feet = FeetOf(P);
+    const int SavedWidth = Picture1->DrawWidth;
+    Picture1->DrawWidth = 2;
+    auto Segments = [&](const std::array<PuntoCls, 3>& Ends, std::uint32_t Color) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            const PuntoCls Foot = Drawn(Ends[k]);
+            Picture1->Line(Vertex[k].X, Vertex[k].Y, Foot.X, Foot.Y, Color);
+        }
+    };
+    if (OverlayFlags & OverlayHeights)
+        Segments(Feet.Heights, OverlayHeightsColor);
+    if (OverlayFlags & OverlayMedians)
+        Segments(Feet.Medians, OverlayMediansColor);
+    if (OverlayFlags & OverlayBisectors)
+        Segments(Feet.Bisectors, OverlayBisectorsColor);
+    if (OverlayFlags & OverlayIncircle) {
+        const PuntoCls Centre = Drawn(P.Incenter);
+        const double Scale = std::hypot(B1.X - A1.X, B1.Y - A1.Y) / P.B.X;
+        Picture1->Circle(Centre.X, Centre.Y, P.InRadius * Scale, OverlayIncircleColor);
+    }
+    Picture1->DrawWidth = SavedWidth;
 }
 
 } // namespace talmeo

@@ -31,11 +31,13 @@ void frmDocument::OutSet(bool SetB) {
     // Ordinary edits: their Change handling gives a red area or perimeter field its colour back.
     Text1[7]->setText(TextOf(Problem().ShownText(Set, ElementId::Area)));
     Text1[8]->setText(TextOf(Problem().ShownText(Set, ElementId::Perimeter)));
+    ShownSetNumber = SetB ? 2 : 1;
     if (SetB)
         VisTriang2();
     else
         VisTriang1();
     ReportsOf(SetB);
+    emit ResultsShown();
 }
 
 void frmDocument::Reports() {

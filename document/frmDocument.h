@@ -112,13 +112,32 @@ public:
     // The problem on screen: what the fields show, the outcome, the given elements.
     const TriangleProblem& GetProblem() const;
 
+    // ---- Properties panel and drawing overlays -----------------------------------------------------
+    // The result set on screen: 1 (set A), 2 (set B, "2° Triangolo"), or 0 when no triangle is shown.
+    int ShownSet() const { return ShownSetNumber; }
+    // The sides a, b, c of the triangle on screen; false when none is shown.
+    bool ShownSides(std::array<double, 3>& RetSides);
+    // Lines and circles drawn over the triangle, off by default; any combination of the flags.
+    enum Overlay : unsigned {
+        OverlayHeights = 1,
+        OverlayMedians = 2,
+        OverlayBisectors = 4,
+        OverlayIncircle = 8,
+    };
+    // Sets the overlays and draws the triangle on screen again (without the flash) when they change.
+    void SetOverlays(unsigned Flags);
+    unsigned Overlays() const { return OverlayFlags; }
+
     // ---- Reason and worked solution (frmDocument-reason.cpp) ---------------------------------------
     // The worked solution of the current problem in the current unit, lines ended by "\n": the solver's
     // steps and values, and the reason when there is no triangle; one line while too few are given.
     QString WorkedText();
 
 signals:
-    // After every recalculation, switch between the two triangles and change of unit.
+    // After every recalculation, switch between the two triangles and unit switch: what the window
+    // shows has changed (the properties panel and the drawing's overlays follow it).
+    void ResultsShown();
+    // The same moments, for the worked-solution window.
     void SolutionChanged();
 
 public:
@@ -171,6 +190,7 @@ private:
     // frmDocument-drawing.cpp
     void FlashCircle(std::string_view Pattern, std::uint32_t Color);
     void DrawTriangle(int Set);
+    void DrawOverlays(const PuntoCls& A1, const PuntoCls& B1, const PuntoCls& C1);
 
     // frmDocument-accessible.cpp: the names and descriptions that assistive technology reads
     void DescribeControls();
@@ -192,6 +212,10 @@ private:
     bool Unloading = false; // set while the window is being destroyed: no handler runs then
     bool FirstShow = true;  // the creation sequence's focus is given again when the window first shows
     std::chrono::milliseconds FlashPause{50};
+    int ShownSetNumber = 0;
+    unsigned OverlayFlags = 0;
+    std::uint32_t CircleColor = 0; // the outcome circle as the last flash left it
+    int CircleWidth = 1;
 };
 
 } // namespace talmeo
