@@ -34,6 +34,9 @@ QString SolutionPlainText(const frmDocument::ShownSolution& Solution) {
         for (std::int16_t Id = 1; Id <= 8; ++Id)
             Text += ReportElementName(Id) + QLatin1String(" = ") +
                     Solution.Triangles[t][static_cast<std::size_t>(Id)] + QLatin1Char('\n');
+        if (t < Solution.Properties.size())
+            for (const auto& [Name, Value] : Solution.Properties[t])
+                Text += Name + QLatin1String(" = ") + Value + QLatin1Char('\n');
     }
     return Text;
 }
@@ -56,6 +59,17 @@ QString SolutionHtml(const frmDocument::ShownSolution& Solution, const QString& 
             for (const auto& Triangle : Solution.Triangles)
                 Html += QStringLiteral("<td align=\"right\">") +
                         Triangle[static_cast<std::size_t>(Id)].toHtmlEscaped() + QStringLiteral("</td>");
+            Html += QStringLiteral("</tr>\n");
+        }
+        // The properties' rows: every triangle has the same names in the same order.
+        const std::size_t Rows = Solution.Properties.empty() ? 0 : Solution.Properties.front().size();
+        for (std::size_t Row = 0; Row < Rows; ++Row) {
+            Html += QStringLiteral("<tr><th align=\"left\">") +
+                    Solution.Properties.front()[Row].first.toHtmlEscaped() + QStringLiteral("</th>");
+            for (const auto& Properties : Solution.Properties)
+                Html += QStringLiteral("<td align=\"right\">") +
+                        (Row < Properties.size() ? Properties[Row].second.toHtmlEscaped() : QString()) +
+                        QStringLiteral("</td>");
             Html += QStringLiteral("</tr>\n");
         }
         Html += QStringLiteral("</table>\n");

@@ -4,8 +4,10 @@
 //
 //   plain text:  status line, then for each triangle ("1° Triangolo" / "2° Triangolo" over each when
 //                two fit) one "name = text" line per element, a, b, c, Alfa, Beta, Gamma, Superficie,
-//                Perimetro, in the window's unit
-//   HTML:        the status in a paragraph, the elements in a table (one column per triangle)
+//                Perimetro, in the window's unit, then its properties ("ha = 4" ... "s = 6", "tipo = ...")
+//   HTML:        the status in a paragraph, the elements and properties in a table (a column per
+//                triangle)
+//   printed page: the elements only, so that the drawing keeps most of the page
 
 #include "document/frmDocument.h"
 

@@ -101,6 +101,9 @@ public:
     struct ShownSolution {
         QString Status;
         std::vector<std::array<QString, 9>> Triangles;
+        // Beside each triangle, its properties as "name", "text" pairs (ha ... s, then "tipo"), as
+        // talmeo-cli solve --properties names and writes them.
+        std::vector<std::vector<std::pair<QString, QString>>> Properties;
     };
     ShownSolution Solution();
     // What the drawing area shows (inside its frame), to paint at any size.

@@ -81,6 +81,17 @@ TEST_F(DocumentExport, SolutionHoldsEachTriangleInTheShownUnit) {
               QString::fromStdString(NumberText(
                   frmDocumentAccess::Calc(*Doc).GetItem(ElementId::Beta).Misura * 180 / TalmeoPi)));
     EXPECT_NE(Solution.Triangles[0][3], Solution.Triangles[1][3]);
+    // Each triangle's own properties: the semiperimeter is half of its perimeter as shown.
+    ASSERT_EQ(Solution.Properties.size(), 2u);
+    for (std::size_t t = 0; t < 2; ++t) {
+        ASSERT_EQ(Solution.Properties[t].size(), 16u);
+        EXPECT_EQ(Solution.Properties[t][14].first, "s");
+        const ResultSet Set = t == 0 ? ResultSet::First : ResultSet::Second;
+        EXPECT_EQ(Solution.Properties[t][14].second,
+                  QString::fromStdString(NumberText(Doc->GetProblem().Value(Set, ElementId::Perimeter) / 2)));
+        EXPECT_EQ(Solution.Properties[t][15].first, "tipo");
+    }
+    EXPECT_NE(Solution.Properties[0][14].second, Solution.Properties[1][14].second);
 
     Give(*Doc, 1, "1");
     Give(*Doc, 2, "1");
@@ -89,6 +100,7 @@ TEST_F(DocumentExport, SolutionHoldsEachTriangleInTheShownUnit) {
     const frmDocument::ShownSolution None = Doc->Solution();
     EXPECT_EQ(None.Status, "Impossibile costruire triangoli");
     EXPECT_TRUE(None.Triangles.empty());
+    EXPECT_TRUE(None.Properties.empty());
     EXPECT_EQ(SolutionPlainText(None), "Impossibile costruire triangoli\n");
 }
 

@@ -30,6 +30,7 @@ cat >"$work/expected" <<'LIST'
 -rw-r--r-- ./usr/share/metainfo/org.example.talmeo.Talmeo.metainfo.xml
 -rwxr-xr-x ./usr/bin/talmeo
 -rwxr-xr-x ./usr/bin/talmeo-cli
+-rwxr-xr-x ./usr/libexec/talmeo/talmeo-draw
 LIST
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $6 }' | sort >"$work/files"
 if ! diff -u <(sort "$work/expected") "$work/files"; then
@@ -43,18 +44,22 @@ fi
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 names=$(sed 's/ ([^)]*)//g; s/, */\n/g' <<<"$depends")
-for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6; do
+for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6; do
     grep -qxF "$library" <<<"$names" || fail "Depends lacks $library"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = talmeo ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
 
 dpkg-deb -x "$deb" "$work/root"
-for program in talmeo talmeo-cli; do
-    file -b "$work/root/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped"
+for program in bin/talmeo bin/talmeo-cli libexec/talmeo/talmeo-draw; do
+    file -b "$work/root/usr/$program" | grep -q ', stripped' || fail "$program is not stripped"
 done
 answer=$("$work/root/usr/bin/talmeo-cli" solve a=3 b=4 c=5 | head -1)
 [ "$answer" = "E' possibile costruire un solo triangolo" ] || fail "the packaged talmeo-cli answers '$answer'"
+# The packaged talmeo-cli finds its drawing program beside it in the unpacked tree.
+"$work/root/usr/bin/talmeo-cli" draw -o "$work/figure.svg" a=3 b=4 c=5 >/dev/null ||
+    fail "the packaged talmeo-cli draw failed"
+grep -q '<svg' "$work/figure.svg" 2>/dev/null || fail "the packaged talmeo-cli draw wrote no SVG"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/org.example.talmeo.Talmeo.metainfo.xml" >"$work/appstream.log" 2>&1 ||
     { fail "appstreamcli refuses the metainfo"; cat "$work/appstream.log"; }
 grep -q '^Exec=talmeo$' "$work/root/usr/share/applications/talmeo.desktop" || fail "desktop entry Exec"

@@ -96,12 +96,20 @@ TEST_F(TakeAwayTest, CtrlShiftCCopiesTheSolutionAsTextAndHtmlWhileCtrlCInAFieldC
     ASSERT_NE(Data, nullptr);
     EXPECT_EQ(Data->text(), "E' possibile costruire un solo triangolo\n"
                             "a = 100\nb = 100\nc = 100\nAlfa = 66,6666666666667\nBeta = 66,6666666666667\n"
-                            "Gamma = 66,6666666666667\nSuperficie = 4330,12701892219\nPerimetro = 300\n");
+                            "Gamma = 66,6666666666667\nSuperficie = 4330,12701892219\nPerimetro = 300\n"
+                            "ha = 86,6025403784439\nhb = 86,6025403784439\nhc = 86,6025403784439\n"
+                            "ma = 86,6025403784439\nmb = 86,6025403784439\nmc = 86,6025403784439\n"
+                            "ta = 86,6025403784439\ntb = 86,6025403784439\ntc = 86,6025403784439\n"
+                            "r = 28,8675134594813\nR = 57,7350269189626\nra = 86,6025403784439\n"
+                            "rb = 86,6025403784439\nrc = 86,6025403784439\ns = 150\n"
+                            "tipo = equilatero, acutangolo\n");
     ASSERT_TRUE(Data->hasHtml());
     const QString Html = Data->html();
     EXPECT_TRUE(Html.contains("<table"));
     EXPECT_TRUE(
         Html.contains("<tr><th align=\"left\">Superficie</th><td align=\"right\">4330,12701892219</td></tr>"))
+        << Html.toStdString();
+    EXPECT_TRUE(Html.contains("<tr><th align=\"left\">R</th><td align=\"right\">57,7350269189626</td></tr>"))
         << Html.toStdString();
     EXPECT_TRUE(Html.contains("<p>E&#x27;") || Html.contains("<p>E'")) << Html.toStdString();
 }
