@@ -100,15 +100,17 @@ protected:
             }
         }
         if (OracleOutcome != Outcome)
-            Found.Add("outcome", "window " + std::to_string(Outcome) + ", solver " + std::to_string(OracleOutcome),
+            Found.Add("outcome",
+                      "window " + std::to_string(Outcome) + ", solver " + std::to_string(OracleOutcome),
                       Recent);
         if (Doc.StatusBar1->PanelText(1) != StatusFor(Outcome))
-            Found.Add("status text", Doc.StatusBar1->PanelText(1).toStdString() + " for outcome " +
-                                         std::to_string(Outcome),
+            Found.Add("status text",
+                      Doc.StatusBar1->PanelText(1).toStdString() + " for outcome " + std::to_string(Outcome),
                       Recent);
         if (Doc.Check2->isEnabled() != (Outcome == 3))
-            Found.Add("second-triangle box", "enabled " + std::to_string(Doc.Check2->isEnabled()) + " for outcome " +
-                                                 std::to_string(Outcome),
+            Found.Add("second-triangle box",
+                      "enabled " + std::to_string(Doc.Check2->isEnabled()) + " for outcome " +
+                          std::to_string(Outcome),
                       Recent);
 
         TrigCls Trig;
@@ -118,8 +120,9 @@ protected:
             const bool Red = Doc.Text1[Id]->BackColor() == RedColor;
             const bool Valid = ValidText(Id, Text.toStdString(), Unit);
             if (Red == Valid)
-                Found.Add("red field", "field " + std::to_string(Id) + " \"" + Text.toStdString() + "\" red " +
-                                           std::to_string(Red),
+                Found.Add("red field",
+                          "field " + std::to_string(Id) + " \"" + Text.toStdString() + "\" red " +
+                              std::to_string(Red),
                           Recent);
             if (Red && Focus != Doc.Text1[Id])
                 Found.Add("red field without the focus", "field " + std::to_string(Id), Recent);
@@ -127,8 +130,9 @@ protected:
             const bool Marked = Doc.Check1[Id]->Value() == 1;
             const QString Caption = Given[Id] ? QString::number(Slot[Id]) : QString();
             if (Marked != Given[Id] || Doc.Check1[Id]->text() != Caption)
-                Found.Add("marks", "mark " + std::to_string(Id) + " value " + std::to_string(Marked) + " caption \"" +
-                                       Doc.Check1[Id]->text().toStdString() + "\"",
+                Found.Add("marks",
+                          "mark " + std::to_string(Id) + " value " + std::to_string(Marked) + " caption \"" +
+                              Doc.Check1[Id]->text().toStdString() + "\"",
                           Recent);
 
             // Shown values: every field the user is not editing, after an outcome that holds a triangle.
@@ -147,8 +151,9 @@ protected:
             const std::string Expected = NumberText(Value);
             if (Text.toStdString() != Expected)
                 Found.Add(Given[Id] ? "shown given value" : "shown result",
-                          "field " + std::to_string(Id) + " shows \"" + Text.toStdString() + "\", solver \"" + Expected +
-                              "\" (unit " + std::to_string(Unit) + ", outcome " + std::to_string(Outcome) + ")",
+                          "field " + std::to_string(Id) + " shows \"" + Text.toStdString() + "\", solver \"" +
+                              Expected + "\" (unit " + std::to_string(Unit) + ", outcome " +
+                              std::to_string(Outcome) + ")",
                           Recent);
         }
     }
@@ -165,14 +170,20 @@ TEST_F(RandomizedDocumentTest, LongRandomSequencesKeepTheWindowConsistentWithThe
                               ? static_cast<unsigned>(qEnvironmentVariableIntValue("TALMEO_RANDOM_SEED"))
                               : 20261213u;
     std::mt19937 Random(Seed);
-    const auto Pick = [&Random](int Count) { return std::uniform_int_distribution<int>(0, Count - 1)(Random); };
+    const auto Pick = [&Random](int Count) {
+        return std::uniform_int_distribution<int>(0, Count - 1)(Random);
+    };
 
-    static const std::array<const char*, 16> ValidTexts{
-        "3", "4", "5", "10", "100", "2,5", "0,5", "1E3", "7", "12,75", "30", "45", "60", "1,2", "0,001", "150"};
-    static const std::array<const char*, 9> InvalidTexts{"abc", "-3", "0", "1,2,3", "e", ",", "1E", "++2", "999999"};
+    static const std::array<const char*, 16> ValidTexts{"3",   "4",   "5",     "10",    "100", "2,5",
+                                                        "0,5", "1E3", "7",     "12,75", "30",  "45",
+                                                        "60",  "1,2", "0,001", "150"};
+    static const std::array<const char*, 9> InvalidTexts{"abc", "-3", "0",   "1,2,3", "e",
+                                                         ",",   "1E", "++2", "999999"};
     static const std::array<const char*, 14> ActionNames{
-        "type valid", "type invalid", "replace valid", "Tab", "Shift+Tab", "Enter", "Backspace",
-        "Esc", "click field", "click mark", "click unit", "click second-triangle box", "type digit", "replace invalid"};
+        "type valid",  "type invalid",   "replace valid", "Tab",
+        "Shift+Tab",   "Enter",          "Backspace",     "Esc",
+        "click field", "click mark",     "click unit",    "click second-triangle box",
+        "type digit",  "replace invalid"};
 
     std::unique_ptr<frmDocument> Doc = OpenDocument();
     Violations Found;
