@@ -3,7 +3,8 @@
 // and the second-triangle box). After every action the window is checked against the Qt-free solver:
 //   - the solver, given the window's queue of elements, answers the window's outcome;
 //   - each field the user is not editing shows what that solver gives, in the window's unit;
-//   - a field is red exactly when its text is not a valid value, and a red field holds the focus;
+//   - a field is red exactly when its text is not a valid value, and a red field holds the focus and says
+//     why (tooltip and status bar);
 //   - the marks show the queue (caption "1" the most recent), the second-triangle box is enabled exactly
 //     after two triangles, and the status text matches the outcome.
 // TALMEO_RANDOM_ACTIONS sets the number of actions (2,000 by default), TALMEO_RANDOM_SEED the seed.
@@ -103,7 +104,13 @@ protected:
             Found.Add("outcome",
                       "window " + std::to_string(Outcome) + ", solver " + std::to_string(OracleOutcome),
                       Recent);
-        if (Doc.StatusBar1->PanelText(1) != StatusFor(Outcome))
+        // While a field is red the status bar says why; otherwise it states the outcome.
+        QString ExpectedStatus = StatusFor(Outcome);
+        for (std::int16_t Id = 1; Id <= 8; ++Id) {
+            if (Doc.Text1[Id]->BackColor() == RedColor)
+                ExpectedStatus = Doc.InvalidReason(Id);
+        }
+        if (Doc.StatusBar1->PanelText(1) != ExpectedStatus || ExpectedStatus.isEmpty())
             Found.Add("status text",
                       Doc.StatusBar1->PanelText(1).toStdString() + " for outcome " + std::to_string(Outcome),
                       Recent);
@@ -119,17 +126,25 @@ protected:
             const QString Text = Doc.Text1[Id]->text();
             const bool Red = Doc.Text1[Id]->BackColor() == RedColor;
             const bool Valid = ValidText(Id, Text.toStdString(), Unit);
-            if (Red == Valid)
+            // After a failure a unit change rewrites the angle fields from the solver's last result set,
+            // which may hold no valid angle: such a text turns red only when someone tries to commit it.
+            const bool MustJudge = (Outcome >= 1 && Outcome <= 3) || Focus == Doc.Text1[Id] || Red;
+            if (MustJudge && Red == Valid)
                 Found.Add("red field",
                           "field " + std::to_string(Id) + " \"" + Text.toStdString() + "\" red " +
                               std::to_string(Red),
                           Recent);
+            if (Red && Doc.InvalidReason(Id).isEmpty())
+                Found.Add("red field without a reason", "field " + std::to_string(Id), Recent);
             if (Red && Focus != Doc.Text1[Id])
                 Found.Add("red field without the focus", "field " + std::to_string(Id), Recent);
 
             const bool Marked = Doc.Check1[Id]->Value() == 1;
             const QString Caption = Given[Id] ? QString::number(Slot[Id]) : QString();
-            if (Marked != Given[Id] || Doc.Check1[Id]->text() != Caption)
+            // A mark clicked while its field cannot be committed keeps its click until the next commit,
+            // which comes when the focus leaves that field.
+            const bool MarkPending = Focus == Doc.Text1[Id];
+            if (!MarkPending && (Marked != Given[Id] || Doc.Check1[Id]->text() != Caption))
                 Found.Add("marks",
                           "mark " + std::to_string(Id) + " value " + std::to_string(Marked) + " caption \"" +
                               Doc.Check1[Id]->text().toStdString() + "\"",
