@@ -60,8 +60,11 @@ QPointF FormsPictureBox::ToPixels(double X, double Y) const {
 }
 
 void FormsPictureBox::EnsureCanvas() {
-    if (Canvas.size() != size()) {
-        Canvas = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    // The canvas has the screen's pixels: at a scale factor above 1 the drawing is as fine as the screen.
+    const qreal Ratio = devicePixelRatioF();
+    if (Canvas.deviceIndependentSize().toSize() != size() || Canvas.devicePixelRatio() != Ratio) {
+        Canvas = QImage((QSizeF(size()) * Ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        Canvas.setDevicePixelRatio(Ratio);
         Canvas.fill(Back);
     }
 }
@@ -74,8 +77,10 @@ void FormsPictureBox::Cls() {
 
 void FormsPictureBox::Circle(double X, double Y, double Radius, std::uint32_t Color) {
     EnsureCanvas();
-    // Full circles stay crisp (no antialiasing): a thin one keeps its colour instead of turning pale.
+    // At scale 1 full circles stay crisp (no antialiasing): a thin one keeps its exact colour instead of
+    // turning pale. Above it, where the canvas has more pixels than the window, they are antialiased.
     QPainter Painter(&Canvas);
+    Painter.setRenderHint(QPainter::Antialiasing, Canvas.devicePixelRatio() > 1);
     Painter.setPen(QPen(ColorFromBgr(Color), DrawWidth, Qt::SolidLine, Qt::RoundCap));
     const double R = Radius * PixelsPerUnitX();
     Painter.drawEllipse(ToPixels(X, Y), R, R);
