@@ -146,8 +146,8 @@ void frmMain::ApplyPlacement() {
     Placement = KeepOnScreen(Placement, ScreenAreas, TwipsPerPixel());
     // A window larger than its screen would put its status bar out of reach: it fits the available area
     // of the screen that shows most of it.
-    const QRect Wanted(TwipsToPixels(Placement.Left), TwipsToPixels(Placement.Top), TwipsToPixels(Placement.Width),
-                       TwipsToPixels(Placement.Height));
+    const QRect Wanted(TwipsToPixels(Placement.Left), TwipsToPixels(Placement.Top),
+                       TwipsToPixels(Placement.Width), TwipsToPixels(Placement.Height));
     QRect Available;
     int Shown = -1;
     for (const QRect& Area : std::as_const(ScreenAreas)) {
@@ -160,8 +160,8 @@ void frmMain::ApplyPlacement() {
     }
     Placement_ = FitToScreen(Placement, Available, TwipsPerPixel());
     FittedToScreen_ = Placement_.Width != Placement.Width || Placement_.Height != Placement.Height;
-    PlacedOuter_ = QRect(TwipsToPixels(Placement_.Left), TwipsToPixels(Placement_.Top), TwipsToPixels(Placement_.Width),
-                         TwipsToPixels(Placement_.Height));
+    PlacedOuter_ = QRect(TwipsToPixels(Placement_.Left), TwipsToPixels(Placement_.Top),
+                         TwipsToPixels(Placement_.Width), TwipsToPixels(Placement_.Height));
     NormalOuter_ = PlacedOuter_;
     NormalOuterSettle_ = new QTimer(this);
     NormalOuterSettle_->setSingleShot(true);
@@ -263,8 +263,8 @@ void frmMain::Form_Unload() {
     const auto InTwips = [this](const QRect& Outer) {
         if (Outer == PlacedOuter_)
             return Placement_;
-        return MainWindowPlacement{PixelsToTwips(Outer.x()), PixelsToTwips(Outer.y()), PixelsToTwips(Outer.width()),
-                                   PixelsToTwips(Outer.height())};
+        return MainWindowPlacement{PixelsToTwips(Outer.x()), PixelsToTwips(Outer.y()),
+                                   PixelsToTwips(Outer.width()), PixelsToTwips(Outer.height())};
     };
     SaveMainWindowPlacement(InTwips(frameGeometry()));
     MainWindowState State;

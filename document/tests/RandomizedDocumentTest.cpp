@@ -54,7 +54,7 @@ protected:
 
     // Is Text a value the window accepts for element Id in Unit (a number, an angle below a half turn,
     // above zero)?
-    static bool ValidText(std::int16_t Id, const std::string& Text, std::int16_t Unit) {
+    static bool ValidText(std::int16_t Id, const std::string& Text, AngleUnit Unit) {
         TrigCls Trig;
         double Value = 0;
         bool Valid = false;
@@ -82,9 +82,9 @@ protected:
     }
 
     void Check(frmDocument& Doc, Violations& Found, const std::deque<std::string>& Recent) {
-        const std::int16_t Unit = Doc.GetAngleUnit();
+        const AngleUnit Unit = Doc.GetAngleUnit();
         const std::int16_t Outcome = Doc.GetLastOutcome();
-        TriangCalcCls& Calc = frmDocumentAccess::Calc(Doc);
+        const TriangCalcCls& Calc = frmDocumentAccess::Calc(Doc);
         QWidget* Focus = Focused();
 
         // The solver, given the same queue (oldest first), answers the same outcome.
@@ -94,10 +94,10 @@ protected:
         std::array<int, 9> Slot{};
         for (std::int16_t Index = 3; Index >= 1; --Index) {
             const TrigItemCls Item = Calc.GetCodaItem(Index);
-            if (Item.Id > 0) {
+            if (Item.Id != ElementId::Empty) {
                 OracleOutcome = Oracle.CalcWithThis(Item, Unit);
-                Given[Item.Id] = true;
-                Slot[Item.Id] = Index;
+                Given[ElementIndex(Item.Id)] = true;
+                Slot[ElementIndex(Item.Id)] = Index;
             }
         }
         if (OracleOutcome != Outcome)
@@ -155,9 +155,10 @@ protected:
                 continue;
             double Value = 0;
             if (Id <= 6) {
-                Value = SetB ? Oracle.GetItemB(Id).Misura : Oracle.GetItem(Id).Misura;
+                Value = SetB ? Oracle.GetItemB(ElementOfCode(Id)).Misura
+                             : Oracle.GetItem(ElementOfCode(Id)).Misura;
                 if (IsAngle(Id))
-                    Value = Trig.Angle1ToAngle2(AngleRad, Unit, Value);
+                    Value = Trig.Angle1ToAngle2(AngleUnit::Rad, Unit, Value);
             } else if (Id == 7) {
                 Value = SetB ? Oracle.GetSuperfB() : Oracle.GetSuperf();
             } else {
@@ -167,7 +168,7 @@ protected:
             if (Text.toStdString() != Expected)
                 Found.Add(Given[Id] ? "shown given value" : "shown result",
                           "field " + std::to_string(Id) + " shows \"" + Text.toStdString() + "\", solver \"" +
-                              Expected + "\" (unit " + std::to_string(Unit) + ", outcome " +
+                              Expected + "\" (unit " + std::to_string(static_cast<int>(Unit)) + ", outcome " +
                               std::to_string(Outcome) + ")",
                           Recent);
         }

@@ -30,7 +30,7 @@ TEST_F(DocumentRealUse, AUnitCaptionSelectsItsUnitLikeItsButton) {
     for (int Unit : {0, 3, 1, 2}) {
         Click(Doc->Label3[static_cast<std::size_t>(Unit)]);
         EXPECT_TRUE(Doc->Option1->Button(Unit)->isChecked()) << Unit;
-        EXPECT_EQ(Doc->GetAngleUnit(), Unit);
+        EXPECT_EQ(static_cast<int>(Doc->GetAngleUnit()), Unit);
     }
     EXPECT_EQ(Doc->Text1[4]->text(), QStringLiteral("66,6666666666667")) << "back in Grad";
     EXPECT_EQ(Doc->Label3[0]->geometry(), CaptionPlace);
@@ -122,7 +122,7 @@ TEST_F(DocumentRealUse, MovingTheFocusThroughUntouchedFieldsChangesNothing) {
     for (const std::int16_t Id : std::initializer_list<std::int16_t>{4, 5, 6})
         Click(Doc->Text1[Id]);
     Click(Doc->Check1[1]);
-    ASSERT_EQ(frmDocumentAccess::Calc(*Doc).GetCodaItem(2).Id, 6) << "Gamma was committed";
+    ASSERT_EQ(ElementIndex(frmDocumentAccess::Calc(*Doc).GetCodaItem(2).Id), 6u) << "Gamma was committed";
     QStringList After;
     for (std::int16_t Id = 1; Id <= 8; ++Id)
         After << Doc->Text1[Id]->text();
@@ -135,7 +135,7 @@ TEST_F(DocumentRealUse, MovingTheFocusThroughUntouchedFieldsChangesNothing) {
     Type(QStringLiteral("66,6666666666667"));
     Key(Qt::Key_Return);
     EXPECT_EQ(Doc->Text1[4]->text(), QStringLiteral("66,6666666666667"));
-    EXPECT_EQ(frmDocumentAccess::Calc(*Doc).GetCodaItem(1).Id, 4);
+    EXPECT_EQ(ElementIndex(frmDocumentAccess::Calc(*Doc).GetCodaItem(1).Id), 4u);
 }
 
 } // namespace
