@@ -2,6 +2,7 @@
 #include "cli/Explain.h"
 
 #include "solver/TriangCalcCls.h"
+#include "solver/WorkedSolution.h"
 #include "trig/TrigCls.h"
 
 #include <string>
@@ -43,6 +44,12 @@ constexpr std::string_view InRadians = " (angoli in radianti)";
 const std::string NotAvailable = "Soluzione commentata non disponibile per questi elementi dati.\n";
 const std::string NoTriangle = "Soluzione commentata non disponibile: i dati non formano un triangolo.\n";
 
+// The library's worked solution, for the cases beyond the three with a worked text of their own.
+std::string WorkedSolutionOrNone(const std::array<TrigItemCls, 3>& Given, AngleUnit Unit) {
+    const std::string Text = WorkedSolution(Given, Unit);
+    return Text.empty() ? NotAvailable : TerminalLines(Text);
+}
+
 } // namespace
 
 std::string ExplainGiven(const std::array<TrigItemCls, 3>& Given, AngleUnit Unit) {
@@ -56,7 +63,7 @@ std::string ExplainGiven(const std::array<TrigItemCls, 3>& Given, AngleUnit Unit
         else if (IsAngle(item.Id))
             angles[nAngles++] = item;
         else
-            return NotAvailable; // area, perimeter or an empty slot
+            return WorkedSolutionOrNone(Given, Unit); // area, perimeter or an empty slot
     }
     // At most three sides, in the order of their ids (a plain insertion: std::sort on this tiny range
     // draws a false array-bounds warning from GCC 12 at -O2).
@@ -75,7 +82,7 @@ std::string ExplainGiven(const std::array<TrigItemCls, 3>& Given, AngleUnit Unit
         // Two sides with the angle between them: the angle opposite the third side.
         const auto third = static_cast<ElementId>(6 - ElementCode(sides[0].Id) - ElementCode(sides[1].Id));
         if (angles[0].Id != OppositeAngle(third))
-            return NotAvailable;
+            return WorkedSolutionOrNone(Given, Unit); // the angle is opposite one of the sides
         if (!solver.StudyTalmeo2Lat1AngComp(Unit, sides[0].Misura, sides[1].Misura, angles[0].Misura, nullptr,
                                             nullptr, nullptr, nullptr, &text))
             return NoTriangle;

@@ -4,7 +4,7 @@
 // How data flows through it: the three given elements (as the solver's queue holds them: Id and Misura,
 // angles in radians) and the angle unit of the command go in; the case is recognised from the element ids
 // and solved once more by the solver's derivation-text routines, whose text (CR LF lines) comes back as
-// plain "\n" lines. Cases without a worked solution give one line saying so.
+// plain "\n" lines.
 
 #include "solver/TrigItemCls.h"
 #include "trig/AngleUnit.h"
@@ -19,9 +19,10 @@ class TriangCalcCls;
 
 namespace talmeo::cli {
 
-// The worked solution for the given elements, angles in unit Unit where the routine takes a
-// unit. Three sides, two sides with the angle between them, or a side with two angles have one; for any
-// other three elements the text is a single line saying that none is available.
+// The worked solution for the given elements, angles in unit Unit where the routine takes a unit. Three
+// sides, two sides with the angle between them, or a side with two angles have the solver's own worked
+// texts; every other case has the library's worked solution (WorkedSolution), which ends with the reason
+// when there is no triangle. Elements that are not three of a case give a single line saying so.
 std::string ExplainGiven(const std::array<TrigItemCls, 3>& Given, AngleUnit Unit);
 
 // The same for the three elements in Solver's queue (slots 1 to 3).

@@ -22,7 +22,7 @@ bool IsBlank(char Ch) {
 }
 
 // One problem per line: NAME=VALUE words split at blanks; blank lines and # lines are skipped.
-void SolveJsonLines(const BatchChunk& Chunk, AngleUnit Unit, BatchChunkOutput& Output) {
+void SolveJsonLines(const BatchChunk& Chunk, AngleUnit Unit, bool WithReason, BatchChunkOutput& Output) {
     const std::string_view input = Chunk.Input;
     std::vector<std::string_view> tokens;
     std::string why;
@@ -56,7 +56,7 @@ void SolveJsonLines(const BatchChunk& Chunk, AngleUnit Unit, BatchChunkOutput& O
         }
         if (!any || comment)
             continue;
-        if (!SolveTokens(tokens, Unit, answer, why)) {
+        if (!SolveTokens(tokens, Unit, WithReason, answer, why)) {
             Output.Out += nlohmann::ordered_json{{"error", why}}.dump();
             Output.Failed = true;
         } else {
@@ -147,7 +147,7 @@ void SolveCsvRows(const BatchChunk& Chunk, const CsvColumns& Columns, const Batc
         }
         for (const std::string& token : given)
             tokens.push_back(token);
-        if (!why.empty() || !SolveTokens(tokens, Settings.Unit, answer, why)) {
+        if (!why.empty() || !SolveTokens(tokens, Settings.Unit, false, answer, why)) {
             AppendNumber(Output.Out, row);
             Output.Out += ",,,,,,,,,,,";
             AppendCsvField(Output.Out, why);
@@ -186,9 +186,10 @@ int RunSolveBatch(const BatchSettings& Settings, std::FILE* In, std::FILE* Out, 
     if (Settings.Format == BatchFormat::JsonLines) {
         options.RecordEnd = LineEnd;
         const AngleUnit unit = Settings.Unit;
+        const bool reason = Settings.Reason;
         return RunBatchPipeline(In, "", Out, Err, options,
-                                [unit](const BatchChunk& Chunk, BatchChunkOutput& Output) {
-                                    SolveJsonLines(Chunk, unit, Output);
+                                [unit, reason](const BatchChunk& Chunk, BatchChunkOutput& Output) {
+                                    SolveJsonLines(Chunk, unit, reason, Output);
                                 })
                    ? 0
                    : 1;

@@ -10,11 +10,13 @@
 // IsGivenElementName), so that a batch answers exactly as `talmeo-cli solve` does.
 
 #include "solver/Outcome.h"
+#include "solver/TriangleReasons.h"
 #include "trig/AngleUnit.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +28,7 @@ struct BatchAnswer {
     Outcome Result = Outcome::InsufficientData;
     std::array<std::array<double, 9>, 2> Triangles{}; // index = element id; Count of them in use
     std::size_t Count = 0;
+    std::optional<NoTriangleReason> Reason; // no triangle, when the reason was asked for
 };
 
 // ---- Supplied by the solve command (SolveCommands.cpp) ----------------------------------------------
@@ -33,9 +36,10 @@ struct BatchAnswer {
 // perimetro, in any case).
 bool IsGivenElementName(std::string_view Name);
 // Gives the NAME=VALUE tokens in order to one fresh problem, as the window's fields commit them, and
-// collects its answer; false, with Why filled in, at the first token that is not an element's value.
-bool SolveTokens(std::span<const std::string_view> Tokens, AngleUnit Unit, BatchAnswer& Answer,
-                 std::string& Why);
+// collects its answer (with the reason for no triangle when WithReason); false, with Why filled in, at the
+// first token that is not an element's value.
+bool SolveTokens(std::span<const std::string_view> Tokens, AngleUnit Unit, bool WithReason,
+                 BatchAnswer& Answer, std::string& Why);
 // Appends the answer's JSON object (the form of solve --json, without a line break) to Out.
 void AppendJsonAnswer(std::string& Out, const BatchAnswer& Answer, AngleUnit Unit);
 
@@ -45,7 +49,8 @@ enum class BatchFormat : std::int16_t { JsonLines, Csv };
 struct BatchSettings {
     AngleUnit Unit = AngleUnit::Deg;
     BatchFormat Format = BatchFormat::JsonLines;
-    bool Texts = false; // CSV: number texts instead of values
+    bool Texts = false;  // CSV: number texts instead of values
+    bool Reason = false; // JSON lines: the reason for no triangle
     unsigned Jobs = 1;
 };
 

@@ -9,6 +9,7 @@
 #include "solver/ElementId.h"
 #include "solver/Outcome.h"
 #include "solver/TriangleProblem.h"
+#include "solver/TriangleReasons.h"
 #include "trig/AngleUnit.h"
 #include "trig/Check.h"
 #include "trig/NumberText.h"
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,9 +39,11 @@ namespace {
 using Solution = BatchAnswer;
 
 // The result sets that an outcome reports, in order.
-Solution Collect(const TriangleProblem& Problem) {
+Solution Collect(const TriangleProblem& Problem, bool WithReason = false) {
     Solution s;
     s.Result = Problem.LastOutcome();
+    if (WithReason && s.Result == Outcome::None)
+        s.Reason = ReasonForNoTriangle(Problem.Solver(), Problem.Unit());
     const auto Add = [&](ResultSet Set) {
         auto& Values = s.Triangles[s.Count++];
         for (ElementId Id : AllElements)
@@ -81,6 +85,36 @@ bool GiveToken(TriangleProblem& Problem, std::string_view Token, std::string& Wh
         return false;
     }
     return true;
+}
+
+// A JSON number that reads back as the same double (null for a value JSON cannot hold).
+void AppendJsonNumber(std::string& Out, double Value) {
+    if (!std::isfinite(Value)) {
+        Out += "null"; // JSON has no infinity
+        return;
+    }
+    char Buffer[32];
+    const auto End = std::to_chars(Buffer, Buffer + sizeof Buffer, Value).ptr;
+    const std::string_view Digits(Buffer, static_cast<std::size_t>(End - Buffer));
+    Out += Digits;
+    if (Digits.find_first_of(".e") == std::string_view::npos)
+        Out += ".0"; // a JSON number that reads as a floating value, as the JSON library writes it
+}
+
+// ,"reason":{"code":"...","text":"...","limit":{"text":"...","value":...}} (limit only where one exists).
+void AppendJsonReason(std::string& Out, const NoTriangleReason& Reason) {
+    Out += ",\"reason\":{\"code\":";
+    Out += nlohmann::json(std::string(ReasonCodeName(Reason.Code))).dump();
+    Out += ",\"text\":";
+    Out += nlohmann::json(Reason.Text).dump();
+    if (Reason.HasLimit) {
+        Out += ",\"limit\":{\"text\":";
+        Out += nlohmann::json(NumberText(Reason.Limit)).dump();
+        Out += ",\"value\":";
+        AppendJsonNumber(Out, Reason.Limit);
+        Out += '}';
+    }
+    Out += '}';
 }
 
 // The JSON object of one problem, appended to Out. The shape is fixed, so it is written straight into
@@ -146,13 +180,20 @@ void AppendJson(std::string& Out, const Solution& s, AngleUnit Unit) {
         }
         *p++ = '}';
     }
-    put("]}");
+    put("]");
     Out.append(Buffer.data(), static_cast<std::size_t>(p - Buffer.data()));
+    if (s.Reason)
+        AppendJsonReason(Out, *s.Reason);
+    Out += '}';
 }
 
 void WritePlain(const Solution& s) {
     std::string Out(OutcomeStatusText(s.Result));
     Out += '\n';
+    if (s.Reason) {
+        Out += s.Reason->Text;
+        Out += '\n';
+    }
     const bool Numbered = s.Count > 1;
     for (std::size_t t = 0; t < s.Count; ++t) {
         if (Numbered)
@@ -175,6 +216,7 @@ struct SolveOptions {
     bool Texts = false;
     unsigned Jobs = 0; // 0: one per processor
     bool Explain = false;
+    bool Reason = false;
     std::vector<std::string> Pairs;
 };
 
@@ -206,8 +248,14 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         "N.\n"
         "Exit status: 0 when every problem was well formed, 1 when a batch line was malformed, 2 for a\n"
         "usage error.\n"
-        "--explain adds, after the solution, its worked solution (in Italian) for three sides, two sides\n"
-        "with the angle between them, or a side with two angles; other cases get one line saying so.");
+        "--explain adds, after the solution, its worked solution (in Italian), for every case: each step\n"
+        "with the numbers the solver used; for the three cases solved by a search, the method and where it\n"
+        "ended; when there is no triangle, the steps up to the failure and the reason.\n"
+        "--reason adds, when there is no triangle, the reason (in Italian) on the line after the status;\n"
+        "with --json or --batch the object gains \"reason\": {\"code\": \"...\", \"text\": \"...\",\n"
+        "\"limit\": {\"text\": \"...\", \"value\": ...}}, the limit only where the data have one. Codes:\n"
+        "angles_too_large, triangle_inequality, side_too_short, area_too_large, perimeter_too_small,\n"
+        "perimeter_too_large, out_of_range, other.");
     Solve->add_option("--unit", Options->Unit, "Angle unit: deg, dms, grad or rad (default deg)")
         ->check(CLI::IsMember(UnitCliNames(), CLI::ignore_case));
     Solve->add_flag("--json", Options->Json, "Write the result as one JSON object");
@@ -226,6 +274,7 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
     Solve->add_flag("--explain", Options->Explain, "Also write the worked solution (plain output only)")
         ->excludes(Solve->get_option("--json"))
         ->excludes(Solve->get_option("--batch"));
+    Solve->add_flag("--reason", Options->Reason, "When there is no triangle, also write why (and the limit)");
     Solve->add_option("elements", Options->Pairs, "The given elements, NAME=VALUE");
     Solve->callback([Options, &State]() {
         const AngleUnit Unit = AngleUnitFromName(Options->Unit).value_or(AngleUnit::Deg);
@@ -243,6 +292,7 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
             if (Settings.Texts && Settings.Format != BatchFormat::Csv)
                 throw UsageError{
                     "solve: --texts goes with --batch --format csv (JSON lines hold the texts already)"};
+            Settings.Reason = Options->Reason;
             Settings.Jobs = Options->Jobs > 0 ? Options->Jobs : DefaultBatchJobs();
             State.ExitCode = RunSolveBatch(Settings);
             return;
@@ -255,7 +305,7 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
             if (!GiveToken(Problem, Pair, Why))
                 throw UsageError{"solve: " + Why};
         }
-        const Solution Result = Collect(Problem);
+        const Solution Result = Collect(Problem, Options->Reason);
         if (Options->Json) {
             std::string Text;
             AppendJson(Text, Result, Unit);
@@ -278,13 +328,13 @@ bool IsGivenElementName(std::string_view Name) {
     return ElementIdFromCliName(Name).has_value();
 }
 
-bool SolveTokens(std::span<const std::string_view> Tokens, AngleUnit Unit, BatchAnswer& Answer,
-                 std::string& Why) {
+bool SolveTokens(std::span<const std::string_view> Tokens, AngleUnit Unit, bool WithReason,
+                 BatchAnswer& Answer, std::string& Why) {
     TriangleProblem Problem(Unit);
     for (std::string_view Token : Tokens)
         if (!GiveToken(Problem, Token, Why))
             return false;
-    Answer = Collect(Problem);
+    Answer = Collect(Problem, WithReason);
     return true;
 }
 

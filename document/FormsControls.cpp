@@ -19,20 +19,51 @@ void FormsFocusTrap::focusInEvent(QFocusEvent* Event) {
         OnGotFocus();
 }
 
-FormsStatusBar::FormsStatusBar(QWidget* Parent) : QStatusBar(Parent), Panel1(new QLabel(this)) {
+FormsStatusBar::FormsStatusBar(QWidget* Parent)
+    : QStatusBar(Parent), Panel1(new QLabel(this)), Panel2(new QLabel(this)) {
     setSizeGripEnabled(false);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel2->setObjectName(QStringLiteral("StatusBar1Panel2"));
+    Panel2->hide(); // joins the bar when it gets a text
     addWidget(Panel1, 1);
 }
 
+QLabel* FormsStatusBar::Panel(int Index) const {
+    TALMEO_CHECK(Index == 1 || Index == 2, "the status bar has two panels");
+    return Index == 1 ? Panel1 : Panel2;
+}
+
 QString FormsStatusBar::PanelText(int Index) const {
-    TALMEO_CHECK(Index == 1, "the status bar has one panel");
-    return Panel1->text();
+    return Panel(Index)->text();
 }
 
 void FormsStatusBar::SetPanelText(int Index, const QString& Text) {
-    TALMEO_CHECK(Index == 1, "the status bar has one panel");
-    Panel1->setText(Text);
+    Panel(Index)->setText(Text);
+    if (Index != 2)
+        return;
+    // Panel 1 fills the bar alone; beside a second panel it keeps the width of its text.
+    const bool Second = !Text.isEmpty();
+    if (Second == Panel2->isVisibleTo(this))
+        return;
+    removeWidget(Panel1);
+    removeWidget(Panel2);
+    addWidget(Panel1, Second ? 0 : 1);
+    Panel1->show();
+    if (Second) {
+        addWidget(Panel2, 1);
+        Panel2->show();
+    } else {
+        Panel2->hide();
+    }
+}
+
+QString FormsStatusBar::PanelToolTip(int Index) const {
+    return Panel(Index)->toolTip();
+}
+
+void FormsStatusBar::SetPanelToolTip(int Index, const QString& Text) {
+    Panel(Index)->setToolTip(Text);
 }
 
 } // namespace talmeo

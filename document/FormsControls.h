@@ -27,12 +27,18 @@ class FormsStatusBar : public QStatusBar {
     Q_OBJECT
 public:
     explicit FormsStatusBar(QWidget* Parent);
-    // The text of panel Index; only panel 1 exists (any other index stops the program).
+    // The text of panel Index, 1 or 2 (any other index stops the program). Panel 1 fills the bar while
+    // panel 2 is empty; a panel 2 with text is shown beside panel 1, which then keeps its own width.
     QString PanelText(int Index) const;
     void SetPanelText(int Index, const QString& Text);
+    // The tooltip of panel Index, 1 or 2.
+    QString PanelToolTip(int Index) const;
+    void SetPanelToolTip(int Index, const QString& Text);
 
 private:
+    QLabel* Panel(int Index) const;
     QLabel* Panel1;
+    QLabel* Panel2;
 };
 
 } // namespace talmeo

@@ -268,6 +268,8 @@ void frmDocument::CalcWithText(std::int16_t Id) {
         Check2->setEnabled(true);
     DescribeOutcome();
     DimStaleFields(Result == Outcome::None || Result == Outcome::InsufficientData);
+    ShowReason();
+    emit SolutionChanged();
 }
 
 void frmDocument::SetOutcomeStatus(const QString& Text) {
@@ -383,6 +385,7 @@ void frmDocument::Check2_Click() {
     else
         OutItems();
     DescribeOutcome();
+    emit SolutionChanged();
 }
 
 void frmDocument::Option1_Click(int Index) {
@@ -393,6 +396,8 @@ void frmDocument::Option1_Click(int Index) {
     WriteAngleFields(Check2->Value() == 1 || Problem().LastOutcome() == Outcome::SecondSetOnly);
     for (std::int16_t Id = 4; Id <= 6; ++Id)
         DescribeField(Id);
+    ShowReason(); // its angles are written in the unit
+    emit SolutionChanged();
     if (FocusIndex >= 1 && FocusIndex <= 8)
         Check1[FocusIndex]->setFocus();
 }

@@ -103,6 +103,15 @@ public:
     // The same text is the field's tooltip, and the status bar's while the field is red.
     QString InvalidReason(std::int16_t Id) const;
 
+    // ---- Reason and worked solution (frmDocument-reason.cpp) ---------------------------------------
+    // The worked solution of the current problem in the current unit, lines ended by "\n": the solver's
+    // steps and values, and the reason when there is no triangle; one line while too few are given.
+    QString WorkedText();
+
+signals:
+    // After every recalculation, switch between the two triangles and change of unit.
+    void SolutionChanged();
+
 protected:
     void showEvent(QShowEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -153,6 +162,9 @@ private:
     // frmDocument-results.cpp
     void OutSet(bool SetB);
     void ReportsOf(bool SetB);
+
+    // frmDocument-reason.cpp: the reason for no triangle beside the status text (panel 2 and tooltips)
+    void ShowReason();
 
     // frmDocument-drawing.cpp
     void FlashCircle(std::string_view Pattern, std::uint32_t Color);

@@ -10,12 +10,13 @@
 //
 // The operations keep no state: they are static, and no object is needed.
 
+#include "trig/Export.h"
 #include "trig/PolarCls.h"
 #include "trig/PuntoCls.h"
 
 namespace talmeo {
 
-class GeoCls {
+class TALMEO_EXPORT GeoCls {
 public:
     // The Earth's radius at latitude NewParall, in nautical miles (linear from pole to equator).
     static double RaggioTerra(double NewParall);

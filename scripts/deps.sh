@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl1-mesa-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
+  python3 python3-dev pybind11-dev python3-pytest doxygen
   xvfb xauth locales
   dpkg-dev file man-db groff lintian appstream
   at-spi2-core python3-pyatspi dbus-x11

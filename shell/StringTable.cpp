@@ -40,6 +40,9 @@ constexpr std::array StringEntries{
     StringEntry{1075,
                 "TALMEO è una calcolatrice di triangoli. Si presenta al pubblico come la soluzione per i "
                 "problemi di trigonometria. E' più semplice da usare di una comune calcolatrice !"},
+    StringEntry{2050, "S&volgimento"},
+    StringEntry{2051, "Svolgimento"},
+    StringEntry{2052, "Nessun triangolo aperto."},
 };
 
 static_assert(std::ranges::is_sorted(StringEntries, {}, &StringEntry::Number));

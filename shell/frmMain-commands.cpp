@@ -1,6 +1,8 @@
 // frmMain's menu commands and the arranging of its document windows.
+#include "document/frmDocument.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
+#include "shell/frmSvolgimento.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -37,6 +39,23 @@ void frmMain::mnuFileExit_Click() {
 void frmMain::mnuViewStatusBar_Click() {
     // The checkable entry has already inverted its mark when this runs.
     sbStatusBar->setVisible(mnuViewStatusBar->isChecked());
+}
+
+void frmMain::mnuViewSvolgimento_Click() {
+    if (!Svolgimento_)
+        Svolgimento_ = new frmSvolgimento(this);
+    FollowActiveDocument();
+    Svolgimento_->show();
+    Svolgimento_->raise();
+    Svolgimento_->activateWindow();
+}
+
+void frmMain::FollowActiveDocument() {
+    if (!Svolgimento_)
+        return;
+    // The area's current child stays the last active one while another top-level window is active.
+    QMdiSubWindow* Child = ActiveDocument();
+    Svolgimento_->Follow(Child != nullptr ? qobject_cast<frmDocument*>(Child->widget()) : nullptr);
 }
 
 void frmMain::mnuWindowCascade_Click() {

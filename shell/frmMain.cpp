@@ -5,6 +5,7 @@
 #include "document/frmDocument.h"
 #include "shell/ApplicationInfo.h"
 #include "shell/ApplyResourceStrings.h"
+#include "shell/frmSvolgimento.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -108,6 +109,7 @@ void frmMain::BuildMenus() {
     mnuViewStatusBar = AddEntry(mnuView, "mnuViewStatusBar", "1021");
     mnuViewStatusBar->setCheckable(true);
     mnuViewStatusBar->setChecked(true);
+    mnuViewSvolgimento = AddEntry(mnuView, "mnuViewSvolgimento", "2050");
 
     mnuWindow = AddMenu(Bar, "mnuWindow", "1025");
     mnuWindowNewWindow = AddEntry(mnuWindow, "mnuWindowNewWindow", "1026");
@@ -123,6 +125,8 @@ void frmMain::BuildMenus() {
     connect(mnuFileClose, &QAction::triggered, this, &frmMain::mnuFileClose_Click);
     connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
     connect(mnuViewStatusBar, &QAction::triggered, this, &frmMain::mnuViewStatusBar_Click);
+    connect(mnuViewSvolgimento, &QAction::triggered, this, &frmMain::mnuViewSvolgimento_Click);
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, &frmMain::FollowActiveDocument);
     connect(mnuWindowNewWindow, &QAction::triggered, this, &frmMain::mnuWindowNewWindow_Click);
     connect(mnuWindowCascade, &QAction::triggered, this, &frmMain::mnuWindowCascade_Click);
     connect(mnuWindowTileVertical, &QAction::triggered, this, &frmMain::mnuWindowTileVertical_Click);

@@ -14,6 +14,7 @@
 #include "shell/MainWindowSettings.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <cstdint>
 
@@ -26,6 +27,8 @@ class QStatusBar;
 class QTimer;
 
 namespace talmeo {
+
+class frmSvolgimento;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -58,6 +61,7 @@ public:
     QAction* mnuFileExit = nullptr;
     QMenu* mnuView = nullptr;
     QAction* mnuViewStatusBar = nullptr;
+    QAction* mnuViewSvolgimento = nullptr; // opens frmSvolgimento
     QMenu* mnuWindow = nullptr;
     QAction* mnuWindowNewWindow = nullptr;
     QAction* mnuWindowCascade = nullptr;
@@ -79,6 +83,9 @@ private:
     void mnuFileClose_Click();
     void mnuFileExit_Click();
     void mnuViewStatusBar_Click();
+    void mnuViewSvolgimento_Click();
+    // The worked solution's window follows the active document window.
+    void FollowActiveDocument();
     void mnuWindowNewWindow_Click();
     void mnuWindowCascade_Click();
     void mnuWindowTileVertical_Click();
@@ -108,6 +115,7 @@ private:
     QRect NormalOuter_;              // the outer edges in the normal (neither maximised nor minimised) state
     QTimer* NormalOuterSettle_ = nullptr;
     QList<QAction*> WindowListEntries_;
+    QPointer<frmSvolgimento> Svolgimento_; // created the first time it is asked for
 };
 
 } // namespace talmeo

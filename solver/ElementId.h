@@ -7,6 +7,7 @@
 // caption or command-line name. Side k lies opposite angle k + 3.
 
 #include "trig/Check.h"
+#include "trig/Export.h"
 
 #include <array>
 #include <cstddef>
@@ -29,8 +30,9 @@ enum class ElementId : std::int16_t {
     Perimeter = 8,
 };
 
+// The names of one element.
 struct ElementName {
-    ElementId Id;
+    ElementId Id;              // the element
     std::string_view Caption;  // the element's Italian name, as the solver's records and texts carry it
     std::string_view CliName;  // talmeo-cli's NAME and plain-output name
     std::string_view CliAlias; // a second NAME talmeo-cli accepts (empty when none)
@@ -58,7 +60,8 @@ inline constexpr std::array<ElementId, 8> AllElements = {
 constexpr std::int16_t ElementCode(ElementId Id) {
     return static_cast<std::int16_t>(Id);
 }
-// True for the ids 1..8.
+// True for the ids 1..8 (an element), 1..3 (a side), 4..6 (an angle).
+// @{
 constexpr bool IsElement(ElementId Id) {
     return ElementCode(Id) >= 1 && ElementCode(Id) <= 8;
 }
@@ -68,6 +71,7 @@ constexpr bool IsSide(ElementId Id) {
 constexpr bool IsAngle(ElementId Id) {
     return ElementCode(Id) >= 4 && ElementCode(Id) <= 6;
 }
+// @}
 // The id as an index 1..8 into arrays indexed by id; any other id stops the program.
 inline std::size_t ElementIndex(ElementId Id) {
     TALMEO_CHECK(IsElement(Id), "element id outside 1..8");
@@ -79,22 +83,26 @@ inline ElementId ElementOfCode(int Code) {
     return static_cast<ElementId>(Code);
 }
 // The angle opposite side k (a -> Alfa, ...), and the side opposite an angle.
+// @{
 constexpr ElementId OppositeAngle(ElementId Side) {
     return static_cast<ElementId>(ElementCode(Side) + 3);
 }
 constexpr ElementId OppositeSide(ElementId Angle) {
     return static_cast<ElementId>(ElementCode(Angle) - 3);
 }
+// @}
 
+// The names of element Id (1..8; any other id stops the program).
 inline const ElementName& NamesOf(ElementId Id) {
     return ElementNames[ElementIndex(Id) - 1];
 }
+// The element's Italian name (a, Alfa, Superficie, ...).
 inline std::string_view ElementCaption(ElementId Id) {
     return NamesOf(Id).Caption;
 }
 
 // The element that talmeo-cli's NAME stands for (its command-line name or alias, in any case), or
 // nothing.
-std::optional<ElementId> ElementIdFromCliName(std::string_view Name);
+TALMEO_EXPORT std::optional<ElementId> ElementIdFromCliName(std::string_view Name);
 
 } // namespace talmeo

@@ -14,6 +14,7 @@
 
 namespace talmeo {
 
+// What a calculation found; the codes are the solver's 16-bit outcome codes.
 enum class Outcome : std::int16_t {
     InsufficientData = -1, // fewer than three different elements given
     None = 0,              // no triangle
@@ -27,6 +28,7 @@ inline constexpr std::array<std::string_view, 5> OutcomeStatusTexts = {
     "Dati insufficienti", "Impossibile costruire triangoli", "E' possibile costruire un solo triangolo",
     "E' possibile costruire un solo triangolo", "E' possibile costruire due triangoli"};
 
+// The outcome's code -1..3.
 constexpr std::int16_t OutcomeCode(Outcome Value) {
     return static_cast<std::int16_t>(Value);
 }
@@ -35,17 +37,20 @@ inline Outcome OutcomeOfCode(std::int16_t Code) {
     TALMEO_CHECK(Code >= -1 && Code <= 3, "outcome code outside -1..3");
     return static_cast<Outcome>(Code);
 }
+// The status text of the outcome, as the window's status bar and talmeo-cli show it.
 inline std::string_view OutcomeStatusText(Outcome Value) {
     const auto Code = OutcomeCode(Value);
     TALMEO_CHECK(Code >= -1 && Code <= 3, "outcome code outside -1..3");
     return OutcomeStatusTexts[static_cast<std::size_t>(Code + 1)];
 }
 // Whether the first (second) result set holds a triangle for this outcome.
+// @{
 constexpr bool ShowsFirstSet(Outcome Value) {
     return Value == Outcome::FirstSet || Value == Outcome::BothSets;
 }
 constexpr bool ShowsSecondSet(Outcome Value) {
     return Value == Outcome::SecondSetOnly || Value == Outcome::BothSets;
 }
+// @}
 
 } // namespace talmeo

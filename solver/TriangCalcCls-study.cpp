@@ -2,6 +2,7 @@
 // routines and appends the steps, in Italian, to the caller's text: the theorem, the formula in symbols
 // (Lat1..Lat3 the sides, Ang1..Ang3 the angles opposite them, PIGRECO for pi, Sup the area) and the
 // formula with the numbers put in. Every line ends with CR LF; numbers are written as number text.
+#include "solver/StudyPhrases.h"
 #include "solver/TriangCalcCls.h"
 
 #include "trig/Check.h"
@@ -21,12 +22,10 @@ namespace {
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view NoText = "*";
 
-constexpr std::string_view LawOfSines = "Per il teorema dei SENI:";
-constexpr std::string_view LawOfCosines = "Per il teorema di TALMEO:";
-constexpr std::string_view AngleSum =
-    "Visto che in un triangolo la somma degli angoli è pari a PIGRECO, per differenza:";
-constexpr std::string_view AreaHeading =
-    "Calcolo la SUPERFICIE con la misura di 2 lati e con l'angolo tra essi compreso:";
+using study::AngleSum;
+using study::AreaHeading;
+using study::LawOfCosines;
+using study::LawOfSines;
 constexpr std::string_view AreaFormula = "Sup = Lat1 * Lat2 * Sin(Ang3) / 2";
 
 // One line made of text pieces and numbers, in order.

@@ -3,6 +3,8 @@
 // with the area and the perimeter have their own files.
 #include "solver/TriangCalcCls.h"
 
+#include "solver/TriangCaseAccess.h"
+
 #include "trig/Check.h"
 #include "trig/TrigCls.h"
 
@@ -88,6 +90,44 @@ std::vector<std::int16_t> TriangCalcCls::CaseKeys() {
         if (Table[k].Handler != nullptr)
             Keys.push_back(static_cast<std::int16_t>(k));
     return Keys;
+}
+
+// The family and angles of a key, for the reasons and the worked solutions (TriangleCase.h).
+bool TriangCaseAccess::Lookup(std::int16_t Key, CaseFamily& Family, CaseAngles& Angles) {
+    using T = TriangCalcCls;
+    struct HandlerFamily {
+        T::CaseHandler Handler;
+        CaseFamily Family;
+    };
+    static const HandlerFamily Families[] = {
+        {&T::CaseTreLati, CaseFamily::TreLati},
+        {&T::CaseDueLatiAngComp, CaseFamily::DueLatiAngComp},
+        {&T::CaseLatoAngOppAng, CaseFamily::LatoAngOppAng},
+        {&T::CaseLatoDueAngAdiac, CaseFamily::LatoDueAngAdiac},
+        {&T::CaseDueLatiAngOpp, CaseFamily::DueLatiAngOpp},
+        {&T::CaseSuperf2Lati, CaseFamily::Superf2Lati},
+        {&T::CaseSuperfLatoAngAdiac, CaseFamily::SuperfLatoAngAdiac},
+        {&T::CaseSuperfLatoAngOpp, CaseFamily::SuperfLatoAngOpp},
+        {&T::CaseDueAngSuperf, CaseFamily::DueAngSuperf},
+        {&T::CasePerim2Lati, CaseFamily::Perim2Lati},
+        {&T::CasePerimLatoAngOpp, CaseFamily::PerimLatoAngOpp},
+        {&T::CasePerimLatoAngAdiac, CaseFamily::PerimLatoAngAdiac},
+        {&T::CaseDueAngPerim, CaseFamily::DueAngPerim},
+        {&T::CaseSuperfPerimLato, CaseFamily::SuperfPerimLato},
+        {&T::CaseSuperfPerimAng, CaseFamily::SuperfPerimAng},
+    };
+    const auto& Table = T::DispatchTable();
+    if (Key <= 0 || static_cast<std::size_t>(Key) >= Table.size())
+        return false;
+    const auto& Entry = Table[static_cast<std::size_t>(Key)];
+    for (const HandlerFamily& f : Families) {
+        if (Entry.Handler == f.Handler) {
+            Family = f.Family;
+            Angles = Entry.Angles;
+            return true;
+        }
+    }
+    return false;
 }
 
 // ---- Front ---------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "solver/TrigCoda.h"
 #include "solver/TrigItemCls.h"
 #include "trig/AngleUnit.h"
+#include "trig/Export.h"
 
 #include <array>
 #include <cstdint>
@@ -26,17 +27,27 @@ namespace talmeo {
 // The three angle ids of a case, in the order the dispatch table gives them, and the sides x, y, z
 // opposite them (x = X - 3, ...), worked out once when the table is built.
 struct CaseAngles {
+    // No case: every id 0.
     constexpr CaseAngles() = default;
+    // The case of angles X, Y, Z (by id code or by ElementId); the sides follow from them.
+    // @{
     constexpr CaseAngles(std::int16_t AngleX, std::int16_t AngleY, std::int16_t AngleZ)
         : X(AngleX), Y(AngleY), Z(AngleZ), x(static_cast<std::int16_t>(AngleX - 3)),
           y(static_cast<std::int16_t>(AngleY - 3)), z(static_cast<std::int16_t>(AngleZ - 3)) {}
     constexpr CaseAngles(ElementId AngleX, ElementId AngleY, ElementId AngleZ)
         : CaseAngles(ElementCode(AngleX), ElementCode(AngleY), ElementCode(AngleZ)) {}
-    std::int16_t X = 0, Y = 0, Z = 0; // the angles
-    std::int16_t x = 0, y = 0, z = 0; // the sides opposite them
+    // @}
+    // The angles (ids 4..6).
+    // @{
+    std::int16_t X = 0, Y = 0, Z = 0;
+    // @}
+    // The sides opposite them (ids 1..3).
+    // @{
+    std::int16_t x = 0, y = 0, z = 0;
+    // @}
 };
 
-class TriangCalcCls {
+class TALMEO_EXPORT TriangCalcCls {
 public:
     TriangCalcCls();
 
@@ -47,17 +58,25 @@ public:
     std::int16_t CalcWithThis(const TrigItemCls& NewItem, AngleUnit NewAngTyp);
 
     // Element NumOfItem (a .. Perimeter; any other id stops the program) of the first / second result set.
+    // @{
     TrigItemCls& GetItem(ElementId NumOfItem);
     const TrigItemCls& GetItem(ElementId NumOfItem) const;
     TrigItemCls& GetItemB(ElementId NumOfItem);
     const TrigItemCls& GetItemB(ElementId NumOfItem) const;
+    // @}
+    // Area and perimeter of the first / second result set, recorded when the set is accepted.
+    // @{
     double GetSuperf() const { return Superf; }
     double GetPerim() const { return Perim; }
     double GetSuperfB() const { return SuperfB; }
     double GetPerimB() const { return PerimB; }
+    // @}
     // The record in queue slot NumOfItem (1..3).
+    // @{
     TrigItemCls& GetCodaItem(std::int16_t NumOfItem);
     const TrigItemCls& GetCodaItem(std::int16_t NumOfItem) const;
+    // @}
+    // The calculation flag: always false (no operation sets it).
     bool GetCalcFlag() const { return CalcFlag; }
 
     // The case keys of the dispatch table, in increasing order (55 keys; the three angles are not one).
@@ -91,12 +110,14 @@ public:
 
     // ---- Angle utilities (the solver's own copies) ---------------------------------------------
     // Same results as their TrigCls namesakes, except Asn (below).
+    // @{
     static double DmsGrad(double NewValue);
     static double DmsRad(double NewValue);
     static double GradDms(double NewValue);
     static double GradRad(double NewValue);
     static double RadDms(double NewValue);
     static double RadGrad(double NewValue);
+    // @}
     // Arcsine: +-pi/2 only when |NewSin| is exactly 1; the arctangent formula for every other value
     // (clamped to +-pi/2 where rounding leaves |NewSin| a hair above 1).
     static double Asn(double NewSin);
@@ -104,11 +125,14 @@ public:
     static double Acn(double NewValue);
     // True when 0 <= |v| < 2pi; a value of exactly +-2pi is set to 0 and passes.
     static bool IsRadianValue(double& NewValue);
+    // Range tests with the results of their TrigCls namesakes.
+    // @{
     static bool IsCosValue(double NewValue);
     static bool IsSinValue(double NewValue);
     static bool IsDmsValue(double NewValue);
     static bool IsDegValue(double NewValue);
     static bool IsGradValue(double NewValue);
+    // @}
 
     // ---- Derivation texts ----------------------------------------------------------------------
     // Worked solutions in Italian, appended to *StudyStr line by line, each line ended by CR LF. A null
@@ -149,6 +173,7 @@ private:
     // ---- end of Derivation texts (private) -----------------------------------------------------
 
     friend struct TriangCalcClsTestPeer; // the tests reach the dispatcher with keys no queue can build
+    friend struct TriangCaseAccess;      // reasons and worked solutions: the case table and the routines
 
     using CaseHandler = std::int16_t (TriangCalcCls::*)(const CaseAngles&);
     struct DispatchEntry;

@@ -17,6 +17,7 @@
 #include "solver/Outcome.h"
 #include "solver/TriangCalcCls.h"
 #include "trig/AngleUnit.h"
+#include "trig/Export.h"
 #include "trig/TrigCls.h"
 
 #include <cstdint>
@@ -28,7 +29,7 @@ namespace talmeo {
 // Which of the solver's two result sets.
 enum class ResultSet : std::int16_t { First = 1, Second = 2 };
 
-class TriangleProblem {
+class TALMEO_EXPORT TriangleProblem {
 public:
     // An empty problem (no element given, outcome InsufficientData) in unit Unit.
     explicit TriangleProblem(AngleUnit Unit = AngleUnit::Deg);
@@ -46,6 +47,7 @@ public:
     Outcome GiveShownValue(ElementId Id, double ShownValue);
 
     // ---- Unit and chosen triangle -------------------------------------------------------------------
+    // The unit angles are read and shown in.
     AngleUnit Unit() const { return AngleUnitValue; }
     // Later entries are read, and angles shown, in Unit; the given values (radians) stay.
     void SetUnit(AngleUnit Unit);
@@ -53,11 +55,15 @@ public:
     // triangles has a second to choose: otherwise false and nothing changes. Every Give chooses the
     // first triangle again.
     bool ChooseSecond(bool Second);
+    // Whether the second triangle is chosen.
     bool SecondChosen() const { return SecondChosenValue; }
 
     // ---- Reading the answer -----------------------------------------------------------------------
+    // What the last Give found (InsufficientData before three different elements), and its status text.
+    // @{
     Outcome LastOutcome() const { return OutcomeValue; }
     std::string_view StatusText() const { return OutcomeStatusText(OutcomeValue); }
+    // @}
     // The set the window shows: the second for Outcome::SecondSetOnly or when chosen, else the first.
     ResultSet ShownSet() const;
     // Element Id of result set Set as the window shows it: sides as solved, angles in the unit, area and
@@ -66,17 +72,21 @@ public:
     double ShownValue(ResultSet Set, ElementId Id) const;
     // The same as number text.
     std::string ShownText(ResultSet Set, ElementId Id) const;
-    // Element Id of the shown set (ShownSet).
+    // Element Id of the shown set (ShownSet), as value and as number text.
+    // @{
     double ShownValue(ElementId Id) const { return ShownValue(ShownSet(), Id); }
     std::string ShownText(ElementId Id) const { return ShownText(ShownSet(), Id); }
+    // @}
     // Element Id of result set Set as ShownValue, but an angle in radians.
     double Value(ResultSet Set, ElementId Id) const;
     // The element in queue slot Slot (1 the most recent .. 3); ElementId::Empty for an empty slot.
     ElementId GivenId(std::int16_t Slot) const;
     // The solver, for what needs its records (worked solutions, the drawing). The window's drawing
     // writes into them (a right angle at B is drawn a hair smaller, and stays so in the set).
+    // @{
     const TriangCalcCls& Solver() const { return Calc; }
     TriangCalcCls& Solver() { return Calc; }
+    // @}
 
 private:
     TriangCalcCls Calc;

@@ -8,13 +8,14 @@
 // elements with their recency rank.
 
 #include "solver/TrigItemCls.h"
+#include "trig/Export.h"
 
 #include <array>
 #include <cstdint>
 
 namespace talmeo {
 
-class TrigCoda {
+class TALMEO_EXPORT TrigCoda {
 public:
     TrigCoda();
     // Offers an element (Id 1..8; any other Id is ignored) to the queue.
@@ -22,12 +23,17 @@ public:
     // True when every slot holds an element.
     bool IsFull() const;
     // The record in slot NewIndex (1..3; any other value stops the program).
+    // @{
     TrigItemCls& GetItem(std::int16_t NewIndex);
     const TrigItemCls& GetItem(std::int16_t NewIndex) const;
+    // @}
+    // The first and last queue slot (1, 3) and element Id (1, 8).
+    // @{
     std::int32_t CodaFirst() const { return 1; }
     std::int32_t CodaLast() const { return 3; }
     std::int32_t ItemFirst() const { return 1; }
     std::int32_t ItemLast() const { return 8; }
+    // @}
 
 private:
     std::array<TrigItemCls, 4> Coda; // slots 1..3; index 0 unused

@@ -5,16 +5,17 @@
 // as sharing them because a given record is never changed after it is handed over.
 
 #include "solver/ElementId.h"
+#include "trig/Export.h"
 
 #include <string>
 
 namespace talmeo {
 
-class TrigItemCls {
+class TALMEO_EXPORT TrigItemCls {
 public:
-    double Misura = 0;
-    std::string Nome;
-    ElementId Id{}; // 0 in a record that stands for no element (index 0 of a result set)
+    double Misura = 0; // the value: a length, an area, or an angle in radians
+    std::string Nome;  // the element's name
+    ElementId Id{};    // 0 in a record that stands for no element (index 0 of a result set)
 
     // A new record with the same Misura, Nome and Id.
     TrigItemCls GetClone() const { return *this; }

@@ -18,6 +18,7 @@
 // one object must not be used from two threads at once; separate objects are independent.
 // Upper- and lower-casing are those of the code page 1252 letters, never the process locale's.
 
+#include "trig/Export.h"
 #include "trig/ObjDblCls.h"
 
 #include <cstdint>
@@ -28,7 +29,7 @@
 
 namespace talmeo {
 
-class SempreCls {
+class TALMEO_EXPORT SempreCls {
 public:
     // --- Character classification ---
 

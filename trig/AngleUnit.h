@@ -7,6 +7,7 @@
 // AngleUnitCaption (the window) and AngleUnitCliName (the command line and JSON).
 
 #include "trig/Check.h"
+#include "trig/Export.h"
 
 #include <array>
 #include <cstddef>
@@ -19,10 +20,11 @@ namespace talmeo {
 // The unit codes are the documented 16-bit codes: 0 Deg, 1 Dms (d.mmss), 2 Grad, 3 Rad.
 enum class AngleUnit : std::int16_t { Deg = 0, Dms = 1, Grad = 2, Rad = 3 };
 
+// The names of one unit.
 struct AngleUnitName {
-    AngleUnit Unit;
+    AngleUnit Unit;           // the unit
     std::string_view Caption; // as the window's unit labels show it
-    std::string_view CliName; // talmeo-cli's --unit value and the JSON "unit" value
+    std::string_view CliName; // talmeo-cli's --unit value, and the unit's name in its JSON
 };
 
 // The one table of unit names, in code order.
@@ -48,15 +50,17 @@ inline AngleUnit AngleUnitOfCode(int Code) {
     return static_cast<AngleUnit>(Code);
 }
 
+// The unit's caption in the window (Deg, Dms, Grad, Rad).
 inline std::string_view AngleUnitCaption(AngleUnit Unit) {
     return AngleUnitNames[AngleUnitIndex(Unit)].Caption;
 }
 
+// The unit's command-line name (deg, dms, grad, rad).
 inline std::string_view AngleUnitCliName(AngleUnit Unit) {
     return AngleUnitNames[AngleUnitIndex(Unit)].CliName;
 }
 
 // The unit named Name ("deg", "Dms", "GRAD", ...: any case), or nothing for any other text.
-std::optional<AngleUnit> AngleUnitFromName(std::string_view Name);
+TALMEO_EXPORT std::optional<AngleUnit> AngleUnitFromName(std::string_view Name);
 
 } // namespace talmeo

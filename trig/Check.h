@@ -3,10 +3,14 @@
 // 1..3, an unknown case key, a broken precondition) stops the program in every build type, with a
 // message saying what failed. It never compiles away, so such a call never turns into undefined behaviour.
 
+#include "trig/Export.h"
+
 namespace talmeo::detail {
-[[noreturn]] void CheckFailed(const char* condition, const char* message, const char* file, int line);
+[[noreturn]] TALMEO_EXPORT void CheckFailed(const char* condition, const char* message, const char* file,
+                                            int line);
 }
 
+// Stops the program with message when condition is false, in every build type.
 #define TALMEO_CHECK(condition, message)                                                                     \
     do {                                                                                                     \
         if (!(condition))                                                                                    \

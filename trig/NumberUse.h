@@ -1,9 +1,11 @@
 #pragma once
 // NumberUse: helpers on pairs of doubles.
 
+#include "trig/Export.h"
+
 namespace talmeo {
 
-class NumberUse {
+class TALMEO_EXPORT NumberUse {
 public:
     // NewValue2 when NewValue1 > NewValue2, else NewValue1.
     static double MinOfTwo(const double& NewValue1, const double& NewValue2);

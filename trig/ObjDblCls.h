@@ -5,11 +5,13 @@
 // library's Swap, the point and displacement types) keeps it here. Copies are independent values: a clone
 // never shares its number with the original.
 
+#include "trig/Export.h"
+
 namespace talmeo {
 
-class ObjDblCls {
+class TALMEO_EXPORT ObjDblCls {
 public:
-    double DblObj = 0;
+    double DblObj = 0; // the value
 
     // A new holder with the same value.
     ObjDblCls GetClone() const { return *this; }

@@ -3,13 +3,15 @@
 //
 // How data flows through it: as ObjDblCls, for texts. A clone is an independent copy of the text.
 
+#include "trig/Export.h"
+
 #include <string>
 
 namespace talmeo {
 
-class ObjStrCls {
+class TALMEO_EXPORT ObjStrCls {
 public:
-    std::string StrObj;
+    std::string StrObj; // the text
 
     // A new holder with the same text.
     ObjStrCls GetClone() const { return *this; }

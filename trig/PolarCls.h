@@ -8,9 +8,11 @@
 //
 // The values are plain members: a copy or a clone never shares them with the original.
 
+#include "trig/Export.h"
+
 namespace talmeo {
 
-class PolarCls {
+class TALMEO_EXPORT PolarCls {
 public:
     double Angolo = 0;   // radians
     double Distanza = 0; // in the units of the coordinates

@@ -9,9 +9,11 @@
 // The coordinates are plain values inside the point: a copy or a clone never shares them with the
 // original, so changing a result never changes the point it came from.
 
+#include "trig/Export.h"
+
 namespace talmeo {
 
-class PuntoCls {
+class TALMEO_EXPORT PuntoCls {
 public:
     double X = 0; // grows to the right
     double Y = 0; // grows upwards

@@ -11,6 +11,7 @@
 // Every formula uses the program's own pi (TalmeoPi), never a library constant.
 
 #include "trig/AngleUnit.h"
+#include "trig/Export.h"
 #include "trig/PolarCls.h"
 #include "trig/PuntoCls.h"
 
@@ -25,16 +26,19 @@ inline constexpr double RightAngle = 1.570796326794895;       // exactly TalmeoP
 inline constexpr double FullTurn = 6.28318530717958;          // exactly 2 * TalmeoPi
 inline constexpr double ThreeQuarterTurn = 4.712388980384685; // exactly 3 * RightAngle
 
-class TrigCls {
+class TALMEO_EXPORT TrigCls {
 public:
     // ---- Angle units and conversions ---------------------------------------------------------
     // Half turn in units 3, 0, 1, 2.
+    // @{
     double Pi() const { return TalmeoPi; }
     double DegPi() const { return 180; }
     double DmsPi() const { return 180; }
     double GradPi() const { return 200; }
+    // @}
 
     // Conversions, named "from unit" + "to unit"; each evaluated in a fixed order (last bit matters).
+    // @{
     double DegRad(double NewValue) const;
     double RadDeg(double NewValue) const;
     double GradRad(double NewValue) const;
@@ -47,6 +51,7 @@ public:
     double DmsGrad(double NewValue) const;
     double GradDms(double NewValue) const;
     double RadDms(double NewValue) const;
+    // @}
 
     // NewAngle1 converted from unit AngleType1 to AngleType2; 0 when either is not a unit (a code outside
     // 0..3).
@@ -67,11 +72,13 @@ public:
     double Acn(double NewValue) const;
 
     // Range tests.
+    // @{
     bool IsDegValue(double NewValue) const;
     bool IsGradValue(double NewValue) const;
     bool IsSinValue(double NewValue) const;
     bool IsCosValue(double NewValue) const;
     bool IsDmsValue(double NewValue) const;
+    // @}
     // True when 0 <= |v| < 2pi; a value of exactly +-2pi is set to 0 and passes.
     bool IsRadianValue(double& NewValue) const;
 
@@ -85,10 +92,13 @@ public:
     // number whenever the text is one; RetRadValue the angle in radians once the range test passes.
     bool TextToAngle(std::string_view Text, AngleUnit AngleType, double& TextValue,
                      double& RetRadValue) const;
+    // As TextToAngle, for a latitude (at most a quarter turn) / a longitude (at most a half turn).
+    // @{
     bool TextToLatitu(std::string_view Text, AngleUnit AngleType, double& TextValue,
                       double& RetRadValue) const;
     bool TextToLongitu(std::string_view Text, AngleUnit AngleType, double& TextValue,
                        double& RetRadValue) const;
+    // @}
 
     // ---- Points and polar values -------------------------------------------------------------
     // Angles here are counted counter-clockwise from the X axis, in radians. Every result is a new value:

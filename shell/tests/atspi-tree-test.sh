@@ -54,7 +54,8 @@ exec {display_fd}<> <(:)
 Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 display=""
-for _ in $(seq 100); do
+# Up to 30 s: on a loaded machine the server can take several seconds to come up.
+for _ in $(seq 300); do
   read -r -t 0.1 -u "$display_fd" display && break
 done
 [ -n "$display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
@@ -63,7 +64,7 @@ export DISPLAY=":$display"
 # A private session bus; the accessibility bus launcher and the registry hang off it.
 dbus-daemon --session --nofork --print-address=1 >"$work/bus-address" 2>"$work/bus.log" &
 pids+=($!)
-for _ in $(seq 100); do
+for _ in $(seq 400); do
   [ -s "$work/bus-address" ] && break
   sleep 0.05
 done
@@ -78,6 +79,12 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+# Under AddressSanitizer: libxkbcommon-x11 hands strndup a name that is not NUL-terminated within its
+# buffer, and the sanitizer's strndup wrapper reads past it before the X platform is up. The program's own
+# code is not involved; keep the plain strndup for this run.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:intercept_strndup=0"
+fi
 unset QT_QPA_PLATFORMTHEME
 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!

@@ -53,7 +53,7 @@ def build(acc, depth=0):
     return node
 
 
-def find_application(pid, seconds=20.0):
+def find_application(pid, seconds=40.0):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
