@@ -3,10 +3,11 @@
 # given elements (sides and angles, area, perimeter, both), scalene triangles of varied size and shape,
 # with some problems that have no triangle and some with two.
 #
-#   bench/batch-throughput.sh [path/to/talmeo-cli] [number of problems]
+#   bench/batch-throughput.sh [path/to/talmeo-cli] [number of problems] [more solve flags, e.g. --properties]
 set -euo pipefail
 cli="${1:-build/release/cli/talmeo-cli}"
 count="${2:-100000}"
+flags=("${@:3}")
 input=$(mktemp)
 trap 'rm -f "$input"' EXIT
 
@@ -19,7 +20,7 @@ run() { # $1: label; the rest: options of solve --batch
     local label="$1" best_real=1e9 best_cpu=1e9 real user sys
     shift
     for _ in 1 2 3; do
-        read -r real user sys <<<"$({ time "$cli" solve --batch "$@" <"$input" >/dev/null 2>&1 || true; } 2>&1)"
+        read -r real user sys <<<"$({ time "$cli" solve --batch "${flags[@]}" "$@" <"$input" >/dev/null 2>&1 || true; } 2>&1)"
         best_real=$(awk -v a="$best_real" -v b="$real" 'BEGIN { print (b < a ? b : a) }')
         best_cpu=$(awk -v a="$best_cpu" -v b="$user" -v c="$sys" 'BEGIN { print (b + c < a ? b + c : a) }')
     done

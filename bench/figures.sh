@@ -19,6 +19,8 @@ fi
 echo
 echo "== talmeo-cli solve --batch throughput =="
 bench/batch-throughput.sh "$build/cli/talmeo-cli" 100000
+echo "with --properties:"
+bench/batch-throughput.sh "$build/cli/talmeo-cli" 100000 --properties
 
 echo
 echo "== Start-up to the first solved document window (offscreen), and peak memory =="

@@ -22,7 +22,8 @@ bool IsBlank(char Ch) {
 }
 
 // One problem per line: NAME=VALUE words split at blanks; blank lines and # lines are skipped.
-void SolveJsonLines(const BatchChunk& Chunk, AngleUnit Unit, bool WithReason, BatchChunkOutput& Output) {
+void SolveJsonLines(const BatchChunk& Chunk, AngleUnit Unit, bool WithReason, bool WithProperties,
+                    BatchChunkOutput& Output) {
     const std::string_view input = Chunk.Input;
     std::vector<std::string_view> tokens;
     std::string why;
@@ -56,7 +57,7 @@ void SolveJsonLines(const BatchChunk& Chunk, AngleUnit Unit, bool WithReason, Ba
         }
         if (!any || comment)
             continue;
-        if (!SolveTokens(tokens, Unit, WithReason, answer, why)) {
+        if (!SolveTokens(tokens, Unit, WithReason, answer, why, WithProperties)) {
             Output.Out += nlohmann::ordered_json{{"error", why}}.dump();
             Output.Failed = true;
         } else {
@@ -187,10 +188,12 @@ int RunSolveBatch(const BatchSettings& Settings, std::FILE* In, std::FILE* Out, 
         options.RecordEnd = LineEnd;
         const AngleUnit unit = Settings.Unit;
         const bool reason = Settings.Reason;
-        return RunBatchPipeline(In, "", Out, Err, options,
-                                [unit, reason](const BatchChunk& Chunk, BatchChunkOutput& Output) {
-                                    SolveJsonLines(Chunk, unit, reason, Output);
-                                })
+        const bool properties = Settings.Properties;
+        return RunBatchPipeline(
+                   In, "", Out, Err, options,
+                   [unit, reason, properties](const BatchChunk& Chunk, BatchChunkOutput& Output) {
+                       SolveJsonLines(Chunk, unit, reason, properties, Output);
+                   })
                    ? 0
                    : 1;
     }

@@ -10,6 +10,7 @@
 // IsGivenElementName), so that a batch answers exactly as `talmeo-cli solve` does.
 
 #include "solver/Outcome.h"
+#include "solver/TriangleProperties.h"
 #include "solver/TriangleReasons.h"
 #include "trig/AngleUnit.h"
 
@@ -28,6 +29,8 @@ struct BatchAnswer {
     Outcome Result = Outcome::InsufficientData;
     std::array<std::array<double, 9>, 2> Triangles{}; // index = element id; Count of them in use
     std::size_t Count = 0;
+    std::array<TriangleProperties, 2> Properties{}; // of each triangle, when WithProperties
+    bool WithProperties = false;
     std::optional<NoTriangleReason> Reason; // no triangle, when the reason was asked for
 };
 
@@ -36,10 +39,10 @@ struct BatchAnswer {
 // perimetro, in any case).
 bool IsGivenElementName(std::string_view Name);
 // Gives the NAME=VALUE tokens in order to one fresh problem, as the window's fields commit them, and
-// collects its answer (with the reason for no triangle when WithReason); false, with Why filled in, at the
-// first token that is not an element's value.
+// collects its answer (with the reason for no triangle when WithReason, and each triangle's properties
+// when WithProperties); false, with Why filled in, at the first token that is not an element's value.
 bool SolveTokens(std::span<const std::string_view> Tokens, AngleUnit Unit, bool WithReason,
-                 BatchAnswer& Answer, std::string& Why);
+                 BatchAnswer& Answer, std::string& Why, bool WithProperties = false);
 // Appends the answer's JSON object (the form of solve --json, without a line break) to Out.
 void AppendJsonAnswer(std::string& Out, const BatchAnswer& Answer, AngleUnit Unit);
 
@@ -49,8 +52,9 @@ enum class BatchFormat : std::int16_t { JsonLines, Csv };
 struct BatchSettings {
     AngleUnit Unit = AngleUnit::Deg;
     BatchFormat Format = BatchFormat::JsonLines;
-    bool Texts = false;  // CSV: number texts instead of values
-    bool Reason = false; // JSON lines: the reason for no triangle
+    bool Texts = false;      // CSV: number texts instead of values
+    bool Properties = false; // JSON lines: each triangle's properties too (CSV rows ignore it)
+    bool Reason = false;     // JSON lines: the reason for no triangle
     unsigned Jobs = 1;
 };
 

@@ -4,6 +4,7 @@
 #include "cli/BatchPipeline.h"
 #include "cli/Commands.h"
 #include "cli/Explain.h"
+#include "cli/PropertiesOutput.h"
 #include "cli/SolveBatch.h"
 
 #include "solver/ElementId.h"
@@ -13,6 +14,7 @@
 #include "trig/AngleUnit.h"
 #include "trig/Check.h"
 #include "trig/NumberText.h"
+#include "trig/TrigCls.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -35,8 +37,18 @@ namespace talmeo::cli {
 
 namespace {
 
-// The outcome and the shown values of the reported sets (cli/SolveBatch.h).
+// The outcome and the shown values of the reported sets, and their properties (cli/SolveBatch.h).
 using Solution = BatchAnswer;
+
+// The properties of each reported triangle, from its sides.
+void AddProperties(Solution& s) {
+    s.WithProperties = true;
+    for (std::size_t t = 0; t < s.Count; ++t) {
+        const auto& Sides = s.Triangles[t];
+        TALMEO_CHECK(ComputeTriangleProperties(Sides[1], Sides[2], Sides[3], s.Properties[t]),
+                     "an accepted result set whose sides form no triangle");
+    }
+}
 
 // The result sets that an outcome reports, in order.
 Solution Collect(const TriangleProblem& Problem, bool WithReason = false) {
@@ -178,6 +190,12 @@ void AppendJson(std::string& Out, const Solution& s, AngleUnit Unit) {
             }
             *p++ = '}';
         }
+        if (s.WithProperties) {
+            // The properties go straight to Out: flush what the buffer holds first.
+            Out.append(Buffer.data(), static_cast<std::size_t>(p - Buffer.data()));
+            p = Buffer.data();
+            AppendPropertiesJson(Out, s.Properties[t]);
+        }
         *p++ = '}';
     }
     put("]");
@@ -204,6 +222,8 @@ void WritePlain(const Solution& s) {
             Out += NumberText(s.Triangles[t][k]);
             Out += '\n';
         }
+        if (s.WithProperties)
+            AppendPropertiesPlain(Out, s.Properties[t]);
     }
     std::fwrite(Out.data(), 1, Out.size(), stdout);
 }
@@ -216,9 +236,27 @@ struct SolveOptions {
     bool Texts = false;
     unsigned Jobs = 0; // 0: one per processor
     bool Explain = false;
+    bool Properties = false;
+    std::vector<std::string> Vertices;
     bool Reason = false;
     std::vector<std::string> Pairs;
 };
+
+constexpr std::array<const char*, 6> CoordinateNames = {"X1", "Y1", "X2", "Y2", "X3", "Y3"};
+
+// The sides a, b, c of --vertices. Collinear tells whether the points lie on one line (then the sides
+// are not used).
+std::array<double, 3> VertexSides(const std::vector<std::string>& Texts, bool& Collinear) {
+    const TrigCls Trig;
+    std::array<double, 6> Coordinates{};
+    for (std::size_t k = 0; k < Coordinates.size(); ++k)
+        if (!Trig.TextToDouble(Texts[k], Coordinates[k]))
+            throw UsageError{std::string("solve --vertices: ") + CoordinateNames[k] + " '" + Texts[k] +
+                             "' is not a number"};
+    std::array<double, 3> Sides{};
+    Collinear = !SidesFromVertices(Coordinates, Sides);
+    return Sides;
+}
 
 } // namespace
 
@@ -248,6 +286,15 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         "N.\n"
         "Exit status: 0 when every problem was well formed, 1 when a batch line was malformed, 2 for a\n"
         "usage error.\n"
+        "--properties adds, after each triangle's elements, its heights ha hb hc, medians ma mb mc, angle\n"
+        "bisectors ta tb tc, radii r (inscribed), R (circumscribed), ra rb rc (escribed) and semiperimeter\n"
+        "s, the vertices A, B, C (A at the origin, B on the positive x axis, C above it), the centroid,\n"
+        "incenter, circumcenter and orthocenter as (x; y), and the kind ('tipo = scaleno, rettangolo').\n"
+        "With --json each triangle gains \"properties\": {\"ha\": {\"text\": ..., \"value\": ...}, ...,\n"
+        "\"vertices\": {\"A\": [x, y], ...}, \"centroid\": [x, y], ..., \"sides_kind\": \"scalene\",\n"
+        "\"angles_kind\": \"right\"}; --batch JSON lines likewise (CSV rows keep their columns).\n"
+        "--vertices X1 Y1 X2 Y2 X3 Y3 solves the triangle with vertices A, B, C from its sides a = |BC|,\n"
+        "b = |CA|, c = |AB|; points on one line give no triangle.\n"
         "--explain adds, after the solution, its worked solution (in Italian), for every case: each step\n"
         "with the numbers the solver used; for the three cases solved by a search, the method and where it\n"
         "ended; when there is no triangle, the steps up to the failure and the reason.\n"
@@ -274,6 +321,14 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
     Solve->add_flag("--explain", Options->Explain, "Also write the worked solution (plain output only)")
         ->excludes(Solve->get_option("--json"))
         ->excludes(Solve->get_option("--batch"));
+    Solve->add_flag("--properties", Options->Properties,
+                    "Also write heights, medians, bisectors, radii, vertices, centres and kind");
+    Solve
+        ->add_option("--vertices", Options->Vertices,
+                     "Solve the triangle with vertices (X1, Y1), (X2, Y2), (X3, Y3) from its three sides")
+        ->expected(6)
+        ->allow_extra_args(false)
+        ->excludes(Solve->get_option("--batch"));
     Solve->add_flag("--reason", Options->Reason, "When there is no triangle, also write why (and the limit)");
     Solve->add_option("elements", Options->Pairs, "The given elements, NAME=VALUE");
     Solve->callback([Options, &State]() {
@@ -294,18 +349,34 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
                     "solve: --texts goes with --batch --format csv (JSON lines hold the texts already)"};
             Settings.Reason = Options->Reason;
             Settings.Jobs = Options->Jobs > 0 ? Options->Jobs : DefaultBatchJobs();
+            Settings.Properties = Options->Properties; // JSON lines only: CSV rows keep their columns
             State.ExitCode = RunSolveBatch(Settings);
             return;
         }
-        if (Options->Pairs.empty())
+        if (Options->Pairs.empty() && Options->Vertices.empty())
             throw UsageError{"solve: give the elements as NAME=VALUE (for example a=3 b=4 c=5), or --batch"};
         TriangleProblem Problem(Unit);
+        bool Collinear = false;
+        if (!Options->Vertices.empty()) {
+            if (!Options->Pairs.empty())
+                throw UsageError{"solve --vertices takes no elements: '" + Options->Pairs.front() + "'"};
+            const auto Sides = VertexSides(Options->Vertices, Collinear);
+            for (ElementId Id : {ElementId::a, ElementId::b, ElementId::c})
+                Problem.GiveShownValue(Id, Sides[ElementIndex(Id) - 1]);
+        }
         for (const std::string& Pair : Options->Pairs) {
             std::string Why;
             if (!GiveToken(Problem, Pair, Why))
                 throw UsageError{"solve: " + Why};
         }
-        const Solution Result = Collect(Problem, Options->Reason);
+        // Points on one line: no triangle, whatever the rounding of their distances would let through.
+        Solution Result;
+        if (Collinear)
+            Result.Result = Outcome::None;
+        else
+            Result = Collect(Problem, Options->Reason);
+        if (Options->Properties)
+            AddProperties(Result);
         if (Options->Json) {
             std::string Text;
             AppendJson(Text, Result, Unit);
@@ -314,7 +385,11 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         } else {
             WritePlain(Result);
         }
-        if (Options->Explain) {
+        if (Options->Explain && Collinear) {
+            const std::string Text =
+                "\nSoluzione commentata non disponibile: i dati non formano un triangolo.\n";
+            std::fwrite(Text.data(), 1, Text.size(), stdout);
+        } else if (Options->Explain) {
             const std::string Text = "\n" + ExplainSolution(Problem.Solver(), Unit);
             std::fwrite(Text.data(), 1, Text.size(), stdout);
         }
@@ -329,12 +404,14 @@ bool IsGivenElementName(std::string_view Name) {
 }
 
 bool SolveTokens(std::span<const std::string_view> Tokens, AngleUnit Unit, bool WithReason,
-                 BatchAnswer& Answer, std::string& Why) {
+                 BatchAnswer& Answer, std::string& Why, bool WithProperties) {
     TriangleProblem Problem(Unit);
     for (std::string_view Token : Tokens)
         if (!GiveToken(Problem, Token, Why))
             return false;
     Answer = Collect(Problem, WithReason);
+    if (WithProperties)
+        AddProperties(Answer);
     return true;
 }
 

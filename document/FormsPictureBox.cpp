@@ -108,6 +108,15 @@ void FormsPictureBox::Arc(double X, double Y, double Radius, std::uint32_t Color
     update();
 }
 
+void FormsPictureBox::Line(double X1, double Y1, double X2, double Y2, std::uint32_t Color) {
+    EnsureCanvas();
+    QPainter Painter(&Canvas);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setPen(QPen(ColorFromBgr(Color), DrawWidth, Qt::SolidLine, Qt::RoundCap));
+    Painter.drawLine(ToPixels(X1, Y1), ToPixels(X2, Y2));
+    update();
+}
+
 void FormsPictureBox::Refresh() {
     repaint();
 }

@@ -54,6 +54,8 @@ public:
     void Circle(double X, double Y, double Radius, std::uint32_t Color);
     // An arc of that circle, counter-clockwise from StartAngle to EndAngle (radians).
     void Arc(double X, double Y, double Radius, std::uint32_t Color, double StartAngle, double EndAngle);
+    // A straight line from (X1, Y1) to (X2, Y2), in Color, DrawWidth pixels wide.
+    void Line(double X1, double Y1, double X2, double Y2, std::uint32_t Color);
     // Repaints the area at once.
     void Refresh();
 

@@ -1,5 +1,6 @@
 // frmDocument: the outcome circle and the triangle drawn inscribed in it.
 #include "document/frmDocument.h"
+#include "solver/TriangleProperties.h"
 #include "trig/Check.h"
 #include "trig/NumberText.h"
 #include "trig/PolarCls.h"
@@ -8,6 +9,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 
 namespace talmeo {
 
@@ -16,6 +18,11 @@ constexpr double CircleRadius = 45000;
 constexpr std::uint32_t Red = 255;
 constexpr std::uint32_t Green = 0xC000;
 constexpr std::uint32_t Black = 0;
+// Overlay colours (0xBBGGRR), apart from the arcs' light yellow, green and cyan and the outcome circle.
+constexpr std::uint32_t OverlayHeightsColor = 0xC00000;   // blue
+constexpr std::uint32_t OverlayMediansColor = 0x008000;   // dark green
+constexpr std::uint32_t OverlayBisectorsColor = 0xC000C0; // purple
+constexpr std::uint32_t OverlayIncircleColor = 0x0080FF;  // orange
 
 PolarCls Polar(double Angolo, double Distanza) {
     PolarCls P;
@@ -36,7 +43,9 @@ void frmDocument::OutError() {
     Line1[1]->Move(-20000, 20000, 20000, 20000);
     Line1[2]->Move(20000, 20000, 0, -20000);
     Line1[3]->Move(0, -20000, -20000, 20000);
+    ShownSetNumber = 0;
     FlashCircle("01", Red);
+    emit ResultsShown();
 }
 
 void frmDocument::VisTriang1() {
@@ -76,6 +85,8 @@ void frmDocument::FlashCircle(std::string_view Pattern, std::uint32_t Color) {
     Picture1->Cls();
     Picture1->DrawWidth = SecondWidth;
     Picture1->Circle(0, 0, CircleRadius, Color);
+    CircleColor = Color;
+    CircleWidth = SecondWidth;
 }
 
 void frmDocument::DrawTriangle(int Set) {
@@ -156,6 +167,67 @@ void frmDocument::DrawTriangle(int Set) {
 
     if (RightAtB)
         Item(5).Misura = NumberTextValue("1,5707963267948966192313216916398");
+    if (OverlayFlags != 0)
+        DrawOverlays(A1, B1, C1);
+}
+
+bool frmDocument::ShownSides(std::array<double, 3>& RetSides) {
+    if (ShownSetNumber == 0)
+        return false;
+    const ResultSet Set = ShownSetNumber == 1 ? ResultSet::First : ResultSet::Second;
+    RetSides = {Problem().Value(Set, ElementId::a), Problem().Value(Set, ElementId::b),
+                Problem().Value(Set, ElementId::c)};
+    return true;
+}
+
+void frmDocument::SetOverlays(unsigned Flags) {
+    if (Flags == OverlayFlags)
+        return;
+    OverlayFlags = Flags;
+    if (ShownSetNumber == 0)
+        return; // the failure picture has nothing to add
+    // The picture as the last output left it, drawn again without the flash.
+    Picture1->Cls();
+    Picture1->DrawWidth = CircleWidth;
+    Picture1->Circle(0, 0, CircleRadius, CircleColor);
+    DrawTriangle(ShownSetNumber);
+}
+
+void frmDocument::DrawOverlays(const PuntoCls& A1, const PuntoCls& B1, const PuntoCls& C1) {
+    std::array<double, 3> Sides{};
+    TriangleProperties P;
+    if (!ShownSides(Sides) || !ComputeTriangleProperties(Sides[0], Sides[1], Sides[2], P))
+        return;
+    // The drawn triangle is the real one moved, turned and scaled: a point of the properties' frame
+    // (A at the origin, B on the x axis) goes to the same place relative to the drawn vertices.
+    auto Drawn = [&](const PuntoCls& Q) {
+        const double v = Q.Y / P.C.Y;
+        const double u = (Q.X - v * P.C.X) / P.B.X;
+        return Punto(A1.X + u * (B1.X - A1.X) + v * (C1.X - A1.X),
+                     A1.Y + u * (B1.Y - A1.Y) + v * (C1.Y - A1.Y));
+    };
+    const std::array<PuntoCls, 3> Vertex = {A1, B1, C1};
+    const CevianFeet Feet = FeetOf(P);
+    const int SavedWidth = Picture1->DrawWidth;
+    Picture1->DrawWidth = 2;
+    auto Segments = [&](const std::array<PuntoCls, 3>& Ends, std::uint32_t Color) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            const PuntoCls Foot = Drawn(Ends[k]);
+            Picture1->Line(Vertex[k].X, Vertex[k].Y, Foot.X, Foot.Y, Color);
+        }
+    };
+    if (OverlayFlags & OverlayHeights)
+        Segments(Feet.Heights, OverlayHeightsColor);
+    if (OverlayFlags & OverlayMedians)
+        Segments(Feet.Medians, OverlayMediansColor);
+    if (OverlayFlags & OverlayBisectors)
+        Segments(Feet.Bisectors, OverlayBisectorsColor);
+    if (OverlayFlags & OverlayIncircle) {
+        const PuntoCls Centre = Drawn(P.Incenter);
+        const double Scale = std::hypot(B1.X - A1.X, B1.Y - A1.Y) / P.B.X;
+        Picture1->Circle(Centre.X, Centre.Y, P.InRadius * Scale, OverlayIncircleColor);
+    }
+    Picture1->DrawWidth = SavedWidth;
 }
 
 } // namespace talmeo

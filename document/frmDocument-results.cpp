@@ -34,11 +34,13 @@ void frmDocument::OutSet(bool SetB) {
         Text1[Id]->setCursorPosition(0);
         RememberShown(Id, Set);
     }
+    ShownSetNumber = SetB ? 2 : 1;
     if (SetB)
         VisTriang2();
     else
         VisTriang1();
     ReportsOf(SetB);
+    emit ResultsShown();
 }
 
 void frmDocument::Reports() {

@@ -396,6 +396,7 @@ void frmDocument::Option1_Click(int Index) {
     WriteAngleFields(Check2->Value() == 1 || Problem().LastOutcome() == Outcome::SecondSetOnly);
     for (std::int16_t Id = 4; Id <= 6; ++Id)
         DescribeField(Id);
+    emit ResultsShown();
     ShowReason(); // its angles are written in the unit
     emit SolutionChanged();
     if (FocusIndex >= 1 && FocusIndex <= 8)

@@ -102,6 +102,21 @@ public:
     // Why field Id (1..8) is red, in Italian ("Numero non valido", ...), or an empty text while it is not.
     // The same text is the field's tooltip, and the status bar's while the field is red.
     QString InvalidReason(std::int16_t Id) const;
+    // ---- Properties panel and drawing overlays -----------------------------------------------------
+    // The result set on screen: 1 (set A), 2 (set B, "2° Triangolo"), or 0 when no triangle is shown.
+    int ShownSet() const { return ShownSetNumber; }
+    // The sides a, b, c of the triangle on screen; false when none is shown.
+    bool ShownSides(std::array<double, 3>& RetSides);
+    // Lines and circles drawn over the triangle, off by default; any combination of the flags.
+    enum Overlay : unsigned {
+        OverlayHeights = 1,
+        OverlayMedians = 2,
+        OverlayBisectors = 4,
+        OverlayIncircle = 8,
+    };
+    // Sets the overlays and draws the triangle on screen again (without the flash) when they change.
+    void SetOverlays(unsigned Flags);
+    unsigned Overlays() const { return OverlayFlags; }
 
     // ---- Reason and worked solution (frmDocument-reason.cpp) ---------------------------------------
     // The worked solution of the current problem in the current unit, lines ended by "\n": the solver's
@@ -109,7 +124,10 @@ public:
     QString WorkedText();
 
 signals:
-    // After every recalculation, switch between the two triangles and change of unit.
+    // After every recalculation, switch between the two triangles and unit switch: what the window
+    // shows has changed (the properties panel and the drawing's overlays follow it).
+    void ResultsShown();
+    // The same moments, for the worked-solution window.
     void SolutionChanged();
 
 protected:
@@ -169,6 +187,7 @@ private:
     // frmDocument-drawing.cpp
     void FlashCircle(std::string_view Pattern, std::uint32_t Color);
     void DrawTriangle(int Set);
+    void DrawOverlays(const PuntoCls& A1, const PuntoCls& B1, const PuntoCls& C1);
 
     // frmDocument-accessible.cpp: the names and descriptions that assistive technology reads
     void DescribeControls();
@@ -197,6 +216,10 @@ private:
     std::array<double, 9> ShownValue{};
     std::array<QString, 9> LastValidText{}; // Esc in a red field brings it back
     QString OutcomeStatus;                  // the status text of the last recalculation
+    int ShownSetNumber = 0;
+    unsigned OverlayFlags = 0;
+    std::uint32_t CircleColor = 0; // the outcome circle as the last flash left it
+    int CircleWidth = 1;
 };
 
 } // namespace talmeo

@@ -5,6 +5,7 @@
 #include "document/frmDocument.h"
 #include "shell/ApplicationInfo.h"
 #include "shell/ApplyResourceStrings.h"
+#include "shell/TrianglePropertiesPanel.h"
 #include "shell/frmSvolgimento.h"
 
 #include <QAction>
@@ -63,6 +64,7 @@ frmMain::frmMain(QWidget* Parent) : QMainWindow(Parent) {
     InstallFormsAccessibility(); // before the menus: a reader names their entries without trailing blanks
     BuildControls();
     BuildMenus();
+    new TrianglePropertiesPanel(this); // Visualizza -> Proprietà del triangolo, overlays
     Form_Load();
 }
 

@@ -42,6 +42,7 @@ compare() { # $1: input file; the rest: options
 }
 compare "$work/problems.txt"
 compare "$work/problems.txt" --unit grad
+compare "$work/problems.txt" --properties
 compare "$work/problems.csv" --format csv
 compare "$work/problems.csv" --format csv --texts --unit dms
 exit "$status"

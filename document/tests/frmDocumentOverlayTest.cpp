@@ -1,0 +1,170 @@
+// The drawing overlays (heights, medians, bisectors, inscribed circle) and what the properties panel
+// reads from a document window: the set on screen and the ResultsShown signal.
+#include "document/tests/DocumentFixture.h"
+#include "solver/TriangleProperties.h"
+#include "trig/NumberText.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include <cmath>
+
+namespace talmeo {
+namespace {
+
+struct Point {
+    double X, Y;
+};
+
+// The drawn vertices A', B', C' from the side line controls (Line1(1) runs B'-C', Line1(2) C'-A').
+struct Drawn {
+    Point A, B, C;
+};
+Drawn Vertices(const frmDocument& Doc) {
+    return {{Doc.Line1[2]->X2, Doc.Line1[2]->Y2},
+            {Doc.Line1[1]->X1, Doc.Line1[1]->Y1},
+            {Doc.Line1[1]->X2, Doc.Line1[1]->Y2}};
+}
+
+Point Between(Point P, Point Q, double t) {
+    return {P.X + t * (Q.X - P.X), P.Y + t * (Q.Y - P.Y)};
+}
+
+// Foot of the perpendicular from P onto the line through U and V.
+Point Foot(Point P, Point U, Point V) {
+    const double Dx = V.X - U.X, Dy = V.Y - U.Y;
+    const double t = ((P.X - U.X) * Dx + (P.Y - U.Y) * Dy) / (Dx * Dx + Dy * Dy);
+    return {U.X + t * Dx, U.Y + t * Dy};
+}
+
+// True when a pixel within two pixels of the user point P has about the colour Wanted.
+bool ColourNear(const frmDocument& Doc, Point P, QColor Wanted) {
+    const QImage& Image = Doc.Picture1->Image();
+    const QPoint Centre = Doc.Picture1->ToPixels(P.X, P.Y).toPoint();
+    for (int Dy = -2; Dy <= 2; ++Dy)
+        for (int Dx = -2; Dx <= 2; ++Dx) {
+            const QColor C = Image.pixelColor(Centre + QPoint(Dx, Dy));
+            if (std::abs(C.red() - Wanted.red()) + std::abs(C.green() - Wanted.green()) +
+                    std::abs(C.blue() - Wanted.blue()) <
+                90)
+                return true;
+        }
+    return false;
+}
+
+// Pixels of about the colour Wanted anywhere in the drawing.
+int CountNear(const QImage& Image, QColor Wanted) {
+    int Count = 0;
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X) {
+            const QColor C = Image.pixelColor(X, Y);
+            if (std::abs(C.red() - Wanted.red()) + std::abs(C.green() - Wanted.green()) +
+                    std::abs(C.blue() - Wanted.blue()) <
+                60)
+                ++Count;
+        }
+    return Count;
+}
+
+const QColor HeightsColour(0x00, 0x00, 0xC0);
+const QColor MediansColour(0x00, 0x80, 0x00);
+const QColor BisectorsColour(0xC0, 0x00, 0xC0);
+const QColor IncircleColour(0xFF, 0x80, 0x00);
+
+using DocumentOverlays = DocumentFixture;
+
+TEST_F(DocumentOverlays, OffByDefaultAndOffAgainLeavesTheDrawingAsItWas) {
+    auto Doc = OpenDocument();
+    EXPECT_EQ(Doc->Overlays(), 0u);
+    const QImage Plain = Doc->Picture1->Image().copy();
+    Doc->SetOverlays(frmDocument::OverlayHeights | frmDocument::OverlayIncircle);
+    EXPECT_NE(Doc->Picture1->Image(), Plain);
+    Doc->SetOverlays(0);
+    EXPECT_EQ(Doc->Picture1->Image(), Plain);
+}
+
+TEST_F(DocumentOverlays, EachOverlayIsDrawnWhereItsDefinitionPutsIt) {
+    auto Doc = OpenDocument();
+    // An obtuse scalene triangle: its heights from A and B fall outside, its centres are apart.
+    Give(*Doc, 1, "3");
+    Give(*Doc, 2, "5");
+    Give(*Doc, 3, "7");
+    ASSERT_EQ(Doc->GetLastOutcome(), 1);
+    const Drawn V = Vertices(*Doc);
+    const Point MidBC = Between(V.B, V.C, 0.5);
+    const Point MidCA = Between(V.C, V.A, 0.5);
+    // The bisector from C meets AB where it divides it as b : a (here 5 : 3).
+    const Point BisectorFootC = Between(V.A, V.B, 5.0 / 8);
+    const Point HeightFootC = Foot(V.C, V.A, V.B);
+    const Point HeightFootA = Foot(V.A, V.B, V.C);
+
+    Doc->SetOverlays(frmDocument::OverlayHeights);
+    EXPECT_TRUE(ColourNear(*Doc, Between(V.C, HeightFootC, 0.5), HeightsColour));
+    EXPECT_TRUE(ColourNear(*Doc, Between(V.A, HeightFootA, 0.7), HeightsColour));
+    EXPECT_FALSE(ColourNear(*Doc, Between(V.A, MidBC, 0.5), MediansColour));
+
+    Doc->SetOverlays(frmDocument::OverlayMedians);
+    EXPECT_TRUE(ColourNear(*Doc, Between(V.A, MidBC, 0.5), MediansColour));
+    EXPECT_TRUE(ColourNear(*Doc, Between(V.B, MidCA, 0.3), MediansColour));
+    EXPECT_FALSE(ColourNear(*Doc, Between(V.C, HeightFootC, 0.5), HeightsColour));
+
+    Doc->SetOverlays(frmDocument::OverlayBisectors);
+    EXPECT_TRUE(ColourNear(*Doc, Between(V.C, BisectorFootC, 0.5), BisectorsColour));
+
+    // The inscribed circle: centre (a A + b B + c C) / (a + b + c), radius from the drawn scale.
+    Doc->SetOverlays(frmDocument::OverlayIncircle);
+    const double a = 3, b = 5, c = 7;
+    const Point I{(a * V.A.X + b * V.B.X + c * V.C.X) / (a + b + c),
+                  (a * V.A.Y + b * V.B.Y + c * V.C.Y) / (a + b + c)};
+    const double Scale = std::hypot(V.C.X - V.B.X, V.C.Y - V.B.Y) / a;
+    const double s = (a + b + c) / 2;
+    const double r = std::sqrt((s - a) * (s - b) * (s - c) / s) * Scale;
+    for (double Angle : {0.3, 2.0, 4.0})
+        EXPECT_TRUE(ColourNear(*Doc, {I.X + r * std::cos(Angle), I.Y + r * std::sin(Angle)}, IncircleColour))
+            << Angle;
+    EXPECT_FALSE(ColourNear(*Doc, I, IncircleColour));
+}
+
+TEST_F(DocumentOverlays, StayOnThroughRecalculationsAndAreNotDrawnOnTheFailurePicture) {
+    auto Doc = OpenDocument();
+    Doc->SetOverlays(frmDocument::OverlayMedians);
+    Give(*Doc, 1, "3");
+    Give(*Doc, 2, "4");
+    Give(*Doc, 3, "5");
+    const Drawn V = Vertices(*Doc);
+    EXPECT_TRUE(ColourNear(*Doc, Between(V.A, Between(V.B, V.C, 0.5), 0.5), MediansColour));
+    EXPECT_GT(CountNear(Doc->Picture1->Image(), MediansColour), 50);
+    Give(*Doc, 3, "9"); // no triangle
+    ASSERT_EQ(Doc->GetLastOutcome(), 0);
+    EXPECT_EQ(Doc->ShownSet(), 0);
+    EXPECT_EQ(CountNear(Doc->Picture1->Image(), MediansColour), 0);
+}
+
+TEST_F(DocumentOverlays, ShownSetAndResultsShownFollowWhatTheWindowShows) {
+    auto Doc = OpenDocument();
+    std::array<double, 3> Sides{};
+    ASSERT_TRUE(Doc->ShownSides(Sides));
+    EXPECT_EQ(Sides, (std::array<double, 3>{100, 100, 100}));
+    QSignalSpy Shown(Doc.get(), &frmDocument::ResultsShown);
+    // Two triangles (unit Grad): a = 3, b = 4, Alfa = 30.
+    Give(*Doc, 1, "3");
+    Give(*Doc, 2, "4");
+    Give(*Doc, 4, "30");
+    ASSERT_EQ(Doc->GetLastOutcome(), 3);
+    EXPECT_EQ(Doc->ShownSet(), 1);
+    const int AfterSolving = static_cast<int>(Shown.count());
+    EXPECT_GE(AfterSolving, 3);
+    Doc->Check2->SetValue(1);
+    EXPECT_EQ(Doc->ShownSet(), 2);
+    EXPECT_EQ(Shown.count(), AfterSolving + 1);
+    ASSERT_TRUE(Doc->ShownSides(Sides));
+    EXPECT_EQ(NumberText(Sides[2]), NumberText(frmDocumentAccess::Calc(*Doc).GetItemB(ElementId::c).Misura));
+    EXPECT_NE(NumberText(Sides[2]), NumberText(frmDocumentAccess::Calc(*Doc).GetItem(ElementId::c).Misura));
+    Doc->Option1->Button(0)->click(); // Deg
+    EXPECT_EQ(Shown.count(), AfterSolving + 2);
+    EXPECT_EQ(Doc->ShownSet(), 2);
+}
+
+} // namespace
+} // namespace talmeo

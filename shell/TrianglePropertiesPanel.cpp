@@ -1,0 +1,253 @@
+#include "shell/TrianglePropertiesPanel.h"
+
+#include "document/frmDocument.h"
+#include "shell/StringTable.h"
+#include "shell/frmMain.h"
+#include "solver/TriangleProperties.h"
+#include "trig/NumberText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace talmeo {
+namespace {
+
+// String-table numbers of the panel's texts.
+constexpr std::int16_t CaptionTitle = 2005;
+constexpr std::int16_t CaptionProperty = 2006;
+constexpr std::int16_t CaptionValue = 2007;
+constexpr std::int16_t CaptionNoTriangle = 2008;
+constexpr std::int16_t CaptionCopy = 2009;
+constexpr std::int16_t CaptionFirstRow = 2010; // rows: 15 lengths, 3 vertices, 4 centres, the kind
+constexpr std::int16_t CaptionSecondTriangle = 2033;
+constexpr int LengthRows = 15;
+constexpr int RowCount = LengthRows + 3 + 4 + 1;
+
+QString Text(std::int16_t Number) {
+    return LoadResString(Number).value_or(QString::number(Number));
+}
+
+QString NumberQText(double Value) {
+    return QString::fromStdString(NumberText(Value));
+}
+
+QString FromView(std::string_view Text) {
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+QString PointText(const PuntoCls& Point) {
+    // The number text has a decimal comma: a semicolon parts the coordinates.
+    return QStringLiteral("(%1; %2)").arg(NumberQText(Point.X), NumberQText(Point.Y));
+}
+
+QAction* AddEntry(QMenu* Menu, const char* Name, const char* DesignCaption, bool Checkable) {
+    QAction* Entry = Menu->addAction(QString::fromLatin1(DesignCaption));
+    Entry->setObjectName(QString::fromLatin1(Name));
+    Entry->setCheckable(Checkable);
+    return Entry;
+}
+
+} // namespace
+
+TrianglePropertiesPanel::TrianglePropertiesPanel(frmMain* Main) : QDockWidget(Main), Main_(Main) {
+    setObjectName(QStringLiteral("TrianglePropertiesPanel"));
+    setWindowTitle(Text(CaptionTitle));
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
+
+    auto* Body = new QWidget(this);
+    auto* Layout = new QVBoxLayout(Body);
+    DocumentCaption = new QLabel(Body);
+    DocumentCaption->setObjectName(QStringLiteral("DocumentCaption"));
+    Layout->addWidget(DocumentCaption);
+    Table = new QTableWidget(RowCount, 2, Body);
+    Table->setObjectName(QStringLiteral("PropertiesTable"));
+    Table->setHorizontalHeaderLabels({Text(CaptionProperty), Text(CaptionValue)});
+    Table->verticalHeader()->hide();
+    Table->horizontalHeader()->setStretchLastSection(true);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Table->setWordWrap(false);
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 6);
+    for (int Row = 0; Row < RowCount; ++Row) {
+        auto* Caption = new QTableWidgetItem(Text(static_cast<std::int16_t>(CaptionFirstRow + Row)));
+        Table->setItem(Row, 0, Caption);
+        Table->setItem(Row, 1, new QTableWidgetItem);
+    }
+    Table->resizeColumnToContents(0);
+    Layout->addWidget(Table, 1);
+    EmptyNote = new QLabel(Text(CaptionNoTriangle), Body);
+    EmptyNote->setObjectName(QStringLiteral("EmptyNote"));
+    EmptyNote->setWordWrap(true);
+    EmptyNote->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    Layout->addWidget(EmptyNote, 1);
+    setWidget(Body);
+
+    CopyCommand = new QAction(Text(CaptionCopy), Table);
+    CopyCommand->setObjectName(QStringLiteral("CopyCommand"));
+    CopyCommand->setShortcut(QKeySequence::Copy);
+    CopyCommand->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    Table->addAction(CopyCommand);
+    Table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(CopyCommand, &QAction::triggered, this, &TrianglePropertiesPanel::CopyRows);
+
+    QMenu* View = Main->mnuView;
+    View->addSeparator();
+    mnuViewProperties = AddEntry(View, "mnuViewProperties", "2000", true);
+    mnuViewHeights = AddEntry(View, "mnuViewHeights", "2001", true);
+    mnuViewMedians = AddEntry(View, "mnuViewMedians", "2002", true);
+    mnuViewBisectors = AddEntry(View, "mnuViewBisectors", "2003", true);
+    mnuViewIncircle = AddEntry(View, "mnuViewIncircle", "2004", true);
+
+    Main->addDockWidget(Qt::RightDockWidgetArea, this);
+    // The document windows have a fixed size and the main window opens just wide enough for one: the
+    // panel starts as a tool window beside the main window; it docks at its right edge when dragged
+    // there (or double-clicked).
+    setFloating(true);
+    hide();
+    connect(mnuViewProperties, &QAction::triggered, this, [this](bool Checked) {
+        if (Checked && !Placed_)
+            PlaceBesideMain();
+        setVisible(Checked);
+        if (Checked)
+            Refresh();
+    });
+    connect(this, &QDockWidget::visibilityChanged, this, [this] {
+        // Hidden by its own close button or shown again: the menu mark follows (a panel tabbed away
+        // behind another stays marked).
+        mnuViewProperties->setChecked(!isHidden());
+    });
+    for (QAction* Entry : {mnuViewHeights, mnuViewMedians, mnuViewBisectors, mnuViewIncircle})
+        connect(Entry, &QAction::triggered, this, &TrianglePropertiesPanel::ApplyOverlays);
+    // The main window's context: it stops listening to its MDI area before the area is torn down.
+    connect(Main->MdiArea, &QMdiArea::subWindowActivated, Main,
+            [this](QMdiSubWindow* Child) { Follow(Child); });
+    Refresh();
+}
+
+frmDocument* TrianglePropertiesPanel::FollowedDocument() const {
+    return Followed_;
+}
+
+unsigned TrianglePropertiesPanel::OverlayFlags() const {
+    unsigned Flags = 0;
+    if (mnuViewHeights->isChecked())
+        Flags |= frmDocument::OverlayHeights;
+    if (mnuViewMedians->isChecked())
+        Flags |= frmDocument::OverlayMedians;
+    if (mnuViewBisectors->isChecked())
+        Flags |= frmDocument::OverlayBisectors;
+    if (mnuViewIncircle->isChecked())
+        Flags |= frmDocument::OverlayIncircle;
+    return Flags;
+}
+
+void TrianglePropertiesPanel::ApplyOverlays() {
+    for (QMdiSubWindow* Child : Main_->MdiArea->subWindowList()) {
+        if (auto* Document = qobject_cast<frmDocument*>(Child->widget()))
+            Document->SetOverlays(OverlayFlags());
+    }
+}
+
+void TrianglePropertiesPanel::Follow(QMdiSubWindow* Child) {
+    // An activation with no child (the main window itself losing activation) keeps the last document.
+    frmDocument* Document = Child != nullptr ? qobject_cast<frmDocument*>(Child->widget()) : nullptr;
+    if (Child != nullptr && Document == Followed_)
+        return;
+    if (Child == nullptr && Main_->MdiArea->currentSubWindow() != nullptr)
+        return;
+    disconnect(FollowedResults_);
+    Followed_ = Document;
+    if (Document != nullptr) {
+        Document->SetOverlays(OverlayFlags());
+        FollowedResults_ =
+            connect(Document, &frmDocument::ResultsShown, this, &TrianglePropertiesPanel::Refresh);
+    }
+    Refresh();
+}
+
+void TrianglePropertiesPanel::PlaceBesideMain() {
+    Placed_ = true;
+    Table->resizeColumnToContents(0);
+    const int Width =
+        Table->columnWidth(0) +
+        Table->fontMetrics().horizontalAdvance(QStringLiteral("(2,73333333333333; 0,73333333333333)")) + 40;
+    const int Height = Table->verticalHeader()->defaultSectionSize() * (RowCount + 1) +
+                       DocumentCaption->sizeHint().height() + 60;
+    const QRect Outer = Main_->frameGeometry();
+    QRect Wanted(Outer.right() + 1, Outer.top(), Width, Height);
+    if (const QScreen* Screen = Main_->screen()) {
+        const QRect Available = Screen->availableGeometry();
+        Wanted.setSize(Wanted.size().boundedTo(Available.size()));
+        if (Wanted.right() > Available.right())
+            Wanted.moveRight(Available.right());
+        if (Wanted.bottom() > Available.bottom())
+            Wanted.moveBottom(Available.bottom());
+        Wanted.moveLeft(std::max(Wanted.left(), Available.left()));
+        Wanted.moveTop(std::max(Wanted.top(), Available.top()));
+    }
+    setGeometry(Wanted);
+}
+
+void TrianglePropertiesPanel::SetRow(int Row, const QString& Value) {
+    Table->item(Row, 1)->setText(Value);
+}
+
+void TrianglePropertiesPanel::Refresh() {
+    std::array<double, 3> Sides{};
+    TriangleProperties P;
+    const bool Shown = Followed_ != nullptr && Followed_->ShownSides(Sides) &&
+                       ComputeTriangleProperties(Sides[0], Sides[1], Sides[2], P);
+    QString Caption = Followed_ != nullptr ? Followed_->windowTitle().simplified() : QString();
+    if (Shown && Followed_->ShownSet() == 2)
+        Caption += QStringLiteral(", ") + Text(CaptionSecondTriangle);
+    DocumentCaption->setText(Caption);
+    DocumentCaption->setVisible(!Caption.isEmpty());
+    Table->setVisible(Shown);
+    EmptyNote->setVisible(!Shown);
+    if (!Shown) {
+        for (int Row = 0; Row < RowCount; ++Row)
+            SetRow(Row, QString());
+        return;
+    }
+    const auto Lengths = P.Lengths();
+    for (int k = 0; k < LengthRows; ++k)
+        SetRow(k, NumberQText(Lengths[static_cast<std::size_t>(k)]));
+    int Row = LengthRows;
+    for (const PuntoCls* Point :
+         {&P.A, &P.B, &P.C, &P.Centroid, &P.Incenter, &P.Circumcenter, &P.Orthocenter})
+        SetRow(Row++, PointText(*Point));
+    SetRow(Row, FromView(SidesKindItalian(P.Sides)) + QStringLiteral(", ") +
+                    FromView(AnglesKindItalian(P.Angles)));
+}
+
+void TrianglePropertiesPanel::CopyRows() const {
+    QList<int> Rows;
+    for (const QModelIndex& Index : Table->selectionModel()->selectedRows())
+        Rows << Index.row();
+    if (Rows.isEmpty())
+        for (int Row = 0; Row < RowCount; ++Row)
+            Rows << Row;
+    std::sort(Rows.begin(), Rows.end());
+    QString Lines;
+    for (int Row : Rows)
+        Lines +=
+            Table->item(Row, 0)->text() + QLatin1Char('\t') + Table->item(Row, 1)->text() + QLatin1Char('\n');
+    QApplication::clipboard()->setText(Lines);
+}
+
+} // namespace talmeo

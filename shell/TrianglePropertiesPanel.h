@@ -1,0 +1,66 @@
+#pragma once
+// TrianglePropertiesPanel: the non-modal panel "Proprietà del triangolo", docked at the main window's
+// right edge, and the drawing overlays, all under the Visualizza menu.
+//
+//   Visualizza -> Proprietà del triangolo --> the panel shown or hidden
+//   active document changes (QMdiArea::subWindowActivated) --> Follow: the panel listens to that
+//       document's ResultsShown (recalculation, "2° Triangolo", unit switch) --> Refresh:
+//       frmDocument::ShownSides --> ComputeTriangleProperties --> one row per property (caption from the
+//       string table, value as number text); no triangle shown --> a short sentence instead
+//   Visualizza -> Altezze / Mediane / Bisettrici / Cerchio inscritto --> every document's SetOverlays
+//
+// The rows can be selected and copied (Ctrl+C or the context menu): "caption<TAB>value" lines.
+
+#include <QDockWidget>
+#include <QPointer>
+
+class QAction;
+class QLabel;
+class QMdiSubWindow;
+class QTableWidget;
+
+namespace talmeo {
+
+class frmDocument;
+class frmMain;
+
+class TrianglePropertiesPanel : public QDockWidget {
+    Q_OBJECT
+public:
+    // Adds the panel, hidden, to Main's right dock area and its entries to Main's Visualizza menu (their
+    // captions are string-table numbers, replaced when Main loads its texts).
+    explicit TrianglePropertiesPanel(frmMain* Main);
+
+    QAction* mnuViewProperties = nullptr; // checked while the panel is shown
+    QAction* mnuViewHeights = nullptr;
+    QAction* mnuViewMedians = nullptr;
+    QAction* mnuViewBisectors = nullptr;
+    QAction* mnuViewIncircle = nullptr;
+    QAction* CopyCommand = nullptr;
+
+    QLabel* DocumentCaption = nullptr; // which document and triangle the rows describe
+    QTableWidget* Table = nullptr;     // caption and value of each property
+    QLabel* EmptyNote = nullptr;       // shown instead of the table when there is no triangle
+
+    // The document whose triangle the panel shows (null when none).
+    frmDocument* FollowedDocument() const;
+    // The overlays chosen in the menu (frmDocument::Overlay flags).
+    unsigned OverlayFlags() const;
+    // Puts the selected rows (all rows when none is selected) on the clipboard.
+    void CopyRows() const;
+
+private:
+    void Follow(QMdiSubWindow* Child);
+    void Refresh();
+    void ApplyOverlays();
+    void SetRow(int Row, const QString& Value);
+    // The first showing: beside the main window's right edge, on screen, big enough for every row.
+    void PlaceBesideMain();
+
+    frmMain* Main_;
+    QPointer<frmDocument> Followed_;
+    QMetaObject::Connection FollowedResults_;
+    bool Placed_ = false;
+};
+
+} // namespace talmeo

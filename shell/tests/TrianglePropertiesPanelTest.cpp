@@ -1,0 +1,177 @@
+// The properties panel under Visualizza: hidden at start, follows the active document and its second
+// triangle, refreshes after each recalculation, shows a sentence when there is no triangle, copies its
+// rows; and the overlay entries, off at start, reach every document window.
+#include "shell/TrianglePropertiesPanel.h"
+#include "document/tests/DocumentTestAccess.h"
+#include "shell/frmMain.h"
+#include "shell/tests/ShellTestFixture.h"
+#include "solver/TriangleProperties.h"
+#include "trig/NumberText.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTableWidget>
+
+#include <utility>
+
+namespace talmeo {
+namespace {
+
+class PropertiesPanelTest : public ShellTest {
+protected:
+    TrianglePropertiesPanel* Panel(frmMain* Main) {
+        auto* Found = Main->findChild<TrianglePropertiesPanel*>();
+        EXPECT_NE(Found, nullptr);
+        return Found;
+    }
+    static frmDocument* Document(frmMain* Main) {
+        return Main->ActiveDocument() != nullptr
+                   ? qobject_cast<frmDocument*>(Main->ActiveDocument()->widget())
+                   : nullptr;
+    }
+    // Gives the sides as typed values, one by one.
+    static void GiveSides(frmDocument* Doc, const char* a, const char* b, const char* c) {
+        frmDocumentAccess::SetFlashPause(*Doc, std::chrono::milliseconds(0));
+        const char* Values[] = {a, b, c};
+        for (std::int16_t Id = 1; Id <= 3; ++Id) {
+            Doc->Text1[Id]->setText(QString::fromLatin1(Values[Id - 1]));
+            ASSERT_TRUE(frmDocumentAccess::CommitElement(*Doc, Id));
+        }
+    }
+    static QString Value(TrianglePropertiesPanel* P, const char* Caption) {
+        for (int Row = 0; Row < P->Table->rowCount(); ++Row)
+            if (P->Table->item(Row, 0)->text() == QString::fromUtf8(Caption))
+                return P->Table->item(Row, 1)->text();
+        ADD_FAILURE() << "no row " << Caption;
+        return {};
+    }
+};
+
+TEST_F(PropertiesPanelTest, HiddenAtStartAndShownFromTheViewMenu) {
+    frmMain* Main = StartMainWindow();
+    TrianglePropertiesPanel* P = Panel(Main);
+    EXPECT_FALSE(P->isVisible());
+    EXPECT_TRUE(Main->mnuView->actions().contains(P->mnuViewProperties));
+    EXPECT_EQ(P->mnuViewProperties->text(), QString::fromUtf8("&Proprietà del triangolo"));
+    EXPECT_EQ(P->mnuViewHeights->text(), QString::fromUtf8("&Altezze nel disegno"));
+    for (QAction* Entry : {P->mnuViewProperties, P->mnuViewHeights, P->mnuViewMedians, P->mnuViewBisectors,
+                           P->mnuViewIncircle})
+        EXPECT_FALSE(Entry->isChecked()) << Entry->text().toStdString();
+    EXPECT_EQ(Document(Main)->Overlays(), 0u);
+
+    P->mnuViewProperties->trigger();
+    ProcessEvents();
+    EXPECT_TRUE(P->isVisible());
+    EXPECT_TRUE(P->mnuViewProperties->isChecked());
+    EXPECT_EQ(P->windowTitle(), QString::fromUtf8("Proprietà del triangolo"));
+    // The new document's equilateral triangle of side 100.
+    EXPECT_EQ(P->DocumentCaption->text(), "Talmeo 1");
+    EXPECT_EQ(Value(P, "Altezza relativa ad a"), QString::fromStdString(NumberText(50 * std::sqrt(3.0))));
+    EXPECT_EQ(Value(P, "Bisettrice dell'angolo Gamma"), Value(P, "Altezza relativa a c"));
+    EXPECT_EQ(Value(P, "Semiperimetro"), "150");
+    EXPECT_EQ(Value(P, "Vertice B"), "(100; 0)");
+    EXPECT_EQ(Value(P, "Tipo"), "equilatero, acutangolo");
+
+    P->close(); // its own close button
+    ProcessEvents();
+    EXPECT_FALSE(P->mnuViewProperties->isChecked());
+}
+
+TEST_F(PropertiesPanelTest, RefreshesAfterEachRecalculationAndSaysWhenThereIsNoTriangle) {
+    frmMain* Main = StartMainWindow();
+    TrianglePropertiesPanel* P = Panel(Main);
+    P->mnuViewProperties->trigger();
+    GiveSides(Document(Main), "3", "4", "5");
+    EXPECT_EQ(Value(P, "Altezza relativa ad a"), "4");
+    EXPECT_EQ(Value(P, "Raggio del cerchio inscritto"), "1");
+    EXPECT_EQ(Value(P, "Raggio del cerchio circoscritto"), "2,5");
+    EXPECT_EQ(Value(P, "Raggio del cerchio exinscritto relativo a c"), "6");
+    EXPECT_EQ(Value(P, "Ortocentro"), "(3,2; 2,4)");
+    EXPECT_EQ(Value(P, "Tipo"), "scaleno, rettangolo");
+    EXPECT_TRUE(P->Table->isVisible());
+    EXPECT_FALSE(P->EmptyNote->isVisible());
+
+    GiveSides(Document(Main), "1", "1", "5");
+    EXPECT_FALSE(P->Table->isVisible());
+    EXPECT_TRUE(P->EmptyNote->isVisible());
+    EXPECT_EQ(P->EmptyNote->text(),
+              QString::fromUtf8("Nessun triangolo da descrivere: i dati non ne formano uno."));
+}
+
+TEST_F(PropertiesPanelTest, FollowsTheActiveDocumentAndItsSecondTriangle) {
+    frmMain* Main = StartMainWindow();
+    TrianglePropertiesPanel* P = Panel(Main);
+    P->mnuViewProperties->trigger();
+    QMdiSubWindow* First = Main->ActiveDocument();
+    Main->mnuFileNew->trigger();
+    ProcessEvents();
+    frmDocument* Second = Document(Main);
+    ASSERT_NE(Second, qobject_cast<frmDocument*>(First->widget()));
+    EXPECT_EQ(P->FollowedDocument(), Second);
+    EXPECT_EQ(P->DocumentCaption->text(), "Talmeo 2");
+    // Two triangles (unit Grad): a = 3, b = 4, Alfa = 30.
+    frmDocumentAccess::SetFlashPause(*Second, std::chrono::milliseconds(0));
+    for (const auto& [Id, Text] : {std::pair<std::int16_t, const char*>{1, "3"}, {2, "4"}, {4, "30"}}) {
+        Second->Text1[Id]->setText(QString::fromLatin1(Text));
+        ASSERT_TRUE(frmDocumentAccess::CommitElement(*Second, Id));
+    }
+    ASSERT_EQ(Second->GetLastOutcome(), 3);
+    const QString FirstSetHeight = Value(P, "Altezza relativa a c");
+    Second->Check2->SetValue(1);
+    EXPECT_EQ(P->DocumentCaption->text(), QString::fromUtf8("Talmeo 2, 2° triangolo"));
+    const TriangCalcCls& Calc = frmDocumentAccess::Calc(*Second);
+    TriangleProperties Expected;
+    ASSERT_TRUE(ComputeTriangleProperties(Calc.GetItemB(ElementId::a).Misura,
+                                          Calc.GetItemB(ElementId::b).Misura,
+                                          Calc.GetItemB(ElementId::c).Misura, Expected));
+    EXPECT_EQ(Value(P, "Altezza relativa a c"), QString::fromStdString(NumberText(Expected.Heights[2])));
+    EXPECT_NE(Value(P, "Altezza relativa a c"), FirstSetHeight);
+    EXPECT_EQ(Value(P, "Tipo"), "scaleno, ottusangolo");
+
+    Main->MdiArea->setActiveSubWindow(First);
+    ProcessEvents();
+    EXPECT_EQ(P->DocumentCaption->text(), "Talmeo 1");
+    EXPECT_EQ(Value(P, "Tipo"), "equilatero, acutangolo");
+
+    // The last document closed: nothing to describe.
+    Main->MdiArea->closeAllSubWindows();
+    ProcessEvents();
+    EXPECT_EQ(P->FollowedDocument(), nullptr);
+    EXPECT_TRUE(P->EmptyNote->isVisible());
+}
+
+TEST_F(PropertiesPanelTest, CopiesTheSelectedRows) {
+    frmMain* Main = StartMainWindow();
+    TrianglePropertiesPanel* P = Panel(Main);
+    P->mnuViewProperties->trigger();
+    GiveSides(Document(Main), "3", "4", "5");
+    P->Table->selectRow(0);
+    P->CopyCommand->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Altezza relativa ad a\t4\n");
+    EXPECT_EQ(P->CopyCommand->shortcut(), QKeySequence(QKeySequence::Copy));
+}
+
+TEST_F(PropertiesPanelTest, OverlayEntriesReachEveryDocumentAndNewOnes) {
+    frmMain* Main = StartMainWindow();
+    TrianglePropertiesPanel* P = Panel(Main);
+    frmDocument* First = Document(Main);
+    P->mnuViewHeights->trigger();
+    P->mnuViewIncircle->trigger();
+    EXPECT_EQ(First->Overlays(), unsigned(frmDocument::OverlayHeights | frmDocument::OverlayIncircle));
+    Main->mnuFileNew->trigger();
+    ProcessEvents();
+    EXPECT_EQ(Document(Main)->Overlays(),
+              unsigned(frmDocument::OverlayHeights | frmDocument::OverlayIncircle));
+    P->mnuViewHeights->trigger();
+    P->mnuViewIncircle->trigger();
+    EXPECT_EQ(First->Overlays(), 0u);
+    EXPECT_EQ(Document(Main)->Overlays(), 0u);
+}
+
+} // namespace
+} // namespace talmeo
