@@ -240,13 +240,29 @@ void frmMain::ApplyOuterSize() {
         resize(PlacedOuter_.size() - Frame);
         move(PlacedOuter_.topLeft());
     }
-    if (Frame.isNull())
-        return; // not framed yet, or no window manager (then the outer size is the inside's)
-    OuterPending_ = false;
-    resize(PlacedOuter_.size() - Frame);
-    if (frameGeometry().topLeft() != PlacedOuter_.topLeft())
-        move(PlacedOuter_.topLeft());
-    NormalOuter_ = PlacedOuter_;
+    // A window manager frames a window, and changes its frame when it is un-maximised, without a move or
+    // resize the window would hear of, and its answer to a resize comes later: the edges are looked at
+    // again shortly, until they are the stored ones (or, with no window manager at all, for a few
+    // seconds: then the outer size stays the inside's).
+    constexpr int MaxLooks = 60;
+    if (++OuterLooks_ > MaxLooks) {
+        OuterPending_ = false;
+        return;
+    }
+    if (!Frame.isNull()) {
+        if (OuterFramed_ && frameGeometry() == PlacedOuter_) {
+            OuterPending_ = false;
+            NormalOuter_ = PlacedOuter_;
+            return;
+        }
+        OuterFramed_ = true;
+        resize(PlacedOuter_.size() - Frame);
+        if (frameGeometry().topLeft() != PlacedOuter_.topLeft())
+            move(PlacedOuter_.topLeft());
+        NormalOuter_ = PlacedOuter_;
+    }
+    OuterCheckQueued_ = true;
+    QTimer::singleShot(Frame.isNull() ? 50 : 200, this, &frmMain::ApplyOuterSize);
 }
 
 void frmMain::closeEvent(QCloseEvent* Event) {

@@ -112,6 +112,8 @@ private:
     bool FittedToScreen_ = false;   // the stored size was larger than the screen's available area
     bool OuterCheckQueued_ = false;
     bool RestoreNormalOnce_ = false; // started maximised: un-maximising restores PlacedOuter_
+    bool OuterFramed_ = false;       // the outer size was applied once with a known frame
+    int OuterLooks_ = 0;             // how often the outer edges were looked at while pending
     QRect NormalOuter_;              // the outer edges in the normal (neither maximised nor minimised) state
     QTimer* NormalOuterSettle_ = nullptr;
     QList<QAction*> WindowListEntries_;
