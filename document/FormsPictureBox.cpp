@@ -59,8 +59,11 @@ QPointF FormsPictureBox::ToPixels(double X, double Y) const {
 }
 
 void FormsPictureBox::EnsureCanvas() {
-    if (Canvas.size() != size()) {
-        Canvas = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    // The canvas has the screen's pixels: at a scale factor above 1 the drawing is as fine as the screen.
+    const qreal Ratio = devicePixelRatioF();
+    if (Canvas.deviceIndependentSize().toSize() != size() || Canvas.devicePixelRatio() != Ratio) {
+        Canvas = QImage((QSizeF(size()) * Ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        Canvas.setDevicePixelRatio(Ratio);
         Canvas.fill(Back);
     }
 }

@@ -110,6 +110,19 @@ void FormsTextBox::SetBackColor(std::uint32_t Bgr) {
     setPalette(Colors);
 }
 
+void FormsTextBox::SetDimmed(bool Dimmed) {
+    if (Dimmed == DimmedValue)
+        return;
+    DimmedValue = Dimmed;
+    QPalette Colors = palette();
+    const QPalette Standard = QApplication::palette(this);
+    Colors.setColor(QPalette::Active, QPalette::Text,
+                    Standard.color(Dimmed ? QPalette::Disabled : QPalette::Active, QPalette::Text));
+    Colors.setColor(QPalette::Inactive, QPalette::Text,
+                    Standard.color(Dimmed ? QPalette::Disabled : QPalette::Inactive, QPalette::Text));
+    setPalette(Colors);
+}
+
 void FormsTextBox::SetSelection(int Start, int Length) {
     setSelection(Start, Length);
 }

@@ -33,6 +33,10 @@ public:
     std::uint32_t BackColor() const { return BackColorValue; }
     void SetBackColor(std::uint32_t Bgr);
 
+    // Draws the text in the dimmed (disabled-looking) colour, or in the ordinary one again.
+    void SetDimmed(bool Dimmed);
+    bool IsDimmed() const { return DimmedValue; }
+
     // Selects Length characters from Start (the classic SelStart / SelLength).
     void SetSelection(int Start, int Length);
 
@@ -44,6 +48,7 @@ protected:
 private:
     friend class FormsFocusGuard;
     std::uint32_t BackColorValue = 0xFFFFFFu;
+    bool DimmedValue = false;
     bool PendingLostFocus = false; // set by the guard after an uncancelled validation
 };
 

@@ -90,21 +90,6 @@ void frmDocument::DescribeField(std::int16_t Id) {
     SetDescription(Text1[Id], Parts.join(Text("; ")));
 }
 
-QString frmDocument::InvalidReason(std::int16_t Id) {
-    const std::string Typed = Text1[Id]->text().toStdString();
-    double Value = 0;
-    if (IsAngle(ElementOfCode(Id))) {
-        double Radians = 0;
-        if (!Trig().TextToAngle(Typed, Problem().Unit(), Value, Radians))
-            return Text("Valore non valido: non è un angolo in ") + Text(AngleUnitCaption(Problem().Unit()));
-    } else if (!Trig().TextToDouble(Typed, Value)) {
-        return Text("Valore non valido: non è un numero");
-    }
-    if (Value <= 0)
-        return Text("Valore non valido: deve essere maggiore di zero");
-    return Text("Valore non valido");
-}
-
 void frmDocument::DescribeOutcome() {
     const TriangleProblem& Shown = Problem();
     QString Drawing;

@@ -30,7 +30,7 @@ std::vector<std::pair<QString, QString>> PropertyTexts(double a, double b, doubl
 
 frmDocument::ShownSolution frmDocument::Solution() {
     ShownSolution Result;
-    Result.Status = StatusBar1->PanelText(1);
+    Result.Status = OutcomeStatus; // not a red field's reason shown there for the moment
     const TriangleProblem& Shown = GetProblem();
     const Outcome Found = Shown.LastOutcome();
     std::vector<ResultSet> Sets;

@@ -1,7 +1,10 @@
 // frmDocument: editing, validation and the keyboard cycle among the marks and the fields.
 #include "document/ElementColors.h"
 #include "document/frmDocument.h"
+#include "trig/Check.h"
 #include "trig/NumberText.h"
+
+#include <array>
 
 namespace talmeo {
 
@@ -9,6 +12,11 @@ namespace {
 constexpr std::uint32_t InvalidColor = 0x0000FF; // pure red
 constexpr int KeyBackspace = 8;
 constexpr int KeyEnter = 13;
+constexpr int KeyEscape = 27;
+
+bool IsAngleField(std::int16_t Id) {
+    return Id >= 4 && Id <= 6;
+}
 } // namespace
 
 bool frmDocument::ReadValidValue(std::int16_t Id, double& TextValue) {
@@ -26,10 +34,12 @@ void frmDocument::Text1_Change(std::int16_t Index) {
     if (Index < 1 || Index > 8)
         return;
     double TextValue = 0;
-    if (ReadValidValue(Index, TextValue))
+    if (ReadValidValue(Index, TextValue)) {
+        LastValidText[Index] = Text1[Index]->text();
         MarkValid(Index);
-    else
+    } else {
         MarkInvalid(Index);
+    }
 }
 
 void frmDocument::Text1_Validate(std::int16_t Index, bool& Cancel) {
@@ -51,11 +61,25 @@ void frmDocument::Text1_LostFocus(std::int16_t Index) {
 void frmDocument::Text1_GotFocus(std::int16_t Index) {
     FocusKind = FocusKindType::Text1;
     FocusIndex = Index;
+    // A text the focus cannot leave says so at once (the window writes such texts only after a failure).
+    double TextValue = 0;
+    if (!ReadValidValue(Index, TextValue))
+        MarkInvalid(Index);
 }
 
-void frmDocument::Text1_KeyPress(std::int16_t /*Index*/, int& KeyAscii) {
-    if (KeyAscii == KeyEnter)
+void frmDocument::Text1_KeyPress(std::int16_t Index, int& KeyAscii) {
+    if (KeyAscii == KeyEnter) {
         FocusNextMark();
+    } else if (KeyAscii == KeyEscape && Text1[Index]->BackColor() == InvalidColor) {
+        // Esc gives a red field back its last valid text (and colour); the focus stays.
+        KeyAscii = 0;
+        SetTextQuiet(Index, LastValidText[Index]);
+        double TextValue = 0;
+        if (ReadValidValue(Index, TextValue))
+            MarkValid(Index);
+        else
+            MarkInvalid(Index);
+    }
 }
 
 void frmDocument::Check1_GotFocus(std::int16_t Index) {
@@ -84,13 +108,47 @@ void frmDocument::Option1_KeyPress(int /*Index*/, int& KeyAscii) {
 void frmDocument::MarkInvalid(std::int16_t Id) {
     if (Text1[Id]->BackColor() != InvalidColor)
         Text1[Id]->SetBackColor(InvalidColor);
+    // The reason follows the text as it changes (not a number, not above zero, not below a flat angle):
+    // the tooltip, the status bar and the description a screen reader reads all say the same.
+    const QString Reason = InvalidReason(Id);
+    Text1[Id]->setToolTip(Reason);
+    StatusBar1->SetPanelText(1, Reason);
     DescribeField(Id);
 }
 
 void frmDocument::MarkValid(std::int16_t Id) {
-    if (Text1[Id]->BackColor() == InvalidColor)
+    if (Text1[Id]->BackColor() == InvalidColor) {
         Text1[Id]->SetBackColor(ElementColors[Id]);
+        Text1[Id]->setToolTip(QString());
+        StatusBar1->SetPanelText(1, OutcomeStatus);
+    }
     DescribeField(Id);
+}
+
+QString frmDocument::InvalidReason(std::int16_t Id) const {
+    TALMEO_CHECK(Id >= 1 && Id <= 8, "a field index outside 1..8");
+    if (Text1[Id]->BackColor() != InvalidColor)
+        return {};
+    const std::string Text = Text1[Id]->text().toStdString();
+    const TrigCls Reader;
+    double Value = 0;
+    if (!Reader.TextToDouble(Text, Value))
+        return QString::fromUtf8("Numero non valido");
+    if (!(Value > 0))
+        return QString::fromUtf8("Il valore deve essere maggiore di zero");
+    if (IsAngleField(Id)) {
+        double Radians = 0;
+        if (!Reader.TextToAngle(Text, GetAngleUnit(), Value, Radians)) {
+            // Beyond the flat angle in the unit (Dms is read as degrees here), or a d.mmss text whose
+            // minutes or seconds are not below 60.
+            static constexpr std::array<double, 4> FlatAngle{180, 180, 200, 3.14159265358979};
+            if (Value >= FlatAngle[static_cast<std::size_t>(GetAngleUnit())])
+                return QString::fromUtf8("L'angolo deve essere minore dell'angolo piatto");
+            return QString::fromUtf8("Angolo non valido");
+        }
+    }
+    // A text the reader takes that the window still could not commit.
+    return QString::fromUtf8(IsAngleField(Id) ? "Angolo non valido" : "Numero non valido");
 }
 
 void frmDocument::FocusPrevMark() {

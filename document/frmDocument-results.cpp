@@ -26,11 +26,14 @@ void frmDocument::OutItemsB() {
 void frmDocument::OutSet(bool SetB) {
     const ResultSet Set = SetB ? ResultSet::Second : ResultSet::First;
     for (std::int16_t Id = 1; Id <= 3; ++Id)
-        SetTextQuiet(Id, TextOf(Problem().ShownText(Set, ElementOfCode(Id))));
+        ShowValue(Id, Set);
     WriteAngleFields(SetB);
     // Ordinary edits: their Change handling gives a red area or perimeter field its colour back.
-    Text1[7]->setText(TextOf(Problem().ShownText(Set, ElementId::Area)));
-    Text1[8]->setText(TextOf(Problem().ShownText(Set, ElementId::Perimeter)));
+    for (std::int16_t Id = 7; Id <= 8; ++Id) {
+        Text1[Id]->setText(TextOf(Problem().ShownText(Set, ElementOfCode(Id))));
+        Text1[Id]->setCursorPosition(0);
+        RememberShown(Id, Set);
+    }
     ShownSetNumber = SetB ? 2 : 1;
     if (SetB)
         VisTriang2();

@@ -9,6 +9,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include <string_view>
 #include <utility>
@@ -101,6 +102,8 @@ void frmDocument::BuildControls() {
         Label3[Unit]->setGeometry(TwipsRect(3120 + 720 * Unit, 2160, 375, 255));
         FormsOptionButton* Button = Option1->AddButton(this);
         Button->setGeometry(TwipsRect(3480 + 720 * Unit, 2160, 255, 195));
+        // The caption selects its unit like a buddy: a click on it is a click on the button.
+        Label3[Unit]->installEventFilter(this);
     }
     Option1->Button(static_cast<int>(AngleUnit::Grad))->setChecked(true);
 
@@ -185,6 +188,24 @@ void frmDocument::Load() {
     Command2->setFocus();
 }
 
+bool frmDocument::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::MouseButtonPress && !Unloading &&
+        static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
+        for (int Unit = 0; Unit <= 3; ++Unit) {
+            if (Watched != Label3[static_cast<std::size_t>(Unit)])
+                continue;
+            FormsOptionButton* Button = Option1->Button(Unit);
+            // As a click on the button: the field that has the focus is validated first, and a refusal
+            // keeps the focus there and selects nothing.
+            Button->setFocus(Qt::MouseFocusReason);
+            if (Button->hasFocus() && !Button->isChecked())
+                Button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
 void frmDocument::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
     // Load gave the focus to Command2 before the caller showed the window; a multiple-document area
@@ -214,8 +235,10 @@ TrigCls& frmDocument::Trig() {
 void frmDocument::CalcWithText(std::int16_t Id) {
     if (!CalcOn || Unloading)
         return;
-    // The field holds a number text written by the window itself, so the value is the one it shows.
-    const double Value = NumberTextValue(Text1[Id]->text().toStdString());
+    // The field holds a normalised number text. Untouched since the window wrote it, it stands for the
+    // full-precision value behind it, not for that value rounded to 15 digits.
+    const bool Untouched = !ShownText[Id].isEmpty() && Text1[Id]->text() == ShownText[Id];
+    const double Value = Untouched ? ShownValue[Id] : NumberTextValue(Text1[Id]->text().toStdString());
 
     {
         const FlagOffStretch NoSwitch(SecondOn);
@@ -239,12 +262,31 @@ void frmDocument::CalcWithText(std::int16_t Id) {
         OutError();
         break;
     }
-    StatusBar1->SetPanelText(1, Caption(OutcomeStatusText(Result)));
+    SetOutcomeStatus(Caption(OutcomeStatusText(Result)));
     if (Result == Outcome::BothSets)
         Check2->setEnabled(true);
     DescribeOutcome();
+    DimStaleFields(Result == Outcome::None || Result == Outcome::InsufficientData);
     ShowReason();
     emit SolutionChanged();
+}
+
+void frmDocument::SetOutcomeStatus(const QString& Text) {
+    OutcomeStatus = Text;
+    StatusBar1->SetPanelText(1, Text);
+}
+
+void frmDocument::DimStaleFields(bool Dim) {
+    // After a failure the fields keep the values of the last triangle found; those the user did not
+    // give are drawn dimmed, so that nobody reads them as results, until a triangle is found again.
+    std::array<bool, 9> Given{};
+    for (std::int16_t Slot = 1; Slot <= 3; ++Slot) {
+        const ElementId Id = Problem().GivenId(Slot);
+        if (Id != ElementId::Empty)
+            Given[static_cast<std::size_t>(ElementIndex(Id))] = true;
+    }
+    for (std::int16_t Id = 1; Id <= 8; ++Id)
+        Text1[Id]->SetDimmed(Dim && !Given[static_cast<std::size_t>(Id)]);
 }
 
 bool frmDocument::CommitElement(std::int16_t Id) {
@@ -255,6 +297,9 @@ bool frmDocument::CommitElement(std::int16_t Id) {
         ShowGivenMarks();
         return true;
     }
+    // The text cannot be committed (the window itself may have written it, after a failure): the field
+    // says why, and keeps the focus.
+    MarkInvalid(Id);
     Text1[Id]->setFocus();
     return false;
 }
@@ -270,6 +315,22 @@ bool frmDocument::NormalizeText(std::int16_t Id) {
 void frmDocument::SetTextQuiet(std::int16_t Id, const QString& Text) {
     const FlagOffStretch Quiet(ChangeOn);
     Text1[Id]->setText(Text);
+    // A long number shows its start (the sign, the leading digits), not its end.
+    Text1[Id]->setCursorPosition(0);
+}
+
+void frmDocument::ShowValue(std::int16_t Id, ResultSet Set) {
+    const QString Text = QString::fromStdString(Problem().ShownText(Set, ElementOfCode(Id)));
+    SetTextQuiet(Id, Text);
+    RememberShown(Id, Set);
+}
+
+void frmDocument::RememberShown(std::int16_t Id, ResultSet Set) {
+    ShownText[Id] = Text1[Id]->text();
+    ShownValue[Id] = Problem().ShownValue(Set, ElementOfCode(Id));
+    double TextValue = 0;
+    if (ReadValidValue(Id, TextValue))
+        LastValidText[Id] = ShownText[Id];
 }
 
 void frmDocument::ShowGivenMarks() {
@@ -296,19 +357,15 @@ AngleUnit frmDocument::ReadAngleUnit() {
             break;
         }
     }
-    {
-        const FlagOffStretch Quiet(ChangeOn);
-        for (std::int16_t Id = 4; Id <= 6; ++Id)
-            Text1[Id]->setText(
-                QString::fromStdString(Problem().ShownText(ResultSet::First, ElementOfCode(Id))));
-    }
+    for (std::int16_t Id = 4; Id <= 6; ++Id)
+        ShowValue(Id, ResultSet::First);
     return Problem().Unit();
 }
 
 void frmDocument::WriteAngleFields(bool SetB) {
     const ResultSet Set = SetB ? ResultSet::Second : ResultSet::First;
     for (std::int16_t Id = 4; Id <= 6; ++Id)
-        SetTextQuiet(Id, QString::fromStdString(Problem().ShownText(Set, ElementOfCode(Id))));
+        ShowValue(Id, Set);
 }
 
 void frmDocument::Check1_Click(std::int16_t Index) {
@@ -334,7 +391,8 @@ void frmDocument::Option1_Click(int Index) {
     if (Unloading)
         return;
     Problem().SetUnit(AngleUnitOfCode(Index));
-    WriteAngleFields(Check2->Value() == 1);
+    // When only the second set holds a triangle, that is the set on show.
+    WriteAngleFields(Check2->Value() == 1 || Problem().LastOutcome() == Outcome::SecondSetOnly);
     for (std::int16_t Id = 4; Id <= 6; ++Id)
         DescribeField(Id);
     emit ResultsShown();

@@ -115,6 +115,9 @@ public:
     // The problem on screen: what the fields show, the outcome, the given elements.
     const TriangleProblem& GetProblem() const;
 
+    // Why field Id (1..8) is red, in Italian ("Numero non valido", ...), or an empty text while it is not.
+    // The same text is the field's tooltip, and the status bar's while the field is red.
+    QString InvalidReason(std::int16_t Id) const;
     // ---- Properties panel and drawing overlays -----------------------------------------------------
     // The result set on screen: 1 (set A), 2 (set B, "2° Triangolo"), or 0 when no triangle is shown.
     int ShownSet() const { return ShownSetNumber; }
@@ -143,9 +146,9 @@ signals:
     // The same moments, for the worked-solution window.
     void SolutionChanged();
 
-public:
 protected:
     void showEvent(QShowEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     friend struct frmDocumentAccess;
@@ -160,6 +163,11 @@ private:
     bool CommitElement(std::int16_t Id);
     bool NormalizeText(std::int16_t Id);
     void SetTextQuiet(std::int16_t Id, const QString& Text);
+    // Writes element Id of result set Set into field Id as the problem shows it, quietly, shows the start
+    // of the text, and remembers it (RememberShown): committed untouched, the field gives back the
+    // full-precision value behind its text.
+    void ShowValue(std::int16_t Id, ResultSet Set);
+    void RememberShown(std::int16_t Id, ResultSet Set);
     void ShowGivenMarks();
     AngleUnit ReadAngleUnit();
     void Check1_Click(std::int16_t Index);
@@ -180,6 +188,8 @@ private:
     void Option1_KeyPress(int Index, int& KeyAscii);
     void MarkInvalid(std::int16_t Id);
     void MarkValid(std::int16_t Id);
+    void SetOutcomeStatus(const QString& Text);
+    void DimStaleFields(bool Dim);
     void FocusPrevMark();
     void FocusNextMark();
 
@@ -199,7 +209,6 @@ private:
     void DescribeControls();
     void DescribeMarks();
     void DescribeField(std::int16_t Id);
-    QString InvalidReason(std::int16_t Id);
     void DescribeOutcome();
 
     // Created on first use; mutable so that reading the problem of a window never yet asked creates it.
@@ -215,6 +224,14 @@ private:
     bool Unloading = false; // set while the window is being destroyed: no handler runs then
     bool FirstShow = true;  // the creation sequence's focus is given again when the window first shows
     std::chrono::milliseconds FlashPause{50};
+
+    // What the window last wrote into each field and the full-precision value behind it (angles in the
+    // unit): a field committed with exactly that text commits that value, so that moving the focus
+    // through untouched fields never changes the triangle.
+    std::array<QString, 9> ShownText{};
+    std::array<double, 9> ShownValue{};
+    std::array<QString, 9> LastValidText{}; // Esc in a red field brings it back
+    QString OutcomeStatus;                  // the status text of the last recalculation
     int ShownSetNumber = 0;
     unsigned OverlayFlags = 0;
     std::uint32_t CircleColor = 0; // the outcome circle as the last flash left it

@@ -41,8 +41,11 @@ void PaintStroke(QPainter& Painter, const DrawingMap& Map, const DrawnStroke& St
     Painter.setPen(StrokePen(Stroke.Color, Stroke.Width, Map.PenScale));
     Painter.setBrush(Qt::NoBrush);
     if (Stroke.Full) {
-        // Full circles stay crisp (no antialiasing): a thin one keeps its colour instead of turning pale.
-        Painter.setRenderHint(QPainter::Antialiasing, false);
+        // At one device pixel per pixel full circles stay crisp (no antialiasing): a thin one keeps its
+        // exact colour instead of turning pale. On a finer device (a scale factor above 1) they are
+        // antialiased.
+        const QPaintDevice* Device = Painter.device();
+        Painter.setRenderHint(QPainter::Antialiasing, Device != nullptr && Device->devicePixelRatioF() > 1);
         Painter.drawEllipse(Centre, R, R);
     } else {
         double Span = Stroke.EndAngle - Stroke.StartAngle;

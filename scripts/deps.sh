@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever this Debian 12 machine lacks to build, run and test Talmeo,
-# and generates the comma locale (it_IT.UTF-8) that one number-text test runs under.
+# Installs, with apt-get, whatever this Debian 12 machine lacks to build, run and test Talmeo (openbox,
+# xdotool and x11-utils serve the window-manager tests under Xvfb), and generates the comma locale
+# (it_IT.UTF-8) that one number-text test runs under.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   python3 python3-dev pybind11-dev python3-pytest doxygen
   dpkg-dev file man-db groff lintian appstream
   at-spi2-core python3-pyatspi dbus-x11
+  openbox xdotool x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do

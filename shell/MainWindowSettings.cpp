@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -26,6 +27,19 @@ double ReadValue(const QSettings& Store, const char* Key, double Default, bool M
     if (!std::isfinite(Value) || std::fabs(Value) > LargestCoordinate || (MustBePositive && !(Value > 0)))
         return Default;
     return Value;
+}
+
+// The four values under Prefix + "Left" ..., or false when any is missing or unreadable.
+bool ReadFour(const QSettings& Store, const char* Prefix, MainWindowPlacement& Placement) {
+    constexpr double Missing = -2'000'000; // outside every readable value
+    const QString Start = QString::fromLatin1(Prefix);
+    const auto Key = [&Start](const char* Edge) { return (Start + QLatin1String(Edge)).toLatin1(); };
+    Placement.Left = ReadValue(Store, Key("Left").constData(), Missing, false);
+    Placement.Top = ReadValue(Store, Key("Top").constData(), Missing, false);
+    Placement.Width = ReadValue(Store, Key("Width").constData(), Missing, true);
+    Placement.Height = ReadValue(Store, Key("Height").constData(), Missing, true);
+    return Placement.Left != Missing && Placement.Top != Missing && Placement.Width != Missing &&
+           Placement.Height != Missing;
 }
 
 } // namespace
@@ -75,6 +89,59 @@ MainWindowPlacement KeepOnScreen(MainWindowPlacement Placement, const QList<QRec
         Placement.Top = Defaults.Top;
     }
     return Placement;
+}
+
+MainWindowPlacement FitToScreen(MainWindowPlacement Placement, const QRect& Available, double TwipsPerPixel) {
+    if (Available.isEmpty() || !(TwipsPerPixel > 0))
+        return Placement;
+    const double AreaLeft = Available.x() * TwipsPerPixel;
+    const double AreaTop = Available.y() * TwipsPerPixel;
+    const double AreaWidth = Available.width() * TwipsPerPixel;
+    const double AreaHeight = Available.height() * TwipsPerPixel;
+    if (Placement.Width > AreaWidth)
+        Placement.Width = AreaWidth;
+    if (Placement.Height > AreaHeight)
+        Placement.Height = AreaHeight;
+    // Compared in whole pixels, as the window is placed: a stored value between two pixels stays as stored.
+    const auto Pixels = [TwipsPerPixel](double Twips) { return std::lround(Twips / TwipsPerPixel); };
+    if (Pixels(Placement.Left) + Pixels(Placement.Width) > Available.x() + Available.width())
+        Placement.Left = AreaLeft + AreaWidth - Placement.Width;
+    if (Pixels(Placement.Top) + Pixels(Placement.Height) > Available.y() + Available.height())
+        Placement.Top = AreaTop + AreaHeight - Placement.Height;
+    if (Placement.Left < AreaLeft)
+        Placement.Left = AreaLeft;
+    if (Placement.Top < AreaTop)
+        Placement.Top = AreaTop;
+    return Placement;
+}
+
+MainWindowState ReadMainWindowState() {
+    QSettings Store(ApplicationName, ApplicationName);
+    Store.beginGroup(SectionName);
+    MainWindowState State;
+    if (Store.value("MainMaximized").toString().trimmed() != QLatin1String("1"))
+        return State;
+    State.Maximized = ReadFour(Store, "MainNormal", State.Normal);
+    if (!State.Maximized)
+        State.Normal = MainWindowPlacement{};
+    return State;
+}
+
+void SaveMainWindowState(const MainWindowState& State) {
+    QSettings Store(ApplicationName, ApplicationName);
+    Store.beginGroup(SectionName);
+    Store.setValue("MainMaximized", State.Maximized ? QStringLiteral("1") : QStringLiteral("0"));
+    static constexpr std::array<const char*, 4> NormalKeys{"MainNormalLeft", "MainNormalTop",
+                                                           "MainNormalWidth", "MainNormalHeight"};
+    if (!State.Maximized) {
+        for (const char* Key : NormalKeys)
+            Store.remove(Key);
+        return;
+    }
+    const std::array<double, 4> Values{State.Normal.Left, State.Normal.Top, State.Normal.Width,
+                                       State.Normal.Height};
+    for (std::size_t Index = 0; Index < NormalKeys.size(); ++Index)
+        Store.setValue(NormalKeys[Index], QString::fromStdString(NumberText(Values[Index])));
 }
 
 } // namespace talmeo

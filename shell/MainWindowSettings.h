@@ -30,4 +30,24 @@ void SaveMainWindowPlacement(const MainWindowPlacement& Placement);
 MainWindowPlacement KeepOnScreen(MainWindowPlacement Placement, const QList<QRect>& ScreenAreas,
                                  double TwipsPerPixel);
 
+// Placement made to fit inside Available (pixels, TwipsPerPixel twips each, normally the available area
+// of the screen the window opens on): a width or height larger than the area becomes the area's, then
+// the window is moved the least that brings it inside. A placement that fits is returned unchanged.
+MainWindowPlacement FitToScreen(MainWindowPlacement Placement, const QRect& Available, double TwipsPerPixel);
+
+// Beside the four keys, which always hold the outer edges the window had when it closed (maximised or
+// not), "MainMaximized" ("1" or "0") says whether it closed maximised, and "MainNormalLeft", "MainNormalTop",
+// "MainNormalWidth", "MainNormalHeight" keep its outer edges for un-maximising.
+struct MainWindowState {
+    bool Maximized = false;
+    MainWindowPlacement Normal; // meaningful only when Maximized
+};
+
+// The stored state; a missing or unreadable "MainMaximized", or any unreadable normal edge, reads as not
+// maximised.
+MainWindowState ReadMainWindowState();
+
+// Writes "MainMaximized" and, when maximised, the normal edges (removing them otherwise).
+void SaveMainWindowState(const MainWindowState& State);
+
 } // namespace talmeo

@@ -16,11 +16,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace talmeo {
 namespace {
@@ -145,29 +148,122 @@ void frmMain::ApplyPlacement() {
     QList<QRect> ScreenAreas;
     for (const QScreen* Screen : QGuiApplication::screens())
         ScreenAreas << Screen->availableGeometry();
-    Placement_ = KeepOnScreen(ReadMainWindowPlacement(), ScreenAreas, TwipsPerPixel());
-    // Until the window is shown its frame is unknown; showEvent takes the frame off the outer size.
-    move(TwipsToPixels(Placement_.Left), TwipsToPixels(Placement_.Top));
-    resize(TwipsToPixels(Placement_.Width), TwipsToPixels(Placement_.Height));
+    const MainWindowState Stored = ReadMainWindowState();
+    MainWindowPlacement Placement = Stored.Maximized ? Stored.Normal : ReadMainWindowPlacement();
+    Placement = KeepOnScreen(Placement, ScreenAreas, TwipsPerPixel());
+    // A window larger than its screen would put its status bar out of reach: it fits the available area
+    // of the screen that shows most of it.
+    const QRect Wanted(TwipsToPixels(Placement.Left), TwipsToPixels(Placement.Top),
+                       TwipsToPixels(Placement.Width), TwipsToPixels(Placement.Height));
+    QRect Available;
+    int Shown = -1;
+    for (const QRect& Area : std::as_const(ScreenAreas)) {
+        const QRect Common = Area.intersected(Wanted);
+        const int CommonArea = Common.isEmpty() ? 0 : Common.width() * Common.height();
+        if (CommonArea > Shown) {
+            Shown = CommonArea;
+            Available = Area;
+        }
+    }
+    Placement_ = FitToScreen(Placement, Available, TwipsPerPixel());
+    FittedToScreen_ = Placement_.Width != Placement.Width || Placement_.Height != Placement.Height;
+    PlacedOuter_ = QRect(TwipsToPixels(Placement_.Left), TwipsToPixels(Placement_.Top),
+                         TwipsToPixels(Placement_.Width), TwipsToPixels(Placement_.Height));
+    NormalOuter_ = PlacedOuter_;
+    NormalOuterSettle_ = new QTimer(this);
+    NormalOuterSettle_->setSingleShot(true);
+    NormalOuterSettle_->setInterval(300);
+    connect(NormalOuterSettle_, &QTimer::timeout, this, [this] {
+        if (windowState() == Qt::WindowNoState && !OuterPending_)
+            NormalOuter_ = frameGeometry();
+    });
+    // The stored values are the outer edges. Until the window manager has framed the window its frame is
+    // unknown: the outer size is given to the inside for now, and ApplyOuterSize takes the frame off once
+    // it is known (the position is the frame's already).
+    move(PlacedOuter_.topLeft());
+    resize(PlacedOuter_.size());
+    OuterPending_ = true;
+    if (Stored.Maximized) {
+        RestoreNormalOnce_ = true;
+        setWindowState(Qt::WindowMaximized);
+    }
 }
 
 void frmMain::showEvent(QShowEvent* Event) {
     QMainWindow::showEvent(Event);
-    if (PlacementFramed_)
+    PlacementMayHaveChanged();
+}
+
+void frmMain::moveEvent(QMoveEvent* Event) {
+    QMainWindow::moveEvent(Event);
+    PlacementMayHaveChanged();
+}
+
+void frmMain::resizeEvent(QResizeEvent* Event) {
+    QMainWindow::resizeEvent(Event);
+    PlacementMayHaveChanged();
+}
+
+void frmMain::changeEvent(QEvent* Event) {
+    QMainWindow::changeEvent(Event);
+    if (Event->type() == QEvent::WindowStateChange)
+        PlacementMayHaveChanged();
+}
+
+void frmMain::PlacementMayHaveChanged() {
+    if (!isVisible())
         return;
-    PlacementFramed_ = true;
-    // A window manager adds its frame once the window is mapped; the stored size is the outer one.
-    QTimer::singleShot(0, this, &frmMain::ApplyOuterSize);
+    // A window manager moves and resizes a window it maximises a moment before it says so: the normal
+    // edges are taken only once the window has kept still in the normal state for a while.
+    if (windowState() == Qt::WindowNoState)
+        NormalOuterSettle_->start();
+    if (!OuterPending_)
+        return;
+    // The window manager frames the window after it is mapped, and after a restored maximised window is
+    // first un-maximised: look once the events of the moment have run.
+    if (!std::exchange(OuterCheckQueued_, true))
+        QTimer::singleShot(0, this, &frmMain::ApplyOuterSize);
 }
 
 void frmMain::ApplyOuterSize() {
-    if (windowState() != Qt::WindowNoState)
+    OuterCheckQueued_ = false;
+    if (!OuterPending_ || windowState() != Qt::WindowNoState)
         return;
-    const QSize Frame = frameGeometry().size() - geometry().size();
-    if (Frame.isNull())
+    QSize Frame = frameGeometry().size() - geometry().size();
+    // At a fractional scale factor the frame's size in logical pixels is rounded and can fall short by
+    // one: a window cut down to its screen keeps that pixel, so that no part of it leaves the screen.
+    const qreal Ratio = devicePixelRatio();
+    if (FittedToScreen_ && !Frame.isNull() && Ratio != std::round(Ratio))
+        Frame += QSize(1, 1);
+    if (std::exchange(RestoreNormalOnce_, false)) {
+        // Started maximised: the first un-maximising gives back the stored normal edges, whatever the
+        // platform remembered from before the window was shown.
+        resize(PlacedOuter_.size() - Frame);
+        move(PlacedOuter_.topLeft());
+    }
+    // A window manager frames a window, and changes its frame when it is un-maximised, without a move or
+    // resize the window would hear of, and its answer to a resize comes later: the edges are looked at
+    // again shortly, until they are the stored ones (or, with no window manager at all, for a few
+    // seconds: then the outer size stays the inside's).
+    constexpr int MaxLooks = 60;
+    if (++OuterLooks_ > MaxLooks) {
+        OuterPending_ = false;
         return;
-    resize(TwipsToPixels(Placement_.Width) - Frame.width(),
-           TwipsToPixels(Placement_.Height) - Frame.height());
+    }
+    if (!Frame.isNull()) {
+        if (OuterFramed_ && frameGeometry() == PlacedOuter_) {
+            OuterPending_ = false;
+            NormalOuter_ = PlacedOuter_;
+            return;
+        }
+        OuterFramed_ = true;
+        resize(PlacedOuter_.size() - Frame);
+        if (frameGeometry().topLeft() != PlacedOuter_.topLeft())
+            move(PlacedOuter_.topLeft());
+        NormalOuter_ = PlacedOuter_;
+    }
+    OuterCheckQueued_ = true;
+    QTimer::singleShot(Frame.isNull() ? 50 : 200, this, &frmMain::ApplyOuterSize);
 }
 
 void frmMain::closeEvent(QCloseEvent* Event) {
@@ -185,9 +281,20 @@ void frmMain::closeEvent(QCloseEvent* Event) {
 void frmMain::Form_Unload() {
     if (isMinimized())
         return;
-    const QRect Outer = frameGeometry();
-    SaveMainWindowPlacement({PixelsToTwips(Outer.x()), PixelsToTwips(Outer.y()), PixelsToTwips(Outer.width()),
-                             PixelsToTwips(Outer.height())});
+    // Edges still where the stored values put them are written back as they were read, so that values
+    // between two pixels survive a run unchanged.
+    const auto InTwips = [this](const QRect& Outer) {
+        if (Outer == PlacedOuter_)
+            return Placement_;
+        return MainWindowPlacement{PixelsToTwips(Outer.x()), PixelsToTwips(Outer.y()),
+                                   PixelsToTwips(Outer.width()), PixelsToTwips(Outer.height())};
+    };
+    SaveMainWindowPlacement(InTwips(frameGeometry()));
+    MainWindowState State;
+    State.Maximized = isMaximized();
+    if (State.Maximized)
+        State.Normal = InTwips(NormalOuter_);
+    SaveMainWindowState(State);
 }
 
 void frmMain::OpenNewDocument() {

@@ -25,6 +25,7 @@ class QMdiSubWindow;
 class QMenu;
 class QPrinter;
 class QStatusBar;
+class QTimer;
 
 namespace talmeo {
 
@@ -91,6 +92,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
+    void moveEvent(QMoveEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     // Menu commands; each runs when its entry is chosen (QAction::triggered).
@@ -121,13 +125,22 @@ private:
     QList<QMdiSubWindow*> OpenDocuments() const;
     void ApplyPlacement();
     void ApplyOuterSize();
+    void PlacementMayHaveChanged();
     void DocumentReleased(const QObject* Released);
     void RebuildWindowList();
     void TileSideBySide();
     void ArrangeMinimisedAlongBottom();
 
-    MainWindowPlacement Placement_;
-    bool PlacementFramed_ = false; // the restored outer size has been applied with the real frame
+    MainWindowPlacement Placement_; // the stored placement as applied (checked, fitted to the screen)
+    QRect PlacedOuter_;             // the same in pixels: the outer edges the window was given
+    bool OuterPending_ = false;     // the outer size still waits for the window manager's frame
+    bool FittedToScreen_ = false;   // the stored size was larger than the screen's available area
+    bool OuterCheckQueued_ = false;
+    bool RestoreNormalOnce_ = false; // started maximised: un-maximising restores PlacedOuter_
+    bool OuterFramed_ = false;       // the outer size was applied once with a known frame
+    int OuterLooks_ = 0;             // how often the outer edges were looked at while pending
+    QRect NormalOuter_;              // the outer edges in the normal (neither maximised nor minimised) state
+    QTimer* NormalOuterSettle_ = nullptr;
     QList<QAction*> WindowListEntries_;
     QPointer<frmSvolgimento> Svolgimento_; // created the first time it is asked for
 };

@@ -162,12 +162,13 @@ TEST_F(DocumentAccessibility, ARedFieldSaysWhy) {
         const char* Description;
     };
     const std::vector<Case> Cases{
-        {2, "12a", "Valore non valido: non è un numero"},
-        {2, "0", "Valore non valido: deve essere maggiore di zero"},
-        {8, "-3", "Valore non valido: deve essere maggiore di zero"},
-        {5, "abc", "Unità di misura: Gradi centesimali (Grad); Valore non valido: non è un angolo in Grad"},
-        {5, "0",
-         "Unità di misura: Gradi centesimali (Grad); Valore non valido: deve essere maggiore di zero"},
+        {2, "12a", "Numero non valido"},
+        {2, "0", "Il valore deve essere maggiore di zero"},
+        {8, "-3", "Il valore deve essere maggiore di zero"},
+        {5, "abc", "Unità di misura: Gradi centesimali (Grad); Numero non valido"},
+        {5, "0", "Unità di misura: Gradi centesimali (Grad); Il valore deve essere maggiore di zero"},
+        {5, "250",
+         "Unità di misura: Gradi centesimali (Grad); L'angolo deve essere minore dell'angolo piatto"},
     };
     for (const Case& Row : Cases) {
         Doc->Check1[Row.Id]->setFocus();
@@ -176,6 +177,9 @@ TEST_F(DocumentAccessibility, ARedFieldSaysWhy) {
         Type(QString::fromUtf8(Row.Typed));
         EXPECT_EQ(Doc->Text1[Row.Id]->BackColor(), 0x0000FFu) << Row.Typed;
         EXPECT_EQ(DescriptionOf(Doc->Text1[Row.Id]), Row.Description) << Row.Typed;
+        // One reason: what a reader hears is what the tooltip says.
+        EXPECT_TRUE(QString::fromUtf8(Row.Description).endsWith(Doc->Text1[Row.Id]->toolTip())) << Row.Typed;
+        EXPECT_EQ(Doc->Text1[Row.Id]->toolTip(), Doc->InvalidReason(static_cast<std::int16_t>(Row.Id)));
         // Made valid again, the field loses the reason.
         Doc->Text1[Row.Id]->selectAll();
         Type(QStringLiteral("7"));

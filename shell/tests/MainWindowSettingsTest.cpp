@@ -83,5 +83,57 @@ TEST(KeepOnScreenTest, APositionOffEveryScreenGoesBackToTheDefault) {
     }
 }
 
+TEST(FitToScreenTest, AWindowLargerThanTheAvailableAreaFitsIt) {
+    // 1920x1080 at a scale factor of 1.5: 1280x720 logical pixels, a panel of 30 at the bottom.
+    const QRect Available(0, 0, 1280, 690);
+    struct Case {
+        const char* Name;
+        MainWindowPlacement Stored;
+        MainWindowPlacement Expected;
+    };
+    const Case Cases[] = {
+        {"fits: unchanged, even between pixels", {1500, 200, 7000, 10000}, {1500, 200, 7000, 10000}},
+        {"the default is too tall", {1500, 200, 7000, 10500}, {1500, 0, 7000, 10350}},
+        {"too tall and too wide", {1500, 600, 30000, 12000}, {0, 0, 19200, 10350}},
+        {"fits in size, bottom edge below the area", {1500, 6000, 7000, 9000}, {1500, 1350, 7000, 9000}},
+        {"right edge beyond the area", {15000, 200, 7000, 9000}, {12200, 200, 7000, 9000}},
+        {"partly above and left", {-300, -150, 7000, 9000}, {0, 0, 7000, 9000}},
+    };
+    for (const Case& Each : Cases) {
+        const MainWindowPlacement Fitted = FitToScreen(Each.Stored, Available, 15);
+        EXPECT_EQ(Fitted.Left, Each.Expected.Left) << Each.Name;
+        EXPECT_EQ(Fitted.Top, Each.Expected.Top) << Each.Name;
+        EXPECT_EQ(Fitted.Width, Each.Expected.Width) << Each.Name;
+        EXPECT_EQ(Fitted.Height, Each.Expected.Height) << Each.Name;
+    }
+    // A second screen to the right: its own area, at its own origin.
+    const MainWindowPlacement OnSecond = FitToScreen({20000, 200, 7000, 20000}, {1280, 0, 1920, 1040}, 15);
+    EXPECT_EQ(OnSecond.Top, 0);
+    EXPECT_EQ(OnSecond.Height, 1040 * 15);
+    EXPECT_EQ(OnSecond.Left, 20000);
+}
+
+TEST_F(MainWindowSettingsTest, TheMaximisedStateKeepsTheNormalEdgesBesideTheFourKeys) {
+    EXPECT_FALSE(ReadMainWindowState().Maximized) << "nothing stored";
+    SaveMainWindowState({true, {1500, 200.5, 7000, 10500}});
+    EXPECT_EQ(StoredSetting("MainMaximized"), "1");
+    EXPECT_EQ(StoredSetting("MainNormalTop"), "200,5");
+    EXPECT_EQ(StoredSetting("MainLeft"), "<missing>") << "the four keys are the placement's own";
+    const MainWindowState Read = ReadMainWindowState();
+    EXPECT_TRUE(Read.Maximized);
+    EXPECT_EQ(Read.Normal.Left, 1500);
+    EXPECT_EQ(Read.Normal.Top, 200.5);
+    EXPECT_EQ(Read.Normal.Width, 7000);
+    EXPECT_EQ(Read.Normal.Height, 10500);
+
+    StoreSetting("MainNormalWidth", "largo");
+    EXPECT_FALSE(ReadMainWindowState().Maximized) << "an unreadable normal edge: not maximised";
+
+    SaveMainWindowState({false, {}});
+    EXPECT_EQ(StoredSetting("MainMaximized"), "0");
+    EXPECT_EQ(StoredSetting("MainNormalLeft"), "<missing>");
+    EXPECT_FALSE(ReadMainWindowState().Maximized);
+}
+
 } // namespace
 } // namespace talmeo

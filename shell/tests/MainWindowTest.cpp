@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 
@@ -107,6 +108,64 @@ TEST_F(MainWindowTest, ClosingWhileMaximisedSavesTheMaximisedPlacement) {
     EXPECT_EQ(StoredSetting("MainLeft"), QString::number(Expected.x()));
     EXPECT_EQ(StoredSetting("MainWidth"), QString::number(Expected.width()));
     EXPECT_EQ(StoredSetting("MainHeight"), QString::number(Expected.height()));
+}
+
+TEST_F(MainWindowTest, StoredValuesBetweenTwoPixelsSurviveARunUnchanged) {
+    StoreSetting("MainLeft", "1507");
+    StoreSetting("MainTop", "200");
+    StoreSetting("MainWidth", "7001");
+    StoreSetting("MainHeight", "10500,5");
+    frmMain* Main = StartMainWindow();
+    Main->mnuFileExit->trigger();
+    ProcessEvents();
+    EXPECT_EQ(StoredSetting("MainLeft"), "1507");
+    EXPECT_EQ(StoredSetting("MainTop"), "200");
+    EXPECT_EQ(StoredSetting("MainWidth"), "7001");
+    EXPECT_EQ(StoredSetting("MainHeight"), "10500,5");
+    EXPECT_EQ(StoredSetting("MainMaximized"), "0");
+}
+
+TEST_F(MainWindowTest, AWindowMaximisedAtExitComesBackMaximisedAndKeepsItsNormalEdges) {
+    StoreSetting("MainLeft", "3000");
+    StoreSetting("MainTop", "1500");
+    StoreSetting("MainWidth", "6000");
+    StoreSetting("MainHeight", "7500");
+    frmMain* Main = StartMainWindow();
+    const QRect Normal = Main->frameGeometry();
+    Main->showMaximized();
+    QTRY_VERIFY(Main->isMaximized() && Main->frameGeometry() != Normal);
+    const QRect Maximised = Main->frameGeometry();
+    Main->mnuFileExit->trigger();
+    ProcessEvents();
+    EXPECT_EQ(StoredSetting("MainMaximized"), "1");
+    EXPECT_EQ(StoredSetting("MainWidth"), QString::number(Maximised.width() * 15)) << "the maximised size";
+    EXPECT_EQ(StoredSetting("MainNormalLeft"), "3000");
+    EXPECT_EQ(StoredSetting("MainNormalHeight"), "7500");
+
+    frmMain* Again = StartMainWindow();
+    EXPECT_TRUE(Again->isMaximized());
+    EXPECT_EQ(Again->frameGeometry(), Maximised);
+    Again->showNormal();
+    QTRY_VERIFY(!Again->isMaximized());
+    QTRY_COMPARE(Again->frameGeometry(), Normal);
+    Again->mnuFileExit->trigger();
+    ProcessEvents();
+    EXPECT_EQ(StoredSetting("MainMaximized"), "0");
+    EXPECT_EQ(StoredSetting("MainLeft"), "3000");
+    EXPECT_EQ(StoredSetting("MainHeight"), "7500");
+    EXPECT_EQ(StoredSetting("MainNormalLeft"), "<missing>");
+}
+
+TEST_F(MainWindowTest, AStoredSizeLargerThanTheScreenFitsItsAvailableArea) {
+    StoreSetting("MainLeft", "1500");
+    StoreSetting("MainTop", "3000");
+    StoreSetting("MainWidth", "40000");
+    StoreSetting("MainHeight", "40000");
+    frmMain* Main = StartMainWindow();
+    const QRect Available = Main->screen()->availableGeometry();
+    EXPECT_EQ(Main->frameGeometry(), Available);
+    EXPECT_TRUE(Main->statusBar()->isVisible());
+    EXPECT_TRUE(Available.contains(Main->statusBar()->mapToGlobal(QPoint(0, 0))));
 }
 
 TEST_F(MainWindowTest, UnreadableStoredValuesGiveTheirDefaults) {
