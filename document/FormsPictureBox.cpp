@@ -72,6 +72,7 @@ void FormsPictureBox::Cls() {
     EnsureCanvas();
     Canvas.fill(Back);
     Strokes.clear();
+    DrawnLines.clear();
     update();
 }
 
@@ -93,11 +94,8 @@ void FormsPictureBox::Arc(double X, double Y, double Radius, std::uint32_t Color
 }
 
 void FormsPictureBox::Line(double X1, double Y1, double X2, double Y2, std::uint32_t Color) {
-    EnsureCanvas();
-    QPainter Painter(&Canvas);
-    Painter.setRenderHint(QPainter::Antialiasing);
-    Painter.setPen(QPen(ColorFromBgr(Color), DrawWidth, Qt::SolidLine, Qt::RoundCap));
-    Painter.drawLine(ToPixels(X1, Y1), ToPixels(X2, Y2));
+    // Kept with the drawing, not burnt into the canvas: what is exported, copied or printed holds it too.
+    DrawnLines.push_back({X1, Y1, X2, Y2, ColorFromBgr(Color), DrawWidth});
     update();
 }
 
@@ -139,6 +137,7 @@ DrawingScene FormsPictureBox::Scene() const {
     Result.ScaleWidth = ScaleWidth;
     Result.ScaleHeight = ScaleHeight;
     Result.Strokes = Strokes;
+    Result.Sides = DrawnLines; // under the triangle's sides, as they are drawn over the canvas
     for (const auto& Line : Lines)
         Result.Sides.push_back(
             {Line->X1, Line->Y1, Line->X2, Line->Y2, ColorFromBgr(Line->BorderColor), Line->BorderWidth});

@@ -84,7 +84,8 @@ private:
     void Draw(const DrawnStroke& Stroke);
     QColor Back;
     QImage Canvas;
-    std::vector<DrawnStroke> Strokes; // drawn since the last Cls
+    std::vector<DrawnStroke> Strokes;  // drawn since the last Cls
+    std::vector<DrawnSide> DrawnLines; // Line()'s segments since the last Cls
     std::vector<std::unique_ptr<FormsLine>> Lines;
 };
 

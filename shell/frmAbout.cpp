@@ -6,11 +6,13 @@
 #include "shell/ProgramLauncher.h"
 #include "shell/RegistryApi.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 #include <array>
 #include <cstring>
@@ -159,6 +161,15 @@ bool frmAbout::GetKeyValue(std::uint32_t KeyRoot, const QString& KeyName, const 
         KeyVal = QString::number(Number);
     }
     return true;
+}
+
+void frmAbout::changeEvent(QEvent* Event) {
+    QDialog::changeEvent(Event);
+    if (Event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+        });
 }
 
 } // namespace talmeo

@@ -52,6 +52,10 @@ public:
 protected:
     // Draws the etched separator (Line1(0) white, Line1(1) grey).
     void paintEvent(QPaintEvent* Event) override;
+    // The box offers close only: a window manager that minimises it anyway (openbox offers that on every
+    // dialog) gets it back at once, since a minimised modal box would leave the program blocked with
+    // nothing to answer on screen.
+    void changeEvent(QEvent* Event) override;
 
 private:
     void BuildControls();

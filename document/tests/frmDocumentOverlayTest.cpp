@@ -38,9 +38,14 @@ Point Foot(Point P, Point U, Point V) {
     return {U.X + t * Dx, U.Y + t * Dy};
 }
 
+// The drawing area as it is shown: the canvas with the sides and overlay lines over it.
+QImage Shown(const frmDocument& Doc) {
+    return Doc.Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // True when a pixel within two pixels of the user point P has about the colour Wanted.
 bool ColourNear(const frmDocument& Doc, Point P, QColor Wanted) {
-    const QImage& Image = Doc.Picture1->Image();
+    const QImage Image = Shown(Doc);
     const QPoint Centre = Doc.Picture1->ToPixels(P.X, P.Y).toPoint();
     for (int Dy = -2; Dy <= 2; ++Dy)
         for (int Dx = -2; Dx <= 2; ++Dx) {
@@ -77,11 +82,16 @@ using DocumentOverlays = DocumentFixture;
 TEST_F(DocumentOverlays, OffByDefaultAndOffAgainLeavesTheDrawingAsItWas) {
     auto Doc = OpenDocument();
     EXPECT_EQ(Doc->Overlays(), 0u);
-    const QImage Plain = Doc->Picture1->Image().copy();
+    const QImage Plain = Shown(*Doc);
     Doc->SetOverlays(frmDocument::OverlayHeights | frmDocument::OverlayIncircle);
-    EXPECT_NE(Doc->Picture1->Image(), Plain);
+    EXPECT_NE(Shown(*Doc), Plain);
+    // They belong to the drawing that is copied, exported and printed: three heights beside the three
+    // sides, the inscribed circle after the outcome circle and the three arcs.
+    const DrawingScene Scene = Doc->Drawing();
+    EXPECT_EQ(Scene.Sides.size(), 6u);
+    EXPECT_EQ(Scene.Strokes.size(), 5u);
     Doc->SetOverlays(0);
-    EXPECT_EQ(Doc->Picture1->Image(), Plain);
+    EXPECT_EQ(Shown(*Doc), Plain);
 }
 
 TEST_F(DocumentOverlays, EachOverlayIsDrawnWhereItsDefinitionPutsIt) {
@@ -134,11 +144,11 @@ TEST_F(DocumentOverlays, StayOnThroughRecalculationsAndAreNotDrawnOnTheFailurePi
     Give(*Doc, 3, "5");
     const Drawn V = Vertices(*Doc);
     EXPECT_TRUE(ColourNear(*Doc, Between(V.A, Between(V.B, V.C, 0.5), 0.5), MediansColour));
-    EXPECT_GT(CountNear(Doc->Picture1->Image(), MediansColour), 50);
+    EXPECT_GT(CountNear(Shown(*Doc), MediansColour), 50);
     Give(*Doc, 3, "9"); // no triangle
     ASSERT_EQ(Doc->GetLastOutcome(), 0);
     EXPECT_EQ(Doc->ShownSet(), 0);
-    EXPECT_EQ(CountNear(Doc->Picture1->Image(), MediansColour), 0);
+    EXPECT_EQ(CountNear(Shown(*Doc), MediansColour), 0);
 }
 
 TEST_F(DocumentOverlays, ShownSetAndResultsShownFollowWhatTheWindowShows) {

@@ -155,6 +155,13 @@ TEST_F(AboutBoxTest, MenuShowsItModallyAndEnterOrEscPressesOk) {
             const QPoint Offset = About->geometry().center() - Main->geometry().center();
             EXPECT_LE(std::abs(Offset.x()), 10) << "centred over the main window";
             EXPECT_LE(std::abs(Offset.y()), 40) << "centred over the main window";
+            // Close only: no minimise or maximise button is asked for, and a minimised box comes back.
+            const Qt::WindowFlags Flags = About->windowFlags();
+            EXPECT_TRUE(Flags & Qt::WindowCloseButtonHint);
+            EXPECT_FALSE(Flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+            EXPECT_EQ(About->minimumSize(), About->maximumSize());
+            About->setWindowState(Qt::WindowMinimized);
+            QTRY_VERIFY_WITH_TIMEOUT(!(About->windowState() & Qt::WindowMinimized), 2000);
             QSignalSpy OkClicks(About->cmdOK, &QPushButton::clicked);
             QTest::keyClick(About, Key);
             EXPECT_EQ(OkClicks.count(), 1);

@@ -148,6 +148,7 @@ TEST_F(TakeAwayTest, ExportDialogSavesAtTheChosenSizeAndRemembersTheFolder) {
     frmMain* Main = StartMainWindow();
     QTemporaryDir Folder;
     const QString Name = Folder.filePath("disegno.svg");
+    QStringList Chosen;
     ExpectDialog([&](QWidget* Dialog) {
         auto* Chooser = qobject_cast<QFileDialog*>(Dialog);
         ASSERT_NE(Chooser, nullptr);
@@ -158,13 +159,17 @@ TEST_F(TakeAwayTest, ExportDialogSavesAtTheChosenSizeAndRemembersTheFolder) {
         ASSERT_NE(Side, nullptr);
         EXPECT_EQ(Side->value(), 600);
         Side->setValue(240);
+        Chooser->setDirectory(Folder.path());
         Chooser->selectFile(Name);
+        Chosen = Chooser->selectedFiles();
         static_cast<QDialog*>(Chooser)->accept(); // as the Save button does
     });
     Main->mnuFileExport->trigger();
     ProcessEvents();
     QFile File(Name);
-    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly))
+        << "chosen: " << Chosen.join(", ").toStdString()
+        << "; in the folder: " << QDir(Folder.path()).entryList(QDir::Files).join(", ").toStdString();
     const QByteArray Svg = File.readAll();
     EXPECT_TRUE(Svg.contains("viewBox=\"0 0 240 240\"")) << Svg.left(400).toStdString();
     EXPECT_EQ(StoredSetting("ExportFolder"), QFileInfo(Name).absolutePath());
