@@ -29,7 +29,7 @@ bool TriangleProblem::Give(ElementId Id, std::string_view Text) {
     if (!ReadEntry(Id, Text, TextValue))
         return false;
     // The field shows the normalised text, and the value used is the one it shows.
-    GiveShownValue(Id, NumberTextValue(NumberText(TextValue)));
+    GiveShownValue(Id, NumberTextRounded(TextValue));
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
+#include <string>
 #include <system_error>
 
 namespace talmeo {
@@ -230,9 +232,9 @@ bool ScaleExactly(double Magnitude, ExactScaled& S) {
         const Uint128 power = PowersOfTen[static_cast<std::size_t>(p)];
         const Uint128 vr = Uint128{4 * m} * power;
         if ((vr >> shift) >= PowersOfTen[18])
-            continue; // the guess was one too small
-        const Uint128 vp = Uint128{4 * m + 2} * power;
-        const Uint128 vm = Uint128{4 * m - (lowerIsCloser ? 1u : 2u)} * power;
+            continue;                                              // the guess was one too small
+        const Uint128 vp = vr + 2 * power;                         // (4m + 2) 10^P
+        const Uint128 vm = vr - (lowerIsCloser ? 1u : 2u) * power; // (4m - 1 or 2) 10^P
         S.Vr = static_cast<std::uint64_t>(vr >> shift);
         S.Vp = static_cast<std::uint64_t>(vp >> shift);
         S.Vm = static_cast<std::uint64_t>(vm >> shift);
@@ -254,32 +256,78 @@ constexpr std::array<char, 200> DigitPairs = [] {
     return pairs;
 }();
 
+constexpr std::array<std::uint64_t, 20> Pow10 = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (auto& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The count of decimal digits of Number (at least 1).
+int DigitCount(std::uint64_t Number) {
+    // floor(bits log10 2) is the count, or one less.
+    const int guess = (static_cast<int>(std::bit_width(Number | 1)) * 1233) >> 12;
+    return std::max(1, guess + (Number >= Pow10[static_cast<std::size_t>(guess)] ? 1 : 0));
+}
+
+// Writes the Count digits of Number (below 10^Count) ending just before End, two at a time.
+template <typename Unsigned> void WriteDigitsBackwards(Unsigned Number, int Count, char* End) {
+    while (Count >= 2) {
+        const auto pair = static_cast<std::size_t>(Number % 100) * 2;
+        Number /= 100;
+        End -= 2;
+        End[0] = DigitPairs[pair];
+        End[1] = DigitPairs[pair + 1];
+        Count -= 2;
+    }
+    if (Count == 1)
+        *--End = static_cast<char>('0' + Number);
+}
+
+// Number without its trailing decimal zeros; Zeros counts them.
+std::uint64_t WithoutTrailingZeros(std::uint64_t Number, int& Zeros) {
+    Zeros = 0;
+    if (Number == 0 || Number % 10 != 0)
+        return Number;
+    Number /= 10;
+    Zeros = 1;
+    while (Number % 100000000 == 0) {
+        Number /= 100000000;
+        Zeros += 8;
+    }
+    if (Number % 10000 == 0) {
+        Number /= 10000;
+        Zeros += 4;
+    }
+    if (Number % 100 == 0) {
+        Number /= 100;
+        Zeros += 2;
+    }
+    if (Number % 10 == 0) {
+        Number /= 10;
+        Zeros += 1;
+    }
+    return Number;
+}
+
 // The digits of Number without its trailing zeros; the first stands for 10^(digits of Number - 1 +
 // Offset).
 void DigitsOf(std::uint64_t Number, int Offset, DecimalDigits& Out) {
-    std::array<char, 24> buffer;
-    char* const end = buffer.data() + buffer.size();
-    char* p = end;
-    while (Number >= 100) {
-        const auto pair = static_cast<std::size_t>(Number % 100) * 2;
-        Number /= 100;
-        p -= 2;
-        p[0] = DigitPairs[pair];
-        p[1] = DigitPairs[pair + 1];
-    }
-    if (Number >= 10) {
-        const auto pair = static_cast<std::size_t>(Number) * 2;
-        p -= 2;
-        p[0] = DigitPairs[pair];
-        p[1] = DigitPairs[pair + 1];
+    const int length = DigitCount(Number);
+    int zeros = 0;
+    Number = WithoutTrailingZeros(Number, zeros);
+    const int count = length - zeros;
+    char* const end = Out.Digit.data() + count;
+    if (count > 8) {
+        // The last eight digits with 32-bit arithmetic, the rest before them.
+        WriteDigitsBackwards(static_cast<std::uint32_t>(Number % 100000000), 8, end);
+        WriteDigitsBackwards(Number / 100000000, count - 8, end - 8);
     } else {
-        *--p = static_cast<char>('0' + Number);
+        WriteDigitsBackwards(static_cast<std::uint32_t>(Number), count, end);
     }
-    const auto length = static_cast<int>(end - p);
-    int count = length;
-    while (count > 1 && p[count - 1] == '0')
-        --count;
-    std::copy(p, p + count, Out.Digit.data());
     Out.Count = count;
     Out.Exponent = length - 1 + Offset;
 }
@@ -295,6 +343,27 @@ void ShortestFromScaled(const ExactScaled& S, DecimalDigits& Out) {
     bool vmTrailingZeros = S.VmExact && S.EvenMantissa;
     bool vrTrailingZeros = S.VrExact;
     int removed = 0;
+    if (!vmTrailingZeros && !vrTrailingZeros) {
+        // The common case: no tie to watch for, so digits may go two at a time; the last digit removed
+        // decides the rounding.
+        bool roundUp = false;
+        while (vp / 100 > vm / 100) {
+            roundUp = vr % 100 >= 50;
+            vr /= 100;
+            vp /= 100;
+            vm /= 100;
+            removed += 2;
+        }
+        while (vp / 10 > vm / 10) {
+            roundUp = vr % 10 >= 5;
+            vr /= 10;
+            vp /= 10;
+            vm /= 10;
+            ++removed;
+        }
+        DigitsOf(vr + ((vr == vm || roundUp) ? 1 : 0), removed - S.P, Out);
+        return;
+    }
     unsigned lastRemoved = 0;
     while (vp / 10 > vm / 10) {
         vmTrailingZeros = vmTrailingZeros && vm % 10 == 0;
@@ -322,17 +391,24 @@ void ShortestFromScaled(const ExactScaled& S, DecimalDigits& Out) {
     DigitsOf(output, removed - S.P, Out);
 }
 
-// The 15 digits of the number text, rounded from the exact 18 and what follows them; false on an exact
-// tie, which the exact conversion settles.
-bool TextDigitsFromScaled(const ExactScaled& S, DecimalDigits& Out, std::uint64_t* Scaled15 = nullptr) {
+// The number text's 15 digits as a whole number, rounded from the exact 18 and what follows them; false
+// on an exact tie, which the exact conversion settles.
+bool TextFromScaled(const ExactScaled& S, std::uint64_t& Text15) {
     std::uint64_t q = S.Vr / 1000;
     const unsigned rest = static_cast<unsigned>(S.Vr % 1000);
     if (rest == 500 && S.VrExact)
         return false;
     if (rest >= 500)
         ++q;
-    if (Scaled15 != nullptr)
-        *Scaled15 = q * 1000;
+    Text15 = q;
+    return true;
+}
+
+// The 15 digits of the number text (see TextFromScaled).
+bool TextDigitsFromScaled(const ExactScaled& S, DecimalDigits& Out) {
+    std::uint64_t q = 0;
+    if (!TextFromScaled(S, q))
+        return false;
     DigitsOf(q, 3 - S.P, Out); // q has 15 digits (16 when it rounded up to a power of ten)
     return true;
 }
@@ -391,8 +467,14 @@ NumberTextLengths WriteNumberTextAndRoundTrip(double Value, char* Text, char* Ro
         if (!WriteDigitsAsRoundTrip(Value < 0, digits, RoundTrip, lengths.RoundTrip))
             lengths.RoundTrip = static_cast<std::size_t>(
                 std::to_chars(RoundTrip, RoundTrip + NumberTextCapacity, Value).ptr - RoundTrip);
-        lengths.Text = TextDigitsFromScaled(scaled, digits) ? WriteDigitsAsNumberText(Value < 0, digits, Text)
-                                                            : ExactNumberText(Value, Text);
+        // Shortest digits of at most 15 are the number text's own: they lie closer to the value than half a
+        // unit of the 15th digit, so no other 15-digit number is nearer.
+        if (digits.Count <= 15)
+            lengths.Text = WriteDigitsAsNumberText(Value < 0, digits, Text);
+        else
+            lengths.Text = TextDigitsFromScaled(scaled, digits)
+                               ? WriteDigitsAsNumberText(Value < 0, digits, Text)
+                               : ExactNumberText(Value, Text);
         return lengths;
     }
     if (TakesDigitRoute(Value)) {
@@ -414,9 +496,9 @@ NumberTextLengths WriteNumberTextAndRoundTrip(double Value, char* Text, char* Ro
 double NumberTextRounded(double Value) {
     ExactScaled scaled;
     if (ScaleExactly(std::fabs(Value), scaled)) {
-        DecimalDigits digits;
         std::uint64_t text = 0; // the number text's value times 10^P
-        if (TextDigitsFromScaled(scaled, digits, &text)) {
+        if (TextFromScaled(scaled, text)) {
+            text *= 1000;
             // The text reads back as Value when it lies in Value's interval (its ends only with an even
             // mantissa, as ties read to even).
             const bool belowTop =
@@ -451,7 +533,17 @@ double NumberTextRounded(double Value) {
 bool ReadNumberText(std::string_view Text, double& Value) {
     if (Text.empty())
         return false;
-    std::string work(Text);
+    // A copy to put points for commas in: on the stack for the lengths people type.
+    std::array<char, 64> shortCopy;
+    std::string longCopy;
+    std::span<char> work;
+    if (Text.size() <= shortCopy.size()) {
+        Text.copy(shortCopy.data(), Text.size());
+        work = std::span<char>(shortCopy.data(), Text.size());
+    } else {
+        longCopy.assign(Text);
+        work = std::span<char>(longCopy.data(), longCopy.size());
+    }
     bool negative = false;
     std::size_t start = 0;
     if (work[0] == '+' || work[0] == '-') {
@@ -476,10 +568,11 @@ bool ReadNumberText(std::string_view Text, double& Value) {
         if (std::isinf(parsed) || std::fabs(parsed) >= 1.0)
             return false;
         // from_chars leaves the value untouched on range errors: work out which side it is.
-        const auto exponentAt = work.find_first_of("eE");
-        if (exponentAt == std::string::npos)
+        const std::string_view copy(work.data(), work.size());
+        const auto exponentAt = copy.find_first_of("eE");
+        if (exponentAt == std::string_view::npos)
             return false;
-        if (work.find('-', exponentAt) == std::string::npos)
+        if (copy.find('-', exponentAt) == std::string_view::npos)
             return false; // a positive exponent that overflows
         parsed = 0.0;
     } else if (result.ec != std::errc()) {
@@ -506,6 +599,28 @@ bool MayShareNumberText(double A, double B) {
 bool EqualAt15Digits(double A, double B) {
     if (!MayShareNumberText(A, B))
         return false; // formatting skipped: they cannot share a text
+    // Where both scale exactly, the texts are equal when their 15-digit values are: compared as whole
+    // numbers and powers of ten, without writing them.
+    ExactScaled scaledA;
+    ExactScaled scaledB;
+    std::uint64_t digitsA = 0;
+    std::uint64_t digitsB = 0;
+    if (std::signbit(A) == std::signbit(B) && ScaleExactly(std::fabs(A), scaledA) &&
+        ScaleExactly(std::fabs(B), scaledB) && TextFromScaled(scaledA, digitsA) &&
+        TextFromScaled(scaledB, digitsB)) {
+        constexpr std::uint64_t Rounded16 = 1000000000000000; // 10^15: rounded up to the next power of ten
+        int powerA = scaledA.P;
+        int powerB = scaledB.P;
+        if (digitsA == Rounded16) {
+            digitsA /= 10;
+            --powerA;
+        }
+        if (digitsB == Rounded16) {
+            digitsB /= 10;
+            --powerB;
+        }
+        return digitsA == digitsB && powerA == powerB;
+    }
     TextBuffer textA;
     TextBuffer textB;
     const std::size_t lengthA = FormatNumberText(A, textA.data());

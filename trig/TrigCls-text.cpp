@@ -29,9 +29,8 @@ bool TrigCls::TextToDouble(std::string_view Text, double& TextValue) const {
     int state = Start;
     std::size_t firstSignificant = 0; // F: position (from 1) of the first digit 1..9
     std::size_t separatorAt = 0;      // S: position (from 1) of the decimal separator
-    std::string mantissa;             // M
-    std::string exponent;             // X
-    std::string work(Text);           // T: each accepted "." becomes ","
+    std::size_t exponentAt = 0;       // position (from 1) of the "E"; the mantissa M lies before it,
+                                      // the exponent X after it (the reader takes "." and "," alike)
     bool mantissaDigit = false;
 
     for (std::size_t index = 0; index < Text.size(); ++index) {
@@ -55,17 +54,14 @@ bool TrigCls::TextToDouble(std::string_view Text, double& TextValue) const {
                 mantissaDigit = true;
                 state = WholeDigits;
             } else if (point || comma) {
-                if (point)
-                    work[index] = ',';
                 separatorAt = position;
                 state = AfterSeparator;
             } else if (e && state == WholeDigits) {
                 state = AfterE;
-                continue; // the "E" is recorded nowhere
+                exponentAt = position;
             } else {
                 return false;
             }
-            mantissa += point ? ',' : ch;
             break;
         case AfterSeparator:
         case FractionDigits:
@@ -74,9 +70,9 @@ bool TrigCls::TextToDouble(std::string_view Text, double& TextValue) const {
                     firstSignificant = position;
                 mantissaDigit = true;
                 state = FractionDigits;
-                mantissa += ch;
             } else if (e && state == FractionDigits) {
                 state = AfterE;
+                exponentAt = position;
             } else {
                 return false;
             }
@@ -89,13 +85,11 @@ bool TrigCls::TextToDouble(std::string_view Text, double& TextValue) const {
             } else {
                 return false;
             }
-            exponent += ch;
             break;
         case AfterExponentSign:
         case ExponentDigits:
             if (zero || nonZero) {
                 state = ExponentDigits;
-                exponent += ch;
             } else {
                 return false;
             }
@@ -112,7 +106,8 @@ bool TrigCls::TextToDouble(std::string_view Text, double& TextValue) const {
         return false;
     if (state == ExponentDigits) {
         // Overflow guard: the decimal exponent of the first significant digit.
-        const double exponentValue = NumberTextValue(exponent);
+        const std::string_view mantissa = Text.substr(0, exponentAt - 1);
+        const double exponentValue = NumberTextValue(Text.substr(exponentAt));
         const double s = static_cast<double>(separatorAt);
         const double f = static_cast<double>(firstSignificant);
         const double d = firstSignificant < separatorAt ? exponentValue + s - f - 1 : exponentValue + s - f;
@@ -121,7 +116,7 @@ bool TrigCls::TextToDouble(std::string_view Text, double& TextValue) const {
     }
     // A value beyond the largest double (1E309, 20E307) is not a number; one below the smallest reads
     // as the rounded double (1E-400 reads 0).
-    return ReadNumberText(work, TextValue);
+    return ReadNumberText(Text, TextValue);
 }
 
 bool TrigCls::TextToAngle(std::string_view Text, AngleUnit AngleType, double& TextValue,

@@ -74,6 +74,16 @@ int Compare(double Value, int& Reported) {
     const double wantRounded = NumberTextValue(want);
     if (std::bit_cast<std::uint64_t>(rounded) != std::bit_cast<std::uint64_t>(wantRounded))
         report("NumberTextRounded", PlainShortest(rounded), PlainShortest(wantRounded));
+    // Equal texts exactly when the texts are equal: against the neighbours, the text's own value and
+    // values a few units of the 15th digit away.
+    if (std::isfinite(Value)) {
+        for (const double Other : {std::nextafter(Value, 0.0), std::nextafter(Value, HUGE_VAL), wantRounded,
+                                   Value * (1 + 3e-15), Value * (1 - 6e-15), Value * (1 + 1.5e-14)}) {
+            const bool sameText = ExactText(Other) == want;
+            if (EqualAt15Digits(Value, Other) != sameText)
+                report("EqualAt15Digits", PlainShortest(Other), sameText ? "equal" : "different");
+        }
+    }
     return failures;
 }
 
