@@ -160,7 +160,8 @@ void AppendJson(std::string& Out, const Solution& s, AngleUnit Unit) {
             if (std::isfinite(Value)) {
                 const std::string_view RoundTrip(Digits, Lengths.RoundTrip);
                 put(RoundTrip);
-                if (RoundTrip.find_first_of(".e") == std::string_view::npos)
+                if (std::none_of(RoundTrip.begin(), RoundTrip.end(),
+                                 [](char Ch) { return Ch == '.' || Ch == 'e'; }))
                     put(".0"); // a JSON number that reads as a floating value, as the JSON library writes it
             } else {
                 put("null"); // JSON has no infinity

@@ -5,18 +5,44 @@
 #include "trig/TrigCls.h"
 
 #include <cmath>
+#include <limits>
 
 namespace talmeo {
+
+namespace {
+
+// std::sin of the last angle asked for, worked out again only for another angle.
+class SineOfLast {
+public:
+    double operator()(double Angle) {
+        if (!(Angle == LastAngle && std::signbit(Angle) == std::signbit(LastAngle))) {
+            LastAngle = Angle;
+            LastSine = std::sin(Angle);
+        }
+        return LastSine;
+    }
+
+private:
+    double LastAngle = std::numeric_limits<double>::quiet_NaN();
+    double LastSine = 0;
+};
+
+} // namespace
 
 bool TriangCalcCls::SeniPerLato(double NewAng1, double NewAng2, double NewLato1, double& RetLato2,
                                 double& RetLato3, double& RetAng3, double& RetSuperf, double& RetPerim) {
     if (!(NewAng1 > 0 && NewAng2 > 0 && NewAng1 + NewAng2 < TalmeoPi))
         return false;
-    const double Ratio = NewLato1 / std::sin(NewAng1); // the law of sines' common ratio
-    RetLato2 = Ratio * std::sin(NewAng2);
+    // The searches call this many times over with one angle fixed: its sine is kept from the last call
+    // (the same value std::sin gives, so every result is the same).
+    thread_local SineOfLast FirstSine;
+    thread_local SineOfLast SecondSine;
+    const double Ratio = NewLato1 / FirstSine(NewAng1); // the law of sines' common ratio
+    RetLato2 = Ratio * SecondSine(NewAng2);
     RetAng3 = (TalmeoPi - NewAng1) - NewAng2;
-    RetLato3 = Ratio * std::sin(RetAng3);
-    RetSuperf = Superf2Lat1Ang(NewLato1, RetLato2, RetAng3);
+    const double SineAng3 = std::sin(RetAng3);
+    RetLato3 = Ratio * SineAng3;
+    RetSuperf = ((NewLato1 * RetLato2) * SineAng3) / 2; // Superf2Lat1Ang(NewLato1, RetLato2, RetAng3)
     if (RetSuperf > 0) {
         RetPerim = NewLato1 + RetLato2 + RetLato3;
         return true;

@@ -230,7 +230,9 @@ bool ScaleExactly(double Magnitude, ExactScaled& S) {
     const Uint128 mask = (Uint128{1} << shift) - 1;
     for (int p = 17 - decimalGuess;; --p) {
         const Uint128 power = PowersOfTen[static_cast<std::size_t>(p)];
-        const Uint128 vr = Uint128{4 * m} * power;
+        // One 64 by 64 bit multiplication where the power fits in 64 bits (values from 0.01 up).
+        const Uint128 vr =
+            p <= 19 ? Uint128{4 * m} * static_cast<std::uint64_t>(power) : Uint128{4 * m} * power;
         if ((vr >> shift) >= PowersOfTen[18])
             continue;                                              // the guess was one too small
         const Uint128 vp = vr + 2 * power;                         // (4m + 2) 10^P
@@ -324,7 +326,11 @@ void DigitsOf(std::uint64_t Number, int Offset, DecimalDigits& Out) {
     if (count > 8) {
         // The last eight digits with 32-bit arithmetic, the rest before them.
         WriteDigitsBackwards(static_cast<std::uint32_t>(Number % 100000000), 8, end);
-        WriteDigitsBackwards(Number / 100000000, count - 8, end - 8);
+        const std::uint64_t high = Number / 100000000;
+        if (count - 8 <= 9)
+            WriteDigitsBackwards(static_cast<std::uint32_t>(high), count - 8, end - 8);
+        else
+            WriteDigitsBackwards(high, count - 8, end - 8);
     } else {
         WriteDigitsBackwards(static_cast<std::uint32_t>(Number), count, end);
     }
