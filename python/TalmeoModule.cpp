@@ -12,6 +12,7 @@
 #include <talmeo/solver/ElementId.h>
 #include <talmeo/solver/Outcome.h>
 #include <talmeo/solver/TriangleProblem.h>
+#include <talmeo/solver/TriangleProperties.h>
 #include <talmeo/text/SempreCls.h>
 #include <talmeo/trig/AngleUnit.h>
 #include <talmeo/trig/NumberText.h>
@@ -197,6 +198,37 @@ py::dict TriangleDict(const Triangle& t) {
     return d;
 }
 
+// The triangle's properties from its three sides, as talmeo-cli solve --json --properties writes them:
+// the lengths as {"text", "value"}, the vertices and centres as [x, y], the kinds by name.
+py::dict PropertiesDict(const Triangle& t) {
+    TriangleProperties P;
+    if (!ComputeTriangleProperties(t.Values[1], t.Values[2], t.Values[3], P))
+        throw py::value_error("the sides form no triangle"); // not for a triangle the solver accepted
+    py::dict d;
+    const auto Lengths = P.Lengths();
+    for (std::size_t k = 0; k < Lengths.size(); ++k) {
+        py::dict Length;
+        Length["text"] = NumberText(Lengths[k]);
+        Length["value"] = std::isfinite(Lengths[k]) ? py::cast(Lengths[k]) : py::none();
+        d[py::str(std::string(LengthPropertyKeys[k]))] = Length;
+    }
+    const auto Pair = [](const PuntoCls& Point) {
+        return py::list(py::cast(std::vector<double>{Point.X, Point.Y}));
+    };
+    py::dict Vertices;
+    Vertices["A"] = Pair(P.A);
+    Vertices["B"] = Pair(P.B);
+    Vertices["C"] = Pair(P.C);
+    d["vertices"] = Vertices;
+    d["centroid"] = Pair(P.Centroid);
+    d["incenter"] = Pair(P.Incenter);
+    d["circumcenter"] = Pair(P.Circumcenter);
+    d["orthocenter"] = Pair(P.Orthocenter);
+    d["sides_kind"] = std::string(SidesKindName(P.Sides));
+    d["angles_kind"] = std::string(AnglesKindName(P.Angles));
+    return d;
+}
+
 py::dict SolutionDict(const Solution& s) {
     py::dict d;
     d["outcome"] = OutcomeCode(s.Result);
@@ -370,6 +402,9 @@ PYBIND11_MODULE(_talmeo, m) {
             },
             "The elements as their number texts (decimal comma), by name.")
         .def("as_dict", &TriangleDict, "The triangle as talmeo-cli solve --json writes it.")
+        .def("properties", &PropertiesDict,
+             "Heights, medians, bisectors, radii and semiperimeter (text and value), vertices and centres, "
+             "and the kinds, as talmeo-cli solve --json --properties writes them.")
         .def("__repr__", [](const Triangle& t) {
             std::string r = "Triangle(";
             for (std::size_t k = 1; k <= 8; ++k)
@@ -423,12 +458,11 @@ PYBIND11_MODULE(_talmeo, m) {
                    ", joining=" + MeasureRepr(l.Joining) + ")";
         });
 
-    m.def(
-        "solve", &Solve,
-        "solve(**elements, unit='deg') -> Solution\n\n"
-        "Solves the triangle from three elements given by name (a, b, c, alfa, beta, gamma, area or "
-        "superficie, perimeter or perimetro, in any case), in the order given; values are numbers or their "
-        "texts, angles in unit (deg, dms as d.mmss, grad, rad).");
+    m.def("solve", &Solve,
+          "solve(**elements, unit='deg') -> Solution\n\n"
+          "Solves the triangle from three elements given by name (a, b, c, alfa, beta, gamma, area or "
+          "superficie, perimeter or perimetro, in any case), in the order given; values are numbers or their "
+          "texts, angles in unit (deg, dms as d.mmss, grad, rad).");
     m.def(
         "solve_many", &SolveMany, py::arg("problems"), py::arg("unit") = "deg",
         "Solves each mapping of element names to values, with the interpreter lock released while solving.");

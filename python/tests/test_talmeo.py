@@ -100,6 +100,27 @@ class _Pairs:
         return list(self._pairs)
 
 
+def test_properties_agree_with_the_command_line():
+    for unit in ("deg", "dms", "grad", "rad"):
+        problems = [p for u, p in PROBLEMS if u == unit]
+        run = subprocess.run(
+            [CLI, "solve", "--batch", "--properties", "--unit", unit],
+            input="\n".join(problems) + "\n",
+            capture_output=True,
+            text=True,
+            check=True,
+        )
+        expected = [json.loads(line) for line in run.stdout.splitlines()]
+        got = talmeo.solve_many([_Pairs(elements(p, False)) for p in problems], unit=unit)
+        for problem, solution, want in zip(problems, got, expected):
+            assert [t.properties() for t in solution.triangles] == [
+                t["properties"] for t in want["triangles"]
+            ], problem
+    right = talmeo.solve(a=3, b=4, c=5).triangles[0].properties()
+    assert right["r"] == {"text": "1", "value": pytest.approx(1, rel=1e-15)}
+    assert (right["sides_kind"], right["angles_kind"]) == ("scalene", "right")
+
+
 def test_triangle_gives_values_texts_and_attributes():
     s = talmeo.solve(a=3, b=4, alfa=30)
     assert s.outcome == 3 and len(s.triangles) == 2
