@@ -39,12 +39,30 @@ outer_geometry() { # window id
 }
 pixels() { awk -v t="$1" 'BEGIN { printf "%d", (t / 15) + 0.5 }'; }
 
+# Waits until the window's outer edges and state have held still for over half a second (at most 10 s): the
+# window manager's frame and the program's own correction take longer on a loaded machine.
+settle() { # window id
+  local last="" now="" still=0
+  for _ in $(seq 50); do
+    now="$(outer_geometry "$1") $(xprop -id "$1" _NET_WM_STATE 2>/dev/null)"
+    if [ "$now" = "$last" ]; then
+      still=$((still + 1))
+      [ "$still" -ge 3 ] && return 0
+    else
+      still=0
+      last="$now"
+    fi
+    sleep 0.2
+  done
+}
+
 # A double click on the title bar: openbox maximises the window, or un-maximises it.
 toggle_maximised() { # window id
   local x y
   read -r x y _ < <(outer_geometry "$1")
   xdotool mousemove --sync "$((x + 60))" "$((y + 8))" click --repeat 2 --delay 80 1
-  sleep 0.6
+  sleep 0.3
+  settle "$1"
 }
 is_maximised() { xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_VERT'; }
 
@@ -65,7 +83,7 @@ one_run() {
     kill "$pid" 2>/dev/null
     return 1
   fi
-  sleep 0.5 # the window manager's frame and the program's own correction settle
+  settle "$id" # the window manager's frame and the program's own correction
   [ -n "$action" ] && "$action" "$id"
   echo "$(outer_geometry "$id") $(is_maximised "$id" && echo maximised || echo normal)"
   xdotool windowactivate --sync "$id" >/dev/null 2>&1
