@@ -13,7 +13,9 @@ namespace talmeo::cli {
 
 namespace {
 
-// Cuts the input into chunks of whole records, reading more as needed.
+// Cuts the input into chunks of whole records, reading more as needed. The unread bytes are
+// Buffer[Start, Buffer.size()): a chunk taken moves Start on, and the bytes left are moved to the front
+// only when more must be read, so that each input byte is moved at most once on its way.
 class ChunkReader {
 public:
     ChunkReader(std::FILE* NewIn, std::string Pending, const BatchPipelineOptions& NewOptions)
@@ -21,26 +23,27 @@ public:
 
     // The next chunk, false when the input is used up.
     bool Next(BatchChunk& Chunk) {
-        std::size_t end = 0;
+        std::size_t end = 0; // from Start
         std::size_t records = 0;
         while (end < Options.ChunkBytes) {
-            std::size_t recordEnd = Options.RecordEnd(Buffer, end);
+            const std::string_view unread = std::string_view(Buffer).substr(Start);
+            std::size_t recordEnd = Options.RecordEnd(unread, end);
             if (recordEnd == std::string_view::npos) {
                 if (!AtEnd) {
                     Fill();
                     continue;
                 }
-                if (end == Buffer.size())
+                if (end == unread.size())
                     break;
-                recordEnd = Buffer.size(); // the last record, without a line break
+                recordEnd = unread.size(); // the last record, without a line break
             }
             end = recordEnd;
             ++records;
         }
         if (end == 0)
             return false;
-        Chunk.Input.assign(Buffer, 0, end);
-        Buffer.erase(0, end);
+        Chunk.Input.assign(Buffer, Start, end);
+        Start += end;
         Chunk.FirstRecord = NextRecord;
         NextRecord += records;
         return true;
@@ -48,16 +51,19 @@ public:
 
 private:
     void Fill() {
-        const std::size_t had = Buffer.size();
-        Buffer.resize(had + Options.ReadBytes);
-        const std::size_t got = std::fread(Buffer.data() + had, 1, Options.ReadBytes, In);
-        Buffer.resize(had + got);
+        const std::size_t kept = Buffer.size() - Start;
+        std::memmove(Buffer.data(), Buffer.data() + Start, kept);
+        Start = 0;
+        Buffer.resize(kept + Options.ReadBytes);
+        const std::size_t got = std::fread(Buffer.data() + kept, 1, Options.ReadBytes, In);
+        Buffer.resize(kept + got);
         if (got == 0)
             AtEnd = true;
     }
 
     std::FILE* In;
     std::string Buffer;
+    std::size_t Start = 0;
     const BatchPipelineOptions& Options;
     bool AtEnd = false;
     std::size_t NextRecord = 1;

@@ -35,8 +35,8 @@ using ChunkWorker = std::function<void(const BatchChunk& Chunk, BatchChunkOutput
 
 struct BatchPipelineOptions {
     unsigned Jobs = 1;                // worker threads; 1 works on the calling thread
-    std::size_t ChunkBytes = 1 << 16; // a chunk ends at the first record end at or past this size
-    std::size_t ReadBytes = 1 << 20;  // bytes asked of the input at a time
+    std::size_t ChunkBytes = 1 << 14; // a chunk ends at the first record end at or past this size
+    std::size_t ReadBytes = 1 << 18;  // bytes asked of the input at a time
     RecordEndFunction RecordEnd = nullptr;
 };
 
