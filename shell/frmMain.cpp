@@ -243,9 +243,9 @@ void frmMain::ApplyOuterSize() {
     }
     // A window manager frames a window, and changes its frame when it is un-maximised, without a move or
     // resize the window would hear of, and its answer to a resize comes later: the edges are looked at
-    // again shortly, until they are the stored ones (or, with no window manager at all, for a few
-    // seconds: then the outer size stays the inside's).
-    constexpr int MaxLooks = 60;
+    // again shortly, until they are the stored ones (or, with no window manager at all, for ten seconds:
+    // then the outer size stays the inside's).
+    constexpr int MaxLooks = 200; // 10 s of looks while no frame is known
     if (++OuterLooks_ > MaxLooks) {
         OuterPending_ = false;
         return;

@@ -39,15 +39,16 @@ outer_geometry() { # window id
 }
 pixels() { awk -v t="$1" 'BEGIN { printf "%d", (t / 15) + 0.5 }'; }
 
-# Waits until the window's outer edges and state have held still for over half a second (at most 10 s): the
-# window manager's frame and the program's own correction take longer on a loaded machine.
+# Waits until the window's outer edges and state have held still for over a second (at most 12 s): the
+# window manager's frame and the program's own correction take longer on a loaded machine or a fresh
+# display.
 settle() { # window id
   local last="" now="" still=0
-  for _ in $(seq 50); do
+  for _ in $(seq 60); do
     now="$(outer_geometry "$1") $(xprop -id "$1" _NET_WM_STATE 2>/dev/null)"
     if [ "$now" = "$last" ]; then
       still=$((still + 1))
-      [ "$still" -ge 3 ] && return 0
+      [ "$still" -ge 6 ] && return 0
     else
       still=0
       last="$now"
