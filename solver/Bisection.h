@@ -21,9 +21,19 @@ struct BisectionPass {
     double Value = 0;      // the measured value, remembered for the next pass's comparison either way
 };
 
+// How far a search went, for a caller that retraces it (the worked solutions): the passes made and the
+// bounds whose midpoint the last pass took.
+struct BisectionTrace {
+    long Passes = 0;
+    double Lo = 0;
+    double Hi = 0;
+};
+
 // Bisects the angle in [Lo, Hi]; Pass(Angle) measures the model at Angle. Returns false when a pass
-// aborted. Angle holds the angle of the last pass.
-template <class PassFn> bool Bisect(double Target, double Lo, double Hi, double& Angle, PassFn&& Pass) {
+// aborted. Angle holds the angle of the last pass; Trace, when given, how the search went.
+template <class PassFn>
+bool Bisect(double Target, double Lo, double Hi, double& Angle, PassFn&& Pass,
+            BisectionTrace* Trace = nullptr) {
     double Previous = Target;
     Angle = 0;
     for (bool First = true;; First = false) {
@@ -32,6 +42,11 @@ template <class PassFn> bool Bisect(double Target, double Lo, double Hi, double&
         if (!First && Mid == Angle)
             return true;
         Angle = Mid;
+        if (Trace != nullptr) {
+            ++Trace->Passes;
+            Trace->Lo = Lo;
+            Trace->Hi = Hi;
+        }
         const BisectionPass Result = Pass(Angle);
         if (Result.Abort)
             return false;

@@ -3,6 +3,7 @@
 // text ends on are read from a solver that solved the same elements.
 #include "solver/WorkedSolution.h"
 
+#include "solver/Bisection.h"
 #include "solver/ElementId.h"
 #include "solver/StudyPhrases.h"
 #include "solver/TriangCaseAccess.h"
@@ -525,29 +526,18 @@ void Writer::SuperfLatoAngOpp() {
     Line("- la ricerca si ferma quando due superfici successive coincidono a 15 cifre (al primo passo A si "
          "confronta con la Superficie data), o quando il punto medio non cambia più.");
     // The solver's search, pass by pass.
-    double prev = vS, lo = 0, hi = Top, angY = 0, l2 = 0, l3 = 0, a3 = 0, A = 0, mp = 0;
-    double usedLo = 0, usedHi = 0;
-    long Passes = 0;
-    for (bool first = true;; first = false) {
-        const double mid = lo + (hi - lo) / 2;
-        if (!first && mid == angY)
-            break;
-        angY = mid;
-        usedLo = lo;
-        usedHi = hi;
-        ++Passes;
-        if (S.SeniPerLato(vX, angY, vx, l2, l3, a3, A, mp)) {
-            if (EqualAt15Digits(prev, A))
-                break;
-            if (A < vS)
-                lo = angY;
-            else if (A > vS)
-                hi = angY;
-        }
-        prev = A;
-    }
-    Line("La ricerca si è fermata dopo ", std::to_string(Passes), " passi, con ", N(Y), " tra ", Ang{usedLo},
-         " e ", Ang{usedHi}, ".");
+    double angY = 0, l2 = 0, l3 = 0, a3 = 0, A = 0, mp = 0;
+    BisectionTrace Trace;
+    Bisect(
+        vS, 0, Top, angY,
+        [&](double Angle) {
+            const bool Measured = S.SeniPerLato(vX, Angle, vx, l2, l3, a3, A, mp);
+            return BisectionPass{false, Measured, A};
+        },
+        &Trace);
+    const double usedLo = Trace.Lo, usedHi = Trace.Hi;
+    Line("La ricerca si è fermata dopo ", std::to_string(Trace.Passes), " passi, con ", N(Y), " tra ",
+         Ang{usedLo}, " e ", Ang{usedHi}, ".");
     const bool Found = RoundHalfEven(vS / A, 3) == 1;
     const bool Two = Found && angY / a3 != 1;
     Section(Two, 1);
@@ -618,30 +608,20 @@ void Writer::PerimLatoAngOpp() {
          N(Y), ";");
     Line("- la ricerca si ferma quando due perimetri successivi coincidono a 15 cifre (al primo passo d si "
          "confronta con il Perimetro dato), o quando il punto medio non cambia più.");
-    double prev = vP, lo = 0, hi = Top, angY = 0, l2 = 0, l3 = 0, a3 = 0, A = 0, mp = 0, d = 0;
-    double usedLo = 0, usedHi = 0;
+    double angY = 0, l2 = 0, l3 = 0, a3 = 0, A = 0, mp = 0, d = 0;
     bool ModelFound = false;
-    long Passes = 0;
-    for (bool first = true;; first = false) {
-        const double mid = lo + (hi - lo) / 2;
-        if (!first && mid == angY)
-            break;
-        angY = mid;
-        usedLo = lo;
-        usedHi = hi;
-        ++Passes;
-        ModelFound = S.SeniPerLato(vX, angY, vx, l2, l3, a3, A, mp);
-        d = (vx + l2) + l3;
-        if (EqualAt15Digits(prev, d))
-            break;
-        if (d < vP)
-            lo = angY;
-        else if (d > vP)
-            hi = angY;
-        prev = d;
-    }
-    Line("La ricerca si è fermata dopo ", std::to_string(Passes), " passi, con ", N(Y), " tra ", Ang{usedLo},
-         " e ", Ang{usedHi}, ".");
+    BisectionTrace Trace;
+    Bisect(
+        vP, 0, Top, angY,
+        [&](double Angle) {
+            ModelFound = S.SeniPerLato(vX, Angle, vx, l2, l3, a3, A, mp);
+            d = (vx + l2) + l3;
+            return BisectionPass{false, true, d};
+        },
+        &Trace);
+    const double usedLo = Trace.Lo, usedHi = Trace.Hi;
+    Line("La ricerca si è fermata dopo ", std::to_string(Trace.Passes), " passi, con ", N(Y), " tra ",
+         Ang{usedLo}, " e ", Ang{usedHi}, ".");
     const bool Found = ModelFound && RoundHalfEven(vP / d, 3) == 1;
     const bool Two = Found && angY / a3 != 1;
     Section(Two, 1);
@@ -672,33 +652,25 @@ void Writer::PerimLatoAngAdiac() {
          N(Z), ";");
     Line("- la ricerca si ferma quando due perimetri successivi coincidono a 15 cifre (al primo passo d si "
          "confronta con il Perimetro dato), o quando il punto medio non cambia più.");
-    double prev = vP, lo = 0, hi = Top, angZ = 0, angX = 0, l2 = 0, l3 = 0, a3 = 0, A = 0, mp = 0, d = 0;
-    double usedLo = 0, usedHi = 0;
-    long Passes = 0;
-    for (bool first = true;; first = false) {
-        const double mid = lo + (hi - lo) / 2;
-        if (!first && mid == angZ)
-            break;
-        angZ = mid;
-        usedLo = lo;
-        usedHi = hi;
-        ++Passes;
-        angX = TalmeoPi - (vY + angZ);
-        if (!S.SeniPerLato(angX, vY, vx, l2, l3, a3, A, mp)) {
-            Line("Il triangolo di prova non esiste al passo ", std::to_string(Passes), ".");
-            return Fail();
-        }
-        d = (vx + l2) + l3;
-        if (EqualAt15Digits(prev, d))
-            break;
-        if (d < vP)
-            lo = angZ;
-        else if (d > vP)
-            hi = angZ;
-        prev = d;
+    double angZ = 0, angX = 0, l2 = 0, l3 = 0, a3 = 0, A = 0, mp = 0, d = 0;
+    BisectionTrace Trace;
+    const bool Searched = Bisect(
+        vP, 0, Top, angZ,
+        [&](double Angle) {
+            angX = TalmeoPi - (vY + Angle);
+            if (!S.SeniPerLato(angX, vY, vx, l2, l3, a3, A, mp))
+                return BisectionPass{true, false, 0};
+            d = (vx + l2) + l3;
+            return BisectionPass{false, true, d};
+        },
+        &Trace);
+    if (!Searched) {
+        Line("Il triangolo di prova non esiste al passo ", std::to_string(Trace.Passes), ".");
+        return Fail();
     }
-    Line("La ricerca si è fermata dopo ", std::to_string(Passes), " passi, con ", N(Z), " tra ", Ang{usedLo},
-         " e ", Ang{usedHi}, ".");
+    const double usedLo = Trace.Lo, usedHi = Trace.Hi;
+    Line("La ricerca si è fermata dopo ", std::to_string(Trace.Passes), " passi, con ", N(Z), " tra ",
+         Ang{usedLo}, " e ", Ang{usedHi}, ".");
     Section(false, 1);
     Assign(N(Z), "inf + (sup - inf) / 2", Ang{angZ}, Ang{usedLo}, " + (", Ang{usedHi}, " - ", Ang{usedLo},
            ") / 2");
