@@ -159,8 +159,11 @@ TEST_F(TakeAwayTest, ExportDialogSavesAtTheChosenSizeAndRemembersTheFolder) {
         ASSERT_NE(Side, nullptr);
         EXPECT_EQ(Side->value(), 600);
         Side->setValue(240);
-        Chooser->setDirectory(Folder.path());
-        Chooser->selectFile(Name);
+        // Typed into the name field, as a user does: selectFile() leaves that field alone while the
+        // shown dialog has the focus there, which depends on when the dialog was activated.
+        auto* NameField = Chooser->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(NameField, nullptr);
+        NameField->setText(Name);
         Chosen = Chooser->selectedFiles();
         static_cast<QDialog*>(Chooser)->accept(); // as the Save button does
     });
