@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <string>
@@ -35,8 +36,10 @@ std::size_t ExactNumberText(double Value, char* Buffer) {
 
 // The shortest decimal digits that read back as a double: Digit[0..Count), first and last nonzero,
 // the first standing for 10^Exponent.
+// The writers copy fixed blocks of 16 or 24 digits (cheaper than copying a count of them): the array
+// has room for them past any digit they use.
 struct DecimalDigits {
-    std::array<char, 24> Digit;
+    std::array<char, 32> Digit{};
     int Count = 0;
     int Exponent = 0;
 };
@@ -109,35 +112,67 @@ char* WriteExponent(int Exponent, char* Out) {
     return Out;
 }
 
+// Blocks of digits copied whole: the buffers written have room past any text (NumberTextCapacity), and
+// what lands past a text's end is not part of it.
+inline void Copy16(char* To, const char* From) {
+    std::memcpy(To, From, 16);
+}
+inline void Copy24(char* To, const char* From) {
+    std::memcpy(To, From, 24);
+}
+
+// Digits D (Count of them, the first standing for 10^Exponent) in positional form with Separator, for
+// 0 <= Exponent <= 14: at most 17 digits, so the blocks stay inside D.Digit and past the text by at most
+// 16 characters.
+char* WritePositional(const DecimalDigits& D, char Separator, char* p) {
+    const int n = D.Count;
+    const int x = D.Exponent;
+    Copy16(p, D.Digit.data());
+    if (n <= x + 1) {
+        std::memset(p + n, '0', 16); // the whole part ends in zeros
+        return p + x + 1;
+    }
+    Copy16(p + x + 2, D.Digit.data() + x + 1);
+    p[x + 1] = Separator;
+    return p + n + 1;
+}
+
+// Digits D with Exponent < 0 as "0" Separator, -Exponent - 1 zeros (at most 4 here), the digits.
+char* WriteBelowOne(const DecimalDigits& D, char Separator, char* p) {
+    const int zeros = -D.Exponent - 1;
+    *p++ = '0';
+    *p++ = Separator;
+    std::memset(p, '0', 8);
+    Copy24(p + zeros, D.Digit.data());
+    return p + zeros + D.Count;
+}
+
+// The first digit, Separator and the others (none: the first alone), then Mark and the exponent.
+char* WriteScientific(const DecimalDigits& D, char Separator, char Mark, char* p) {
+    *p = D.Digit[0];
+    if (D.Count > 1) {
+        p[1] = Separator;
+        Copy16(p + 2, D.Digit.data() + 1);
+        p += D.Count + 1;
+    } else {
+        ++p;
+    }
+    *p++ = Mark;
+    return WriteExponent(D.Exponent, p);
+}
+
 // The number text of rounded digits (at most 15), in the form "%.15G" gives them.
 std::size_t WriteDigitsAsNumberText(bool Negative, const DecimalDigits& D, char* Buffer) {
     char* p = Buffer;
     if (Negative)
         *p++ = '-';
-    const int n = D.Count;
     const int x = D.Exponent;
-    if (x < -4 || x >= 15) {
-        *p++ = D.Digit[0];
-        if (n > 1) {
-            *p++ = ',';
-            p = CopyDigits(D, 1, n, p);
-        }
-        *p++ = 'E';
-        p = WriteExponent(x, p);
-    } else if (x >= 0) {
-        for (int i = 0; i <= x; ++i)
-            *p++ = i < n ? D.Digit[static_cast<std::size_t>(i)] : '0';
-        if (n > x + 1) {
-            *p++ = ',';
-            p = CopyDigits(D, x + 1, n, p);
-        }
-    } else {
-        *p++ = '0';
-        *p++ = ',';
-        for (int i = 0; i < -x - 1; ++i)
-            *p++ = '0';
-        p = CopyDigits(D, 0, n, p);
-    }
+    if (x < -4 || x >= 15)
+        p = WriteScientific(D, ',', 'E', p);
+    else if (x >= 0)
+        p = WritePositional(D, ',', p);
+    else
+        p = WriteBelowOne(D, ',', p);
     return static_cast<std::size_t>(p - Buffer);
 }
 
@@ -156,28 +191,9 @@ bool WriteDigitsAsRoundTrip(bool Negative, const DecimalDigits& D, char* Buffer,
     if (fixed <= scientific) {
         if (x >= 15)
             return false;
-        if (x >= 0) {
-            for (int i = 0; i <= x; ++i)
-                *p++ = i < n ? D.Digit[static_cast<std::size_t>(i)] : '0';
-            if (n > x + 1) {
-                *p++ = '.';
-                p = CopyDigits(D, x + 1, n, p);
-            }
-        } else {
-            *p++ = '0';
-            *p++ = '.';
-            for (int i = 0; i < -x - 1; ++i)
-                *p++ = '0';
-            p = CopyDigits(D, 0, n, p);
-        }
+        p = x >= 0 ? WritePositional(D, '.', p) : WriteBelowOne(D, '.', p);
     } else {
-        *p++ = D.Digit[0];
-        if (n > 1) {
-            *p++ = '.';
-            p = CopyDigits(D, 1, n, p);
-        }
-        *p++ = 'e';
-        p = WriteExponent(x, p);
+        p = WriteScientific(D, '.', 'e', p);
     }
     Length = static_cast<std::size_t>(p - Buffer);
     return true;
@@ -215,6 +231,12 @@ struct ExactScaled {
     int P = 0;
 };
 
+// 10^k for k = -3..16, each at or above the exact power (the literals of the negative powers round up):
+// a value at or above an entry has that decimal exponent at least.
+constexpr std::array<double, 20> PowersAtOrAbove = {1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2, 1e3,
+                                                    1e4,  1e5,  1e6,  1e7,  1e8,  1e9, 1e10,
+                                                    1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+
 // False when Magnitude lies outside [1E-3, 2^53).
 bool ScaleExactly(double Magnitude, ExactScaled& S) {
     if (!(Magnitude >= ExactLow && Magnitude < ExactHigh))
@@ -222,12 +244,14 @@ bool ScaleExactly(double Magnitude, ExactScaled& S) {
     const auto bits = std::bit_cast<std::uint64_t>(Magnitude);
     const int biased = static_cast<int>(bits >> 52);
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-    const int shift = 1075 - biased + 2; // x = 4m / 2^shift
+    const int shift = 1075 - biased + 2; // x = 4m / 2^shift, shift >= 2
     const int binaryExponent = biased - 1023;
-    // floor(binaryExponent log10 2): the decimal exponent of x, or one less.
-    const int decimalGuess = (binaryExponent * 78913) >> 18;
+    // floor(binaryExponent log10 2): the decimal exponent of x, or one less; the table settles it but
+    // for values a hair above a negative power of ten, which the loop below catches.
+    int decimalGuess = (binaryExponent * 78913) >> 18; // -4 .. 15
+    if (Magnitude >= PowersAtOrAbove[static_cast<std::size_t>(decimalGuess + 4)])
+        ++decimalGuess;
     const bool lowerIsCloser = m == (std::uint64_t{1} << 52) && biased > 1; // the ulp below is half
-    const Uint128 mask = (Uint128{1} << shift) - 1;
     for (int p = 17 - decimalGuess;; --p) {
         const Uint128 power = PowersOfTen[static_cast<std::size_t>(p)];
         // One 64 by 64 bit multiplication where the power fits in 64 bits (values from 0.01 up).
@@ -240,9 +264,12 @@ bool ScaleExactly(double Magnitude, ExactScaled& S) {
         S.Vr = static_cast<std::uint64_t>(vr >> shift);
         S.Vp = static_cast<std::uint64_t>(vp >> shift);
         S.Vm = static_cast<std::uint64_t>(vm >> shift);
-        S.VrExact = (vr & mask) == 0;
-        S.VpExact = (vp & mask) == 0;
-        S.VmExact = (vm & mask) == 0;
+        // k 10^P is a multiple of 2^shift when k's and 10^P's factors two (P of them, P >= 2) make up
+        // shift: 4m has two more than m, 4m + 2 one, 4m - 1 none, 4m - 2 one.
+        const int twos = p;
+        S.VrExact = shift <= std::countr_zero(m) + 2 + twos;
+        S.VpExact = shift <= 1 + twos;
+        S.VmExact = shift <= (lowerIsCloser ? 0 : 1) + twos;
         S.EvenMantissa = m % 2 == 0;
         S.P = p;
         return true;
@@ -340,7 +367,13 @@ void DigitsOf(std::uint64_t Number, int Offset, DecimalDigits& Out) {
 
 // The shortest digits that read back as x, the closest to x of those (a tie going to the even digit),
 // as std::to_chars chooses them: digits are dropped while the interval still holds a shorter number.
-void ShortestFromScaled(const ExactScaled& S, DecimalDigits& Out) {
+struct ShortestRounding {
+    std::uint64_t Truncated = 0; // Vr without its last Removed digits
+    int Removed = 0;             // at least 1: eighteen digits are more than any double needs
+    bool Up = false;             // the shortest digits are Truncated + 1
+};
+
+ShortestRounding ShortestFromScaledParts(const ExactScaled& S) {
     std::uint64_t vr = S.Vr;
     std::uint64_t vp = S.Vp;
     std::uint64_t vm = S.Vm;
@@ -367,8 +400,7 @@ void ShortestFromScaled(const ExactScaled& S, DecimalDigits& Out) {
             vm /= 10;
             ++removed;
         }
-        DigitsOf(vr + ((vr == vm || roundUp) ? 1 : 0), removed - S.P, Out);
-        return;
+        return {vr, removed, vr == vm || roundUp};
     }
     unsigned lastRemoved = 0;
     while (vp / 10 > vm / 10) {
@@ -392,9 +424,28 @@ void ShortestFromScaled(const ExactScaled& S, DecimalDigits& Out) {
     }
     if (vrTrailingZeros && lastRemoved == 5 && vr % 2 == 0)
         lastRemoved = 4; // exactly half way: to even
-    const std::uint64_t output =
-        vr + (((vr == vm && (!S.EvenMantissa || !vmTrailingZeros)) || lastRemoved >= 5) ? 1 : 0);
-    DigitsOf(output, removed - S.P, Out);
+    return {vr, removed, (vr == vm && (!S.EvenMantissa || !vmTrailingZeros)) || lastRemoved >= 5};
+}
+
+// The 18 digits of Vr (10^17 <= Vr < 10^18), two halves of nine in 32-bit arithmetic.
+void EighteenDigits(std::uint64_t Vr, char* Out) {
+    WriteDigitsBackwards(static_cast<std::uint32_t>(Vr / 1000000000), 9, Out + 9);
+    WriteDigitsBackwards(static_cast<std::uint32_t>(Vr % 1000000000), 9, Out + 18);
+}
+
+// The first Count digits of All, the last one raised by one when Up (false if that would carry, which
+// the caller settles), without trailing zeros; the first stands for 10^Exponent.
+bool LeadingDigits(const DecimalDigits& All, int Count, bool Up, int Exponent, DecimalDigits& Out) {
+    if (Up && All.Digit[static_cast<std::size_t>(Count - 1)] == '9')
+        return false;
+    Out.Digit = All.Digit;
+    if (Up)
+        ++Out.Digit[static_cast<std::size_t>(Count - 1)];
+    while (Count > 1 && Out.Digit[static_cast<std::size_t>(Count - 1)] == '0')
+        --Count;
+    Out.Count = Count;
+    Out.Exponent = Exponent;
+    return true;
 }
 
 // The number text's 15 digits as a whole number, rounded from the exact 18 and what follows them; false
@@ -467,20 +518,34 @@ std::size_t WriteNumberText(double Value, char* Text) {
 NumberTextLengths WriteNumberTextAndRoundTrip(double Value, char* Text, char* RoundTrip) {
     ExactScaled scaled;
     if (ScaleExactly(std::fabs(Value), scaled)) {
+        // Both texts are the leading digits of the 18 exact ones, rounded: converted once, then cut.
+        const int exponent = 17 - scaled.P;
+        DecimalDigits all;
+        EighteenDigits(scaled.Vr, all.Digit.data());
+        const ShortestRounding shortest = ShortestFromScaledParts(scaled);
         DecimalDigits digits;
-        ShortestFromScaled(scaled, digits);
+        if (!LeadingDigits(all, 18 - shortest.Removed, shortest.Up, exponent, digits))
+            DigitsOf(shortest.Truncated + 1, shortest.Removed - scaled.P, digits); // a carry
         NumberTextLengths lengths;
         if (!WriteDigitsAsRoundTrip(Value < 0, digits, RoundTrip, lengths.RoundTrip))
             lengths.RoundTrip = static_cast<std::size_t>(
                 std::to_chars(RoundTrip, RoundTrip + NumberTextCapacity, Value).ptr - RoundTrip);
         // Shortest digits of at most 15 are the number text's own: they lie closer to the value than half a
         // unit of the 15th digit, so no other 15-digit number is nearer.
-        if (digits.Count <= 15)
+        if (digits.Count <= 15) {
             lengths.Text = WriteDigitsAsNumberText(Value < 0, digits, Text);
-        else
-            lengths.Text = TextDigitsFromScaled(scaled, digits)
-                               ? WriteDigitsAsNumberText(Value < 0, digits, Text)
-                               : ExactNumberText(Value, Text);
+            return lengths;
+        }
+        // Otherwise the first 15 of the exact digits, rounded by the three after them (an exact tie is
+        // settled by the exact conversion).
+        const char* rest = all.Digit.data() + 15;
+        if (rest[0] == '5' && rest[1] == '0' && rest[2] == '0' && scaled.VrExact) {
+            lengths.Text = ExactNumberText(Value, Text);
+            return lengths;
+        }
+        if (!LeadingDigits(all, 15, rest[0] >= '5', exponent, digits))
+            TextDigitsFromScaled(scaled, digits); // a carry
+        lengths.Text = WriteDigitsAsNumberText(Value < 0, digits, Text);
         return lengths;
     }
     if (TakesDigitRoute(Value)) {
