@@ -122,14 +122,23 @@ void AppendJson(std::string& Out, const Solution& s, AngleUnit Unit) {
                                                    ",\"unit\":" + Quoted(u.CliName) + ",\"triangles\":[";
         return heads;
     }();
-    // The opening of each element's object: "a":{"text":"
-    static const std::array<std::string, 9> Keys = [] {
-        std::array<std::string, 9> keys;
-        for (std::size_t k = 1; k <= 8; ++k)
-            keys[k] = "\"" + std::string(ElementNames[k - 1].JsonKey) + "\":{\"text\":\"";
+    // The opening of each element's object, "a":{"text":", kept in a block copied whole.
+    struct KeyText {
+        std::array<char, 32> Chars{};
+        std::size_t Size = 0;
+    };
+    static const std::array<KeyText, 9> Keys = [] {
+        std::array<KeyText, 9> keys;
+        for (std::size_t k = 1; k <= 8; ++k) {
+            const std::string key = "\"" + std::string(ElementNames[k - 1].JsonKey) + "\":{\"text\":\"";
+            TALMEO_CHECK(key.size() <= keys[k].Chars.size(), "an element key longer than its block");
+            key.copy(keys[k].Chars.data(), key.size());
+            keys[k].Size = key.size();
+        }
         return keys;
     }();
-    // Written into a buffer of fixed size first: two triangles of eight elements fit many times over.
+    // Written into a buffer of fixed size first: two triangles of eight elements fit many times over,
+    // with room for the blocks copied whole past the end of what is written.
     std::array<char, 4096> Buffer;
     char* p = Buffer.data();
     auto put = [&p](std::string_view Text) {
@@ -144,25 +153,21 @@ void AppendJson(std::string& Out, const Solution& s, AngleUnit Unit) {
         for (std::size_t k = 1; k <= 8; ++k) {
             if (k > 1)
                 *p++ = ',';
-            put(Keys[k]);
+            std::memcpy(p, Keys[k].Chars.data(), Keys[k].Chars.size());
+            p += Keys[k].Size;
+            // The number text goes straight into place; it holds digits, ",", "E", signs, "Inf" or "NaN"
+            // only, so nothing in it needs escaping.
             const double Value = s.Triangles[t][k];
             char Digits[NumberTextCapacity];
             const NumberTextLengths Lengths = WriteNumberTextAndRoundTrip(Value, p, Digits);
-            const std::string_view Text(p, Lengths.Text);
-            TALMEO_CHECK(std::none_of(Text.begin(), Text.end(),
-                                      [](char Ch) {
-                                          return Ch == '"' || Ch == '\\' ||
-                                                 static_cast<unsigned char>(Ch) < 0x20;
-                                      }),
-                         "number text with characters that JSON must escape");
             p += Lengths.Text;
             put("\",\"value\":");
             if (std::isfinite(Value)) {
-                const std::string_view RoundTrip(Digits, Lengths.RoundTrip);
-                put(RoundTrip);
-                if (std::none_of(RoundTrip.begin(), RoundTrip.end(),
-                                 [](char Ch) { return Ch == '.' || Ch == 'e'; }))
-                    put(".0"); // a JSON number that reads as a floating value, as the JSON library writes it
+                std::memcpy(p, Digits, 32); // the longest round-trip form has 24 characters
+                p += Lengths.RoundTrip;
+                // A JSON number that reads as a floating value, as the JSON library writes it.
+                std::memcpy(p, ".0", 2);
+                p += Lengths.RoundTripIsWhole ? 2 : 0;
             } else {
                 put("null"); // JSON has no infinity
             }

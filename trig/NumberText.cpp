@@ -179,7 +179,7 @@ std::size_t WriteDigitsAsNumberText(bool Negative, const DecimalDigits& D, char*
 // std::to_chars's plain shortest form of the unrounded digits: fixed ("%f" style) or scientific
 // ("%e" style, two exponent digits at least), whichever is shorter, fixed on a tie. False where the
 // fixed form of a large number might not be the digits followed by zeros (left to std::to_chars).
-bool WriteDigitsAsRoundTrip(bool Negative, const DecimalDigits& D, char* Buffer, std::size_t& Length) {
+bool WriteDigitsAsRoundTrip(bool Negative, const DecimalDigits& D, char* Buffer, NumberTextLengths& Lengths) {
     const int n = D.Count;
     const int x = D.Exponent;
     const int magnitude = x < 0 ? -x : x;
@@ -192,11 +192,22 @@ bool WriteDigitsAsRoundTrip(bool Negative, const DecimalDigits& D, char* Buffer,
         if (x >= 15)
             return false;
         p = x >= 0 ? WritePositional(D, '.', p) : WriteBelowOne(D, '.', p);
+        Lengths.RoundTripIsWhole = x >= 0 && n <= x + 1;
     } else {
         p = WriteScientific(D, '.', 'e', p);
+        Lengths.RoundTripIsWhole = false;
     }
-    Length = static_cast<std::size_t>(p - Buffer);
+    Lengths.RoundTrip = static_cast<std::size_t>(p - Buffer);
     return true;
+}
+
+// The round-trip form written by std::to_chars itself.
+void WriteRoundTripByLibrary(double Value, char* Buffer, NumberTextLengths& Lengths) {
+    const std::string_view Form(
+        Buffer,
+        static_cast<std::size_t>(std::to_chars(Buffer, Buffer + NumberTextCapacity, Value).ptr - Buffer));
+    Lengths.RoundTrip = Form.size();
+    Lengths.RoundTripIsWhole = std::isfinite(Value) && Form.find_first_of(".e") == std::string_view::npos;
 }
 
 // ---- Exact scaling, for the magnitudes that triangles have ----------------------------------------
@@ -527,9 +538,8 @@ NumberTextLengths WriteNumberTextAndRoundTrip(double Value, char* Text, char* Ro
         if (!LeadingDigits(all, 18 - shortest.Removed, shortest.Up, exponent, digits))
             DigitsOf(shortest.Truncated + 1, shortest.Removed - scaled.P, digits); // a carry
         NumberTextLengths lengths;
-        if (!WriteDigitsAsRoundTrip(Value < 0, digits, RoundTrip, lengths.RoundTrip))
-            lengths.RoundTrip = static_cast<std::size_t>(
-                std::to_chars(RoundTrip, RoundTrip + NumberTextCapacity, Value).ptr - RoundTrip);
+        if (!WriteDigitsAsRoundTrip(Value < 0, digits, RoundTrip, lengths))
+            WriteRoundTripByLibrary(Value, RoundTrip, lengths);
         // Shortest digits of at most 15 are the number text's own: they lie closer to the value than half a
         // unit of the 15th digit, so no other 15-digit number is nearer.
         if (digits.Count <= 15) {
@@ -552,16 +562,16 @@ NumberTextLengths WriteNumberTextAndRoundTrip(double Value, char* Text, char* Ro
         DecimalDigits digits;
         ShortestDigits(std::fabs(Value), digits);
         NumberTextLengths lengths;
-        if (!WriteDigitsAsRoundTrip(Value < 0, digits, RoundTrip, lengths.RoundTrip))
-            lengths.RoundTrip = static_cast<std::size_t>(
-                std::to_chars(RoundTrip, RoundTrip + NumberTextCapacity, Value).ptr - RoundTrip);
+        if (!WriteDigitsAsRoundTrip(Value < 0, digits, RoundTrip, lengths))
+            WriteRoundTripByLibrary(Value, RoundTrip, lengths);
         lengths.Text = RoundTo15Digits(digits) ? WriteDigitsAsNumberText(Value < 0, digits, Text)
                                                : ExactNumberText(Value, Text);
         return lengths;
     }
-    return {FormatNumberText(Value, Text),
-            static_cast<std::size_t>(std::to_chars(RoundTrip, RoundTrip + NumberTextCapacity, Value).ptr -
-                                     RoundTrip)};
+    NumberTextLengths lengths;
+    lengths.Text = FormatNumberText(Value, Text);
+    WriteRoundTripByLibrary(Value, RoundTrip, lengths);
+    return lengths;
 }
 
 double NumberTextRounded(double Value) {

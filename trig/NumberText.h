@@ -29,13 +29,15 @@ TALMEO_EXPORT std::size_t WriteNumberText(double Value, char* Text);
 
 // The lengths WriteNumberTextAndRoundTrip wrote.
 struct NumberTextLengths {
-    std::size_t Text = 0;      // of the number text
-    std::size_t RoundTrip = 0; // of the shortest round-trip form
+    std::size_t Text = 0;          // of the number text
+    std::size_t RoundTrip = 0;     // of the shortest round-trip form
+    bool RoundTripIsWhole = false; // that form is plain digits ("3", "-120"): no point, no exponent
 };
 
 // Writes Value's number text into Text and, into RoundTrip, exactly what std::to_chars(first, last, Value)
 // writes (the shortest form that reads back as Value: "3", "0.1", "1e-05"), from one decimal conversion.
-// Both buffers need room for NumberTextCapacity characters.
+// Both buffers need room for NumberTextCapacity characters; what lies past the written lengths within
+// that room may be overwritten.
 TALMEO_EXPORT NumberTextLengths WriteNumberTextAndRoundTrip(double Value, char* Text, char* RoundTrip);
 
 // The value of Value's number text: NumberTextValue(NumberText(Value)), the value a field shows.

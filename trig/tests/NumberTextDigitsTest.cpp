@@ -70,6 +70,10 @@ int Compare(double Value, int& Reported) {
     if (std::string(roundTripBuffer, both.RoundTrip) != shortest)
         report("WriteNumberTextAndRoundTrip round trip", std::string(roundTripBuffer, both.RoundTrip),
                shortest);
+    const bool whole = std::isfinite(Value) && shortest.find_first_of(".e") == std::string::npos;
+    if (both.RoundTripIsWhole != whole)
+        report("WriteNumberTextAndRoundTrip whole", both.RoundTripIsWhole ? "whole" : "not whole",
+               whole ? "whole" : "not whole");
     const double rounded = NumberTextRounded(Value);
     const double wantRounded = NumberTextValue(want);
     if (std::bit_cast<std::uint64_t>(rounded) != std::bit_cast<std::uint64_t>(wantRounded))

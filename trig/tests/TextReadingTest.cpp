@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <random>
 #include <string>
 
 namespace talmeo {
@@ -49,6 +52,31 @@ TEST(TextToDouble, RejectsEverythingElseAndLeavesTheValue) {
         EXPECT_FALSE(t.TextToDouble(text, value)) << text;
         EXPECT_EQ(value, 42) << text;
     }
+}
+
+// Plain decimals (digits and one separator) take a quick route; over random texts of every length, with
+// the separator anywhere, they must read as the general reader reads them, bit for bit.
+TEST(TextToDouble, PlainDecimalsReadAsTheGeneralReaderReadsThem) {
+    std::mt19937_64 random(1213);
+    TrigCls t;
+    int mismatches = 0;
+    for (int i = 0; i < 200000 && mismatches < 10; ++i) {
+        const std::size_t length = 1 + random() % 18;
+        std::string text;
+        for (std::size_t k = 0; k < length; ++k)
+            text += static_cast<char>('0' + random() % 10);
+        if (random() % 4 != 0)
+            text.insert(random() % (length + 1), 1, random() % 2 != 0 ? ',' : '.');
+        double quick = -1;
+        double general = -2;
+        ASSERT_TRUE(t.TextToDouble(text, quick)) << text;
+        ASSERT_TRUE(ReadNumberText(text, general)) << text;
+        if (std::bit_cast<std::uint64_t>(quick) != std::bit_cast<std::uint64_t>(general)) {
+            ++mismatches;
+            ADD_FAILURE() << text << ": " << quick << " against " << general;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(TextToAngle, ByUnit) {
