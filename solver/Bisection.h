@@ -53,10 +53,12 @@ bool Bisect(double Target, double Lo, double Hi, double& Angle, PassFn&& Pass,
         if (Result.Measured) {
             if (EqualAt15Digits(Previous, Result.Value))
                 return true;
-            if (Result.Value < Target)
-                Lo = Angle;
-            else if (Result.Value > Target)
-                Hi = Angle;
+            // Either bound moves (neither for a value that is not a number), chosen without a branch: the
+            // side changes from pass to pass as a coin would.
+            const bool Below = Result.Value < Target;
+            const bool Above = Result.Value > Target;
+            Lo = Below ? Angle : Lo;
+            Hi = Above ? Angle : Hi;
         }
         Previous = Result.Value;
     }

@@ -447,11 +447,12 @@ void EighteenDigits(std::uint64_t Vr, char* Out) {
 // The first Count digits of All, the last one raised by one when Up (false if that would carry, which
 // the caller settles), without trailing zeros; the first stands for 10^Exponent.
 bool LeadingDigits(const DecimalDigits& All, int Count, bool Up, int Exponent, DecimalDigits& Out) {
-    if (Up && All.Digit[static_cast<std::size_t>(Count - 1)] == '9')
+    // Up is as likely as not: added, not branched on.
+    const auto last = static_cast<std::size_t>(Count - 1);
+    if (Up & (All.Digit[last] == '9'))
         return false;
     Out.Digit = All.Digit;
-    if (Up)
-        ++Out.Digit[static_cast<std::size_t>(Count - 1)];
+    Out.Digit[last] = static_cast<char>(Out.Digit[last] + (Up ? 1 : 0));
     while (Count > 1 && Out.Digit[static_cast<std::size_t>(Count - 1)] == '0')
         --Count;
     Out.Count = Count;
