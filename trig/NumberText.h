@@ -31,7 +31,7 @@ TALMEO_EXPORT std::size_t WriteNumberText(double Value, char* Text);
 struct NumberTextLengths {
     std::size_t Text = 0;          // of the number text
     std::size_t RoundTrip = 0;     // of the shortest round-trip form
-    bool RoundTripIsWhole = false; // that form is plain digits ("3", "-120"): no point, no exponent
+    bool RoundTripIsWhole = false; // that form is plain digits, as 3 or -120: no point, no exponent
 };
 
 // Writes Value's number text into Text and, into RoundTrip, exactly what std::to_chars(first, last, Value)
