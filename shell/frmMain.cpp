@@ -229,7 +229,20 @@ void frmMain::ApplyOuterSize() {
     OuterCheckQueued_ = false;
     if (!OuterPending_ || windowState() != Qt::WindowNoState)
         return;
-    QSize Frame = frameGeometry().size() - geometry().size();
+    // The frame is the window manager's: while it is still answering an earlier resize (a loaded machine),
+    // the frame read can be smaller than the inside or absurdly large. Such a frame is taken as not known
+    // yet: applying it would grow or shrink the window by its error, again at every look.
+    const QRect Outer = frameGeometry();
+    const QRect Inside = geometry();
+    const QMargins Margins(Inside.left() - Outer.left(), Inside.top() - Outer.top(),
+                           Outer.right() - Inside.right(), Outer.bottom() - Inside.bottom());
+    // A pixel short at a fractional scale factor is rounding, not an unanswered resize.
+    constexpr int MinMargin = -2;
+    constexpr int MaxMargin = 200;
+    const auto Within = [](int Margin) { return Margin >= MinMargin && Margin <= MaxMargin; };
+    const bool Plausible = Within(Margins.left()) && Within(Margins.top()) && Within(Margins.right()) &&
+                           Within(Margins.bottom());
+    QSize Frame = Plausible ? Outer.size() - Inside.size() : QSize();
     // At a fractional scale factor the frame's size in logical pixels is rounded and can fall short by
     // one: a window cut down to its screen keeps that pixel, so that no part of it leaves the screen.
     const qreal Ratio = devicePixelRatio();
@@ -251,11 +264,19 @@ void frmMain::ApplyOuterSize() {
         return;
     }
     if (!Frame.isNull()) {
+        // Done once the stored edges have held for three looks in a row: a window manager slow to
+        // answer can still move the frame after one look found it right.
         if (OuterFramed_ && frameGeometry() == PlacedOuter_) {
-            OuterPending_ = false;
-            NormalOuter_ = PlacedOuter_;
+            if (++OuterHeld_ >= 3) {
+                OuterPending_ = false;
+                NormalOuter_ = PlacedOuter_;
+                return;
+            }
+            OuterCheckQueued_ = true;
+            QTimer::singleShot(200, this, &frmMain::ApplyOuterSize);
             return;
         }
+        OuterHeld_ = 0;
         OuterFramed_ = true;
         resize(PlacedOuter_.size() - Frame);
         if (frameGeometry().topLeft() != PlacedOuter_.topLeft())

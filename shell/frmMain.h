@@ -139,6 +139,7 @@ private:
     bool RestoreNormalOnce_ = false; // started maximised: un-maximising restores PlacedOuter_
     bool OuterFramed_ = false;       // the outer size was applied once with a known frame
     int OuterLooks_ = 0;             // how often the outer edges were looked at while pending
+    int OuterHeld_ = 0;              // looks in a row that found the stored outer edges
     QRect NormalOuter_;              // the outer edges in the normal (neither maximised nor minimised) state
     QTimer* NormalOuterSettle_ = nullptr;
     QList<QAction*> WindowListEntries_;
