@@ -261,8 +261,16 @@ void frmMain::ApplyOuterSize() {
     constexpr int MaxLooks = 200; // 10 s of looks while no frame is known
     if (++OuterLooks_ > MaxLooks) {
         OuterPending_ = false;
+        if (!OuterFramed_)
+            resize(PlacedOuter_.size()); // no frame came: the outer size stays the inside's
         return;
     }
+    // The X11 platform keeps a frame it read before the window manager framed the window (none) until the
+    // window hears of a change of its own, which on a loaded machine may never come: every second without
+    // a frame, the size is made one pixel taller, then given back, so that the frame is read again.
+    if (Frame.isNull() && !OuterFramed_ && OuterLooks_ % 20 == 0 &&
+        QGuiApplication::platformName() == QLatin1String("xcb"))
+        resize(PlacedOuter_.size() + QSize(0, (OuterLooks_ / 20) % 2));
     if (!Frame.isNull()) {
         // Done once the stored edges have held for three looks in a row: a window manager slow to
         // answer can still move the frame after one look found it right.
