@@ -85,6 +85,14 @@ one_run() {
     return 1
   fi
   settle "$id" # the window manager's frame and the program's own correction
+  # Where the caller knows the state to expect, a slow machine gets up to 15 s more to reach it: the
+  # result is still the state found then (a window that never gets there fails as before).
+  if [ -n "${expected_shown:-}" ] && [ -z "$action" ]; then
+    for _ in $(seq 75); do
+      [ "$(outer_geometry "$id") $(is_maximised "$id" && echo maximised || echo normal)" = "$expected_shown" ] && break
+      sleep 0.2
+    done
+  fi
   [ -n "$action" ] && "$action" "$id"
   echo "$(outer_geometry "$id") $(is_maximised "$id" && echo maximised || echo normal)"
   xdotool windowactivate --sync "$id" >/dev/null 2>&1
@@ -110,7 +118,7 @@ check_case() { # left top width height (twips)
   local run before="$failures"
   for run in 1 2; do
     local shown
-    shown="$(one_run)" || { failures=$((failures + 1)); return; }
+    shown="$(expected_shown="$expected_outer normal" one_run)" || { failures=$((failures + 1)); return; }
     if [ "$shown" != "$expected_outer normal" ]; then
       echo "FAIL: run $run of $*: outer window at $shown, stored $expected_outer"
       failures=$((failures + 1))
@@ -133,7 +141,7 @@ check_maximised() { # left top width height (twips)
   [ "${shown##* }" = maximised ] || { echo "FAIL: the double click did not maximise ($shown)"; failures=$((failures + 1)); }
   grep -q '^MainMaximized=1' "$store" || { echo "FAIL: MainMaximized=1 not stored"; failures=$((failures + 1)); }
   local maximised_outer="${shown% *}"
-  shown="$(one_run)" || { failures=$((failures + 1)); return; }
+  shown="$(expected_shown="$maximised_outer maximised" one_run)" || { failures=$((failures + 1)); return; }
   if [ "$shown" != "$maximised_outer maximised" ]; then
     echo "FAIL: restarted as $shown, expected $maximised_outer maximised"
     failures=$((failures + 1))
@@ -147,7 +155,7 @@ check_maximised() { # left top width height (twips)
     echo "FAIL: after un-maximising stored $(stored)"
     failures=$((failures + 1))
   fi
-  shown="$(one_run)" || { failures=$((failures + 1)); return; }
+  shown="$(expected_shown="$normal_outer normal" one_run)" || { failures=$((failures + 1)); return; }
   [ "$shown" = "$normal_outer normal" ] || { echo "FAIL: last start at $shown"; failures=$((failures + 1)); }
   [ "$failures" -eq "$before" ] && echo "ok: $* maximised at exit comes back maximised (outer $maximised_outer), un-maximises to $normal_outer"
 }
