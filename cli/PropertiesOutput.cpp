@@ -81,9 +81,8 @@ void AppendPropertiesJson(std::string& Out, const TriangleProperties& Properties
         Out.append(Text, Written.Text);
         Out += "\",\"value\":";
         if (std::isfinite(Lengths[k]) && Lengths[k] != 0) {
-            const std::string_view Digits(RoundTrip, Written.RoundTrip);
-            Out += Digits;
-            if (Digits.find_first_of(".e") == std::string_view::npos)
+            Out.append(RoundTrip, Written.RoundTrip);
+            if (Written.RoundTripIsWhole)
                 Out += ".0";
         } else {
             AppendJsonNumber(Out, Lengths[k]); // null for infinity, 0.0 for either zero
