@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -242,19 +243,25 @@ void TrianglePropertiesPanel::WidenWhenDocked() {
     if (isFloating() || !isVisible())
         return;
     const int Wanted = WidthForBothColumns();
-    if (width() >= Wanted)
-        return;
-    // The main window grows by what the panel lacks, as far as its screen allows, so that the document
-    // windows keep their room; the panel then takes the width it needs.
-    if (!Main_->isMaximized() && !Main_->isFullScreen()) {
-        int Grow = Wanted - width();
+    // The document windows keep their room: the area in the middle stays as wide as they reach.
+    QMdiArea* Area = Main_->MdiArea;
+    int Central = Area->minimumSizeHint().width();
+    for (const QMdiSubWindow* Child : Area->subWindowList())
+        if (Child->isVisible() && !Child->isMinimized())
+            Central = std::max(Central, Child->geometry().right() + 1 + 2 * Area->frameWidth());
+    const int Separator = Main_->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, Main_);
+    const int Around = std::max(0, Main_->width() - Area->width() - width() - Separator);
+    const int MainWanted = Central + Separator + Wanted + Around;
+    if (Main_->width() < MainWanted && !Main_->isMaximized() && !Main_->isFullScreen()) {
+        int Grow = MainWanted - Main_->width();
         if (const QScreen* Screen = Main_->screen())
             Grow = std::min(
                 Grow, std::max(0, Screen->availableGeometry().right() - Main_->frameGeometry().right()));
         if (Grow > 0)
             Main_->resize(Main_->width() + Grow, Main_->height());
     }
-    Main_->resizeDocks({this}, {Wanted}, Qt::Horizontal);
+    if (width() < Wanted)
+        Main_->resizeDocks({this}, {Wanted}, Qt::Horizontal);
 }
 
 void TrianglePropertiesPanel::SetRow(int Row, const QString& Value) {

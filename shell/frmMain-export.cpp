@@ -216,8 +216,7 @@ void ItalianKeyboardPreview(QPrintPreviewDialog& Preview) {
     // Wide enough for the whole tool bar: a button pushed into its overflow menu is out of Tab's reach.
     const int BarWidth =
         Bar->sizeHint().width() + 2 * Bar->style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent);
-    if (Preview.width() < BarWidth)
-        Preview.resize(BarWidth, Preview.height());
+    Preview.setMinimumWidth(BarWidth);
     if (auto* Pages = View->findChild<QGraphicsView*>())
         Order << Pages;
     else

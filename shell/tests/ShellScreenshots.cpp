@@ -82,6 +82,7 @@ int main(int argc, char* argv[]) {
     Panel->mnuViewProperties->trigger();
     Save(Panel, Folder, "properties-floating");
     Main->setGeometry(20, 30, 480, 760);
+    Main->mnuWindowCascade->trigger();
     QTest::qWait(500);
     Panel->setFloating(false);
     Save(Main, Folder, "properties-docked");
