@@ -22,6 +22,11 @@ inline bool IsValidUtf8(std::string_view Text) {
 // valid characters otherwise as they are.
 std::string EscapedBytes(std::string_view Text);
 
+// Text as a message quotes it: as it is when it is valid UTF-8, else EscapedBytes.
+inline std::string QuotedInput(std::string_view Text) {
+    return IsValidUtf8(Text) ? std::string(Text) : EscapedBytes(Text);
+}
+
 // "<Subject> is not valid UTF-8 (byte K): 'escaped text'": the message of a record or an argument refused
 // for its bytes (K counts from 1). A line break at the end of Text is left out of the quote.
 std::string InvalidUtf8Message(std::string_view Subject, std::string_view Text);
