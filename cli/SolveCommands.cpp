@@ -4,6 +4,7 @@
 #include "cli/BatchPipeline.h"
 #include "cli/Commands.h"
 #include "cli/Explain.h"
+#include "cli/InputBytes.h"
 #include "cli/PropertiesOutput.h"
 #include "cli/SolveBatch.h"
 
@@ -234,7 +235,7 @@ std::array<double, 3> VertexSides(const std::vector<std::string>& Texts, bool& C
     std::array<double, 6> Coordinates{};
     for (std::size_t k = 0; k < Coordinates.size(); ++k)
         if (!Trig.TextToDouble(Texts[k], Coordinates[k]))
-            throw UsageError{std::string("solve --vertices: ") + CoordinateNames[k] + " '" + Texts[k] +
+            throw UsageError{std::string("solve --vertices: ") + CoordinateNames[k] + " '" + QuotedInput(Texts[k]) +
                              "' is not a number"};
     std::array<double, 3> Sides{};
     Collinear = !SidesFromVertices(Coordinates, Sides);
@@ -245,6 +246,10 @@ std::array<double, 3> VertexSides(const std::vector<std::string>& Texts, bool& C
 
 // Gives one NAME=VALUE token to Problem as the window's field would commit it, or explains why not.
 bool GiveToken(TriangleProblem& Problem, std::string_view Token, std::string& Why) {
+    if (!IsValidUtf8(Token)) {
+        Why = InvalidUtf8Message("the element", Token);
+        return false;
+    }
     const auto Equals = Token.find('=');
     if (Equals == std::string_view::npos) {
         Why = "'" + std::string(Token) + "' is not NAME=VALUE";
@@ -342,7 +347,7 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         if (Options->Batch) {
             if (!Options->Pairs.empty())
                 throw UsageError{"solve --batch reads its problems from standard input, not from '" +
-                                 Options->Pairs.front() + "'"};
+                                 QuotedInput(Options->Pairs.front()) + "'"};
             BatchSettings Settings;
             Settings.Unit = Unit;
             std::string Format = Options->Format;
@@ -365,7 +370,7 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         bool Collinear = false;
         if (!Options->Vertices.empty()) {
             if (!Options->Pairs.empty())
-                throw UsageError{"solve --vertices takes no elements: '" + Options->Pairs.front() + "'"};
+                throw UsageError{"solve --vertices takes no elements: '" + QuotedInput(Options->Pairs.front()) + "'"};
             const auto Sides = VertexSides(Options->Vertices, Collinear);
             for (ElementId Id : {ElementId::a, ElementId::b, ElementId::c})
                 Problem.GiveShownValue(Id, Sides[ElementIndex(Id) - 1]);
