@@ -326,8 +326,9 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         ->needs(Solve->get_option("--batch"));
     Solve
         ->add_option("--jobs", Options->Jobs,
-                     "With --batch: threads to solve with (default: one per processor)")
-        ->check(CLI::Range(1u, 4096u))
+                     "With --batch: solve with N threads, 1 to 4096 (default: one per processor)")
+        ->type_name("N")
+        ->check(CLI::Range(1u, 4096u).description(""))
         ->needs(Solve->get_option("--batch"));
     Solve->add_flag("--explain", Options->Explain, "Also write the worked solution (plain output only)")
         ->excludes(Solve->get_option("--json"))
