@@ -30,7 +30,7 @@ std::string OrNotAvailable(const std::string& Text) {
 } // namespace
 
 std::string ExplainProblem(const TriangleProblem& Problem) {
-    return OrNotAvailable(WorkedSolution(Problem));
+    return WorkedSolutionLines(Problem);
 }
 
 std::string ExplainProblemHtml(const TriangleProblem& Problem, const std::string& Result) {

@@ -888,6 +888,18 @@ std::string WorkedSolution(const TriangleProblem& Problem) {
     return W.Text;
 }
 
+std::string WorkedSolutionLines(const TriangleProblem& Problem) {
+    const std::string Text = WorkedSolution(Problem);
+    if (Text.empty())
+        return "Soluzione commentata non disponibile per questi elementi dati.\n";
+    std::string Lines;
+    Lines.reserve(Text.size());
+    for (std::size_t i = 0; i < Text.size(); ++i)
+        if (!(Text[i] == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n'))
+            Lines += Text[i];
+    return Lines;
+}
+
 std::string WorkedSolution(const TriangCalcCls& Solver, AngleUnit AngTyp) {
     std::array<TrigItemCls, 3> Given;
     for (std::int16_t slot = 1; slot <= 3; ++slot)

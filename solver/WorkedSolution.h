@@ -32,6 +32,10 @@ class TriangleProblem;
 // This is the one worked solution of the window, the command line and the Python module.
 std::string WorkedSolution(const TriangleProblem& Problem);
 
+// The same in lines ending with "\n", as the command line and the Python module give it; a single line
+// saying that no worked solution is available when the problem does not hold three elements of a case.
+std::string WorkedSolutionLines(const TriangleProblem& Problem);
+
 // The worked solution for the three given elements (ids 1..8, in the order the queue holds them: slot 1,
 // the most recent, first), angles written in unit AngTyp. Empty when the elements are not three
 // different ones of a case.
