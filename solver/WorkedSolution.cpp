@@ -456,7 +456,7 @@ void Writer::DueLatiAngOpp() {
         return;
     }
     if (!(vX < L)) {
-        Line(N(X), " supera L.");
+        Line(N(X), " (", Ang{vX}, ") supera L (", Ang{L}, ").");
         return Fail();
     }
     Line(N(X), " è minore di L: ci sono due triangoli, con ", N(Y), " acuto e con ", N(Y), " ottuso.");
