@@ -18,7 +18,8 @@ namespace {
 using Scratch = std::array<char, WriteCapacity>;
 
 std::size_t CopyOut(const char* Text, int Length, char* Buffer) {
-    TALMEO_CHECK(Length > 0 && static_cast<std::size_t>(Length) < WriteCapacity, "a conversion longer than its room");
+    TALMEO_CHECK(Length > 0 && static_cast<std::size_t>(Length) < WriteCapacity,
+                 "a conversion longer than its room");
     std::memcpy(Buffer, Text, static_cast<std::size_t>(Length));
     return static_cast<std::size_t>(Length);
 }
@@ -118,7 +119,8 @@ std::size_t CWriteShortestScientific(double Value, char* Buffer) {
         const Scientific rounded = ParseScientific(text.data());
         const bool roundedAbove = std::fabs(std::strtod(text.data(), nullptr)) > std::fabs(Value);
         Scratch other;
-        const int otherLength = FormatScientific(Neighbour(rounded, !roundedAbove), other.data(), other.size());
+        const int otherLength =
+            FormatScientific(Neighbour(rounded, !roundedAbove), other.data(), other.size());
         if (ReadsBackAs(other.data(), Value))
             return CopyOut(other.data(), otherLength, Buffer);
     }
@@ -128,11 +130,16 @@ std::size_t CWriteShortestScientific(double Value, char* Buffer) {
 std::size_t CWriteShortest(double Value, char* Buffer) {
     Scratch text;
     if (std::isnan(Value))
-        return CopyOut(text.data(), std::snprintf(text.data(), text.size(), "%s", std::signbit(Value) ? "-nan" : "nan"), Buffer);
+        return CopyOut(text.data(),
+                       std::snprintf(text.data(), text.size(), "%s", std::signbit(Value) ? "-nan" : "nan"),
+                       Buffer);
     if (std::isinf(Value))
-        return CopyOut(text.data(), std::snprintf(text.data(), text.size(), "%s", Value < 0 ? "-inf" : "inf"), Buffer);
+        return CopyOut(text.data(), std::snprintf(text.data(), text.size(), "%s", Value < 0 ? "-inf" : "inf"),
+                       Buffer);
     if (Value == 0)
-        return CopyOut(text.data(), std::snprintf(text.data(), text.size(), "%s", std::signbit(Value) ? "-0" : "0"), Buffer);
+        return CopyOut(text.data(),
+                       std::snprintf(text.data(), text.size(), "%s", std::signbit(Value) ? "-0" : "0"),
+                       Buffer);
     const std::size_t scientificLength = CWriteShortestScientific(Value, text.data());
     text[scientificLength] = '\0';
     const Scientific s = ParseScientific(text.data());

@@ -34,14 +34,29 @@ namespace {
 
 // The properties panel's row captions, as the desktop's string table has them (15 lengths, 3 vertices,
 // 4 centres, the kind).
-constexpr std::array<const char*, 23> PropertyCaptions = {
-    "Altezza relativa ad a", "Altezza relativa a b", "Altezza relativa a c", "Mediana relativa ad a",
-    "Mediana relativa a b", "Mediana relativa a c", "Bisettrice dell'angolo Alfa",
-    "Bisettrice dell'angolo Beta", "Bisettrice dell'angolo Gamma", "Raggio del cerchio inscritto",
-    "Raggio del cerchio circoscritto", "Raggio del cerchio exinscritto relativo ad a",
-    "Raggio del cerchio exinscritto relativo a b", "Raggio del cerchio exinscritto relativo a c",
-    "Semiperimetro", "Vertice A", "Vertice B", "Vertice C", "Baricentro", "Incentro", "Circocentro",
-    "Ortocentro", "Tipo"};
+constexpr std::array<const char*, 23> PropertyCaptions = {"Altezza relativa ad a",
+                                                          "Altezza relativa a b",
+                                                          "Altezza relativa a c",
+                                                          "Mediana relativa ad a",
+                                                          "Mediana relativa a b",
+                                                          "Mediana relativa a c",
+                                                          "Bisettrice dell'angolo Alfa",
+                                                          "Bisettrice dell'angolo Beta",
+                                                          "Bisettrice dell'angolo Gamma",
+                                                          "Raggio del cerchio inscritto",
+                                                          "Raggio del cerchio circoscritto",
+                                                          "Raggio del cerchio exinscritto relativo ad a",
+                                                          "Raggio del cerchio exinscritto relativo a b",
+                                                          "Raggio del cerchio exinscritto relativo a c",
+                                                          "Semiperimetro",
+                                                          "Vertice A",
+                                                          "Vertice B",
+                                                          "Vertice C",
+                                                          "Baricentro",
+                                                          "Incentro",
+                                                          "Circocentro",
+                                                          "Ortocentro",
+                                                          "Tipo"};
 
 std::string PointText(const PuntoCls& Point) {
     // The number text has a decimal comma: a semicolon parts the coordinates.
@@ -196,9 +211,11 @@ public:
         std::vector<std::string> Texts;
         for (const double Length : P.Lengths())
             Texts.push_back(NumberText(Length));
-        for (const PuntoCls* Point : {&P.A, &P.B, &P.C, &P.Centroid, &P.Incenter, &P.Circumcenter, &P.Orthocenter})
+        for (const PuntoCls* Point :
+             {&P.A, &P.B, &P.C, &P.Centroid, &P.Incenter, &P.Circumcenter, &P.Orthocenter})
             Texts.push_back(PointText(*Point));
-        Texts.push_back(std::string(SidesKindItalian(P.Sides)) + ", " + std::string(AnglesKindItalian(P.Angles)));
+        Texts.push_back(std::string(SidesKindItalian(P.Sides)) + ", " +
+                        std::string(AnglesKindItalian(P.Angles)));
         for (std::size_t Row = 0; Row < Texts.size(); ++Row) {
             val Pair = val::array();
             Pair.call<void>("push", std::string(PropertyCaptions[Row]));
