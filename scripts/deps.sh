@@ -15,6 +15,7 @@ packages=(
   dpkg-dev file man-db groff lintian appstream
   at-spi2-core python3-pyatspi dbus-x11
   openbox xdotool x11-utils
+  emscripten chromium
 )
 missing=()
 for p in "${packages[@]}"; do
