@@ -4,6 +4,7 @@
 #include "cli/BatchPipeline.h"
 #include "cli/Commands.h"
 #include "cli/Explain.h"
+#include "cli/InputBytes.h"
 #include "cli/PropertiesOutput.h"
 #include "cli/SolveBatch.h"
 #include "solver/WorkedSolution.h"
@@ -240,7 +241,7 @@ std::array<double, 3> VertexSides(const std::vector<std::string>& Texts, bool& C
     std::array<double, 6> Coordinates{};
     for (std::size_t k = 0; k < Coordinates.size(); ++k)
         if (!Trig.TextToDouble(Texts[k], Coordinates[k]))
-            throw UsageError{std::string("solve --vertices: ") + CoordinateNames[k] + " '" + Texts[k] +
+            throw UsageError{std::string("solve --vertices: ") + CoordinateNames[k] + " '" + QuotedInput(Texts[k]) +
                              "' is not a number"};
     std::array<double, 3> Sides{};
     Collinear = !SidesFromVertices(Coordinates, Sides);
@@ -251,6 +252,10 @@ std::array<double, 3> VertexSides(const std::vector<std::string>& Texts, bool& C
 
 // Gives one NAME=VALUE token to Problem as the window's field would commit it, or explains why not.
 bool GiveToken(TriangleProblem& Problem, std::string_view Token, std::string& Why) {
+    if (!IsValidUtf8(Token)) {
+        Why = InvalidUtf8Message("the element", Token);
+        return false;
+    }
     const auto Equals = Token.find('=');
     if (Equals == std::string_view::npos) {
         Why = "'" + std::string(Token) + "' is not NAME=VALUE";
@@ -331,8 +336,9 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         ->needs(Solve->get_option("--batch"));
     Solve
         ->add_option("--jobs", Options->Jobs,
-                     "With --batch: threads to solve with (default: one per processor)")
-        ->check(CLI::Range(1u, 4096u))
+                     "With --batch: solve with N threads, 1 to 4096 (default: one per processor)")
+        ->type_name("N")
+        ->check(CLI::Range(1u, 4096u).description(""))
         ->needs(Solve->get_option("--batch"));
     Solve
         ->add_flag("--explain", Options->Explain,
@@ -366,7 +372,7 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         if (Options->Batch) {
             if (!Options->Pairs.empty())
                 throw UsageError{"solve --batch reads its problems from standard input, not from '" +
-                                 Options->Pairs.front() + "'"};
+                                 QuotedInput(Options->Pairs.front()) + "'"};
             BatchSettings Settings;
             Settings.Unit = Unit;
             Settings.Format = Format == "csv" ? BatchFormat::Csv : BatchFormat::JsonLines;
@@ -386,7 +392,7 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         bool Collinear = false;
         if (!Options->Vertices.empty()) {
             if (!Options->Pairs.empty())
-                throw UsageError{"solve --vertices takes no elements: '" + Options->Pairs.front() + "'"};
+                throw UsageError{"solve --vertices takes no elements: '" + QuotedInput(Options->Pairs.front()) + "'"};
             const auto Sides = VertexSides(Options->Vertices, Collinear);
             for (ElementId Id : {ElementId::a, ElementId::b, ElementId::c})
                 Problem.GiveShownValue(Id, Sides[ElementIndex(Id) - 1]);
