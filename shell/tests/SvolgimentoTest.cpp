@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -76,6 +77,9 @@ TEST_F(SvolgimentoTest, TheViewMenuOpensTheWorkedSolutionOfTheActiveDocument) {
     EXPECT_TRUE(Shown.contains(QString::fromUtf8("α = β = γ = π / 3"))) << Shown.toStdString();
     EXPECT_TRUE(Shown.contains(QString::fromUtf8("Superficie = a · b · sin(γ) / 2"))) << Shown.toStdString();
     EXPECT_FALSE(Shown.contains("PIGRECO"));
+    // The triangle beside the steps.
+    EXPECT_FALSE(Window->Figure->pixmap().isNull());
+    EXPECT_TRUE(Window->Figure->isVisible());
 
     // Selecting and copying in the view puts the selection on the clipboard.
     Window->Text1->selectAll();
