@@ -81,6 +81,9 @@ public:
     double Value(ResultSet Set, ElementId Id) const;
     // The element in queue slot Slot (1 the most recent .. 3); ElementId::Empty for an empty slot.
     ElementId GivenId(std::int16_t Slot) const;
+    // Whether element Id was ever given to this problem and taken into the queue (a third angle pushes an
+    // older one out of the queue, so the queue alone cannot tell that all three angles were given).
+    bool WasGiven(ElementId Id) const { return (GivenMask >> ElementIndex(Id) & 1u) != 0; }
     // The solver, for what needs its records (worked solutions, the drawing). The window's drawing
     // writes into them (a right angle at B is drawn a hair smaller, and stays so in the set).
     // @{
@@ -94,6 +97,7 @@ private:
     AngleUnit AngleUnitValue;
     Outcome OutcomeValue = Outcome::InsufficientData;
     bool SecondChosenValue = false;
+    unsigned GivenMask = 0; // bit ElementIndex(Id) set once Id was given
 };
 
 } // namespace talmeo

@@ -305,6 +305,8 @@ std::string_view ReasonCodeName(ReasonCode Code) {
         return "perimeter_too_large";
     case ReasonCode::OutOfRange:
         return "out_of_range";
+    case ReasonCode::AnglesOnly:
+        return "angles_only";
     case ReasonCode::Other:
         break;
     }
@@ -322,6 +324,8 @@ std::string ReasonSummary(const NoTriangleReason& Reason) {
         return "Angoli troppo grandi";
     case ReasonCode::OutOfRange:
         return "Valori fuori intervallo";
+    case ReasonCode::AnglesOnly:
+        return "Solo angoli: manca una misura";
     default:
         return "Dati al limite della precisione";
     }
@@ -342,6 +346,22 @@ NoTriangleReason ReasonForNoTriangle(const TriangCalcCls& Solver, AngleUnit AngT
     for (std::int16_t slot = 1; slot <= 3; ++slot)
         Given[static_cast<std::size_t>(slot - 1)] = Solver.GetCodaItem(slot);
     return ReasonForNoTriangle(Given, AngTyp);
+}
+
+std::optional<NoTriangleReason> ReasonForOutcome(const TriangleProblem& Problem) {
+    const Outcome Result = Problem.LastOutcome();
+    if (Result == Outcome::None)
+        return ReasonForNoTriangle(Problem.Solver(), Problem.Unit());
+    // Only the angles were given (anything else would have filled the queue): similar triangles of every
+    // size share them.
+    if (Result != Outcome::InsufficientData || !Problem.WasGiven(ElementId::Alfa) ||
+        !Problem.WasGiven(ElementId::Beta) || !Problem.WasGiven(ElementId::Gamma))
+        return std::nullopt;
+    NoTriangleReason r;
+    r.Code = ReasonCode::AnglesOnly;
+    r.Text = "I tre angoli fissano solo la forma del triangolo, non la sua grandezza: serve anche un lato, "
+             "la superficie o il perimetro.";
+    return r;
 }
 
 } // namespace talmeo
