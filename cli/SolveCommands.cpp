@@ -62,10 +62,8 @@ Solution Collect(const TriangleProblem& Problem, bool WithReason = false) {
         for (ElementId Id : AllElements)
             Values[ElementIndex(Id)] = Problem.ShownValue(Set, Id);
     };
-    if (ShowsFirstSet(s.Result))
-        Add(ResultSet::First);
-    if (ShowsSecondSet(s.Result))
-        Add(ResultSet::Second);
+    for (const ResultSet Set : ReportedSets(s.Result))
+        Add(Set);
     return s;
 }
 

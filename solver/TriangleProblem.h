@@ -20,6 +20,8 @@
 #include "trig/Export.h"
 #include "trig/TrigCls.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +30,25 @@ namespace talmeo {
 
 // Which of the solver's two result sets.
 enum class ResultSet : std::int16_t { First = 1, Second = 2 };
+
+// The result sets that an outcome reports, in order: none, the first, the second, or both. Every front end
+// (the window's copy and export, talmeo-cli, the Python module) lists the triangles found through it.
+class ReportedSets {
+public:
+    constexpr explicit ReportedSets(Outcome Value) {
+        if (ShowsFirstSet(Value))
+            Sets[Count++] = ResultSet::First;
+        if (ShowsSecondSet(Value))
+            Sets[Count++] = ResultSet::Second;
+    }
+    constexpr const ResultSet* begin() const { return Sets.data(); }
+    constexpr const ResultSet* end() const { return Sets.data() + Count; }
+    constexpr std::size_t size() const { return Count; }
+
+private:
+    std::array<ResultSet, 2> Sets{};
+    std::size_t Count = 0;
+};
 
 class TALMEO_EXPORT TriangleProblem {
 public:
