@@ -123,8 +123,7 @@ void AddUnitOption(CLI::App& Command, GeoOptions& O) {
 
 void AddGeoCommands(CLI::App& App, CliState& State) {
     auto options = std::make_shared<GeoOptions>();
-    CLI::App* geo =
-        App.add_subcommand("geo", "Rotte e distanze sulla Terra / bearings and distances on the Earth");
+    CLI::App* geo = App.add_subcommand("geo", "Bearings and distances on the Earth");
     geo->require_subcommand(1);
 
     CLI::App* bearing = geo->add_subcommand(

@@ -85,24 +85,23 @@ std::string JoinWords(const std::vector<std::string>& Words) {
 
 void AddTextCommands(CLI::App& App, CliState& State) {
     AddNormaliser(App, State, "street",
-                  "Normalizza indirizzi / normalise street addresses (\"via roma 12\" -> \"Via Roma , 12\")",
+                  "Normalise Italian street addresses (\"via roma 12\" -> \"Via Roma , 12\")",
                   [](SempreCls& Sempre, const std::string& Text) { return Sempre.StreetNorm(Text); });
-    AddNormaliser(App, State, "locality", "Normalizza località / normalise locality names",
+    AddNormaliser(App, State, "locality", "Normalise Italian locality names",
                   [](SempreCls& Sempre, const std::string& Text) { return Sempre.LocaNorm(Text); });
-    AddNormaliser(App, State, "company",
-                  "Normalizza ragioni sociali / normalise company names (\"ALFA S.R.L.\" -> \"Alfa Srl\")",
+    AddNormaliser(App, State, "company", "Normalise Italian company names (\"ALFA S.R.L.\" -> \"Alfa Srl\")",
                   [](SempreCls& Sempre, const std::string& Text) { return Sempre.RagSocNorm(Text); });
 
     auto phoneWords = std::make_shared<std::vector<std::string>>();
     CLI::App* phone = App.add_subcommand(
-        "phone", "Numeri di telefono in un testo / telephone numbers in a text, one per line (exit 1: none)");
+        "phone", "List the telephone numbers in a text, one per line (exit status 1: none)");
     phone->add_option("TEXT", *phoneWords, "The text (several arguments are joined by spaces)")->required();
     phone->callback([phoneWords, &State] {
         RequireUtf8("phone", *phoneWords);
         const SempreCls sempre;
         std::string numbers;
         if (!sempre.IsTel(JoinWords(*phoneWords), numbers)) {
-            std::cerr << "talmeo-cli: nessun numero di telefono trovato\n";
+            std::cerr << "talmeo-cli: phone: no telephone number found\n";
             State.ExitCode = 1;
             return;
         }
@@ -111,9 +110,8 @@ void AddTextCommands(CLI::App& App, CliState& State) {
     });
 
     auto address = std::make_shared<std::string>();
-    CLI::App* email = App.add_subcommand(
-        "email",
-        "Controlla un indirizzo e-mail / check an e-mail address: valido, or invalido with exit status 1");
+    CLI::App* email =
+        App.add_subcommand("email", "Check an e-mail address: writes valido, or invalido with exit status 1");
     email->add_option("TEXT", *address, "The e-mail address")->required();
     email->callback([address, &State] {
         RequireUtf8("email", {*address});

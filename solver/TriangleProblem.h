@@ -15,6 +15,7 @@
 
 #include "solver/ElementId.h"
 #include "solver/Outcome.h"
+#include "solver/SolveRoute.h"
 #include "solver/TriangCalcCls.h"
 #include "trig/AngleUnit.h"
 #include "trig/Export.h"
@@ -100,6 +101,11 @@ public:
     // @}
     // Element Id of result set Set as ShownValue, but an angle in radians.
     double Value(ResultSet Set, ElementId Id) const;
+    // Which route computed result set Set (the classical routines, or the accurate computation that
+    // replaced some of their values) and why.
+    RouteNote Route(ResultSet Set) const {
+        return Set == ResultSet::Second ? Calc.GetRouteB() : Calc.GetRoute();
+    }
     // The element in queue slot Slot (1 the most recent .. 3); ElementId::Empty for an empty slot.
     ElementId GivenId(std::int16_t Slot) const;
     // Whether element Id was ever given to this problem and taken into the queue (a third angle pushes an
