@@ -60,17 +60,15 @@ void AddProperties(Solution& s, const TriangleProblem& Problem) {
 Solution Collect(const TriangleProblem& Problem, bool WithReason = false) {
     Solution s;
     s.Result = Problem.LastOutcome();
-    if (WithReason && s.Result == Outcome::None)
-        s.Reason = ReasonForNoTriangle(Problem.Solver(), Problem.Unit());
+    if (WithReason)
+        s.Reason = ReasonForOutcome(Problem);
     const auto Add = [&](ResultSet Set) {
         auto& Values = s.Triangles[s.Count++];
         for (ElementId Id : AllElements)
             Values[ElementIndex(Id)] = Problem.ShownValue(Set, Id);
     };
-    if (ShowsFirstSet(s.Result))
-        Add(ResultSet::First);
-    if (ShowsSecondSet(s.Result))
-        Add(ResultSet::Second);
+    for (const ResultSet Set : ReportedSets(s.Result))
+        Add(Set);
     return s;
 }
 
@@ -245,8 +243,8 @@ std::array<double, 3> VertexSides(const std::vector<std::string>& Texts, bool& C
     std::array<double, 6> Coordinates{};
     for (std::size_t k = 0; k < Coordinates.size(); ++k)
         if (!Trig.TextToDouble(Texts[k], Coordinates[k]))
-            throw UsageError{std::string("solve --vertices: ") + CoordinateNames[k] + " '" + QuotedInput(Texts[k]) +
-                             "' is not a number"};
+            throw UsageError{std::string("solve --vertices: ") + CoordinateNames[k] + " '" +
+                             QuotedInput(Texts[k]) + "' is not a number"};
     std::array<double, 3> Sides{};
     Collinear = !SidesFromVertices(Coordinates, Sides);
     return Sides;
@@ -320,11 +318,12 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         "with the numbers the solver used; for the three cases solved by a search, the method and where it\n"
         "ended; when there is no triangle, the steps up to the failure and the reason. With --format html\n"
         "the solution and its worked solution are written as one self-contained HTML page instead.\n"
-        "--reason adds, when there is no triangle, the reason (in Italian) on the line after the status;\n"
+        "--reason adds, when there is no triangle (or only the three angles are given), the reason (in\n"
+        "Italian) on the line after the status;\n"
         "with --json or --batch the object gains \"reason\": {\"code\": \"...\", \"text\": \"...\",\n"
         "\"limit\": {\"text\": \"...\", \"value\": ...}}, the limit only where the data have one. Codes:\n"
         "angles_too_large, triangle_inequality, side_too_short, area_too_large, perimeter_too_small,\n"
-        "perimeter_too_large, out_of_range, other.");
+        "perimeter_too_large, out_of_range, angles_only (the three angles fix only the shape), other.");
     Solve->add_option("--unit", Options->Unit, "Angle unit: deg, dms, grad or rad (default deg)")
         ->check(CLI::IsMember(UnitCliNames(), CLI::ignore_case));
     Solve->add_flag("--json", Options->Json, "Write the result as one JSON object");
@@ -396,7 +395,8 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         bool Collinear = false;
         if (!Options->Vertices.empty()) {
             if (!Options->Pairs.empty())
-                throw UsageError{"solve --vertices takes no elements: '" + QuotedInput(Options->Pairs.front()) + "'"};
+                throw UsageError{"solve --vertices takes no elements: '" +
+                                 QuotedInput(Options->Pairs.front()) + "'"};
             const auto Sides = VertexSides(Options->Vertices, Collinear);
             for (ElementId Id : {ElementId::a, ElementId::b, ElementId::c})
                 Problem.GiveShownValue(Id, Sides[ElementIndex(Id) - 1]);

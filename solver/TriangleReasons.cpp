@@ -319,6 +319,8 @@ std::string_view ReasonCodeName(ReasonCode Code) {
         return "flatter_than_doubles";
     case ReasonCode::CollinearPoints:
         return "collinear_points";
+    case ReasonCode::AnglesOnly:
+        return "angles_only";
     case ReasonCode::Other:
         break;
     }
@@ -340,6 +342,8 @@ std::string ReasonSummary(const NoTriangleReason& Reason) {
         return "Triangolo troppo schiacciato";
     case ReasonCode::CollinearPoints:
         return "Punti allineati";
+    case ReasonCode::AnglesOnly:
+        return "Solo angoli: manca una misura";
     default:
         return "Dati al limite della precisione";
     }
@@ -367,6 +371,22 @@ NoTriangleReason ReasonForNoTriangle(const TriangCalcCls& Solver, AngleUnit AngT
     for (std::int16_t slot = 1; slot <= 3; ++slot)
         Given[static_cast<std::size_t>(slot - 1)] = Solver.GetCodaItem(slot);
     return ReasonForNoTriangle(Given, AngTyp);
+}
+
+std::optional<NoTriangleReason> ReasonForOutcome(const TriangleProblem& Problem) {
+    const Outcome Result = Problem.LastOutcome();
+    if (Result == Outcome::None)
+        return ReasonForNoTriangle(Problem.Solver(), Problem.Unit());
+    // Only the angles were given (anything else would have filled the queue): similar triangles of every
+    // size share them.
+    if (Result != Outcome::InsufficientData || !Problem.WasGiven(ElementId::Alfa) ||
+        !Problem.WasGiven(ElementId::Beta) || !Problem.WasGiven(ElementId::Gamma))
+        return std::nullopt;
+    NoTriangleReason r;
+    r.Code = ReasonCode::AnglesOnly;
+    r.Text = "I tre angoli fissano solo la forma del triangolo, non la sua grandezza: serve anche un lato, "
+             "la superficie o il perimetro.";
+    return r;
 }
 
 } // namespace talmeo

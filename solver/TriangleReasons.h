@@ -7,12 +7,15 @@
 // family's own condition is checked, and the reason comes back as a code, an Italian sentence and, where
 // the data have one, the limit that the named element would have to respect.
 
+#include "solver/Outcome.h"
 #include "solver/TriangCalcCls.h"
+#include "solver/TriangleProblem.h"
 #include "solver/TrigItemCls.h"
 #include "trig/AngleUnit.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +32,7 @@ enum class ReasonCode : std::int16_t {
     OutOfRange,         // values or results beyond the double range
     FlatterThanDoubles, // a triangle exists, but so flat that its sides as doubles no longer form one
     CollinearPoints,    // three vertices on one line, or coinciding: no triangle
+    AnglesOnly,         // the three angles alone: they fix the shape, not the size (too few data)
     Other,              // anything else (data at the edge of the arithmetic's precision)
 };
 
@@ -66,6 +70,11 @@ NoTriangleReason CollinearPointsReason();
 
 // The same for the three elements in Solver's queue (slots 1 to 3).
 NoTriangleReason ReasonForNoTriangle(const TriangCalcCls& Solver, AngleUnit AngTyp);
+
+// Why the problem's last calculation gave no triangle: for Outcome::None the reason above (angles in
+// the problem's unit); for Outcome::InsufficientData after the three angles alone were given, AnglesOnly
+// (they fix only the shape); nothing otherwise (a triangle was found, or too few elements were given).
+std::optional<NoTriangleReason> ReasonForOutcome(const TriangleProblem& Problem);
 
 // A short form for a narrow place such as a status-bar panel: the limit as a condition ("serve a ≥ 2,5",
 // "serve Superficie ≤ 6") where there is one, else a few words ("Angoli troppo grandi").
