@@ -7,6 +7,7 @@
 import {execFileSync} from "node:child_process";
 import {readFileSync, existsSync} from "node:fs";
 import {gzipSync} from "node:zlib";
+import {loadavg, cpus} from "node:os";
 import path from "node:path";
 import {fileURLToPath} from "node:url";
 import {serve, startChromium} from "../tests/browser.mjs";
@@ -15,6 +16,8 @@ const Root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..")
 const Site = path.join(Root, "build/web/site");
 const Native = path.resolve(Root, process.argv[2] || "build/ci");
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+console.log(`machine: ${cpus().length} cores, load average ${loadavg().map((l) => l.toFixed(1)).join(" ")}`);
 
 // ---- Size ----
 let total = 0;
@@ -31,6 +34,7 @@ const server = await serve(Site);
 const first = [];
 const later = [];
 let pageSolve = [];
+const htmlToReady = [];
 for (let run = 0; run < 3; ++run) {
   const browser = await startChromium();
   const page = browser.context.pages()[0] || (await browser.context.newPage());
@@ -39,6 +43,8 @@ for (let run = 0; run < 3; ++run) {
     await page.waitForFunction(() => window.talmeo && window.talmeo.readyAt);
     const readyAt = await page.evaluate(() => window.talmeo.readyAt);
     (visit === 0 ? first : later).push(readyAt);
+    // How much of it the page itself took, from its HTML's arrival.
+    htmlToReady.push(readyAt - (await page.evaluate(() => performance.getEntriesByType("navigation")[0].responseEnd)));
     if (visit === 0) await page.evaluate(() => navigator.serviceWorker.ready);
   }
   if (run === 0) {
@@ -60,6 +66,7 @@ for (let run = 0; run < 3; ++run) {
 await server.close();
 console.log(`navigation to the first solved page, first visit: median ${median(first).toFixed(0)} ms ` +
             `(${first.map((t) => t.toFixed(0)).join(", ")}) (goal: at most 300 ms)`);
+console.log(`of which from the HTML's arrival to the first solved page: median ${median(htmlToReady).toFixed(0)} ms`);
 console.log(`navigation to the first solved page, later visits: median ${median(later).toFixed(0)} ms ` +
             `(min ${Math.min(...later).toFixed(0)}, max ${Math.max(...later).toFixed(0)})`);
 

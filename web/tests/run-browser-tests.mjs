@@ -94,6 +94,8 @@ async function fieldTexts(page) {
 }
 
 async function statusText(page) {
+  // An outcome equal to the last one is written again a frame later, so that a screen reader reads it.
+  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
   return (await page.getByRole("status").textContent()).trim();
 }
 
