@@ -1,9 +1,11 @@
 // talmeo-cli: the command-line face of Talmeo's libraries.
 #include "cli/Commands.h"
+#include "cli/InputBytes.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <string>
 
@@ -75,6 +77,9 @@ int main(int argc, char** argv) {
     } catch (const talmeo::cli::UsageError& e) {
         std::cerr << "talmeo-cli: " << e.What() << "\n";
         return 2;
+    } catch (const std::exception& e) { // out of memory, a stream that failed: a message, not an abort
+        std::cerr << "talmeo-cli: " << talmeo::cli::EscapedBytes(e.what()) << "\n";
+        return 1;
     }
     return state.ExitCode;
 }

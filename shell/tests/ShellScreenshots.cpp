@@ -4,18 +4,22 @@
 //   <folder>/about.png (the About box over the main window), properties-floating.png (the properties
 //   panel beside a main window as wide as the screen), properties-docked.png (the panel docked at its
 //   place), print-preview.png (the print preview, the focus moved on by Tab until it reaches Stampa),
-//   each grabbed from the widget and also from the whole screen with the window manager's frames
-//   (*-screen.png).
+//   svolgimento.png, svolgimento-two.png and svolgimento-none.png (the worked solution of three sides,
+//   of a problem with two triangles in Dms, and of one with none), each grabbed from the widget and also
+//   from the whole screen with the window manager's frames (*-screen.png).
 // Settings go to a temporary folder, so the user's own placement is neither read nor changed.
 
+#include "document/frmDocument.h"
 #include "shell/StartApplication.h"
 #include "shell/TrianglePropertiesPanel.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
+#include "shell/frmSvolgimento.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
@@ -104,6 +108,27 @@ int main(int argc, char* argv[]) {
         Preview->reject();
     });
     Main->mnuFilePrint->trigger();
+
+    // The worked solution of the active document, then of two more problems typed into it.
+    Main->mnuViewSvolgimento->trigger();
+    auto* Svolgimento = Main->findChild<talmeo::frmSvolgimento*>();
+    auto* Doc = qobject_cast<talmeo::frmDocument*>(Main->ActiveDocument()->widget());
+    if (Svolgimento == nullptr || Doc == nullptr || !QTest::qWaitForWindowExposed(Svolgimento))
+        return 1;
+    const auto Give = [Doc](int Id, const char* Value) {
+        Doc->Text1[Id]->setText(QString::fromLatin1(Value));
+        Doc->Check1[Id]->click();
+    };
+    Doc->Text1[3]->setText("120");
+    Doc->Check1[3]->click();
+    Save(Svolgimento, Folder, "svolgimento");
+    Doc->Option1->Button(1)->click(); // Dms
+    Give(1, "3");
+    Give(2, "4");
+    Give(4, "30");
+    Save(Svolgimento, Folder, "svolgimento-two");
+    Give(4, "60");
+    Save(Svolgimento, Folder, "svolgimento-none");
     delete Main;
     return 0;
 }
