@@ -209,7 +209,15 @@ std::int16_t TriangCalcCls::CalcFromCoda() {
             }
         }
     }
-    return Accept(MendInaccurate(Key, Dispatch(Key)));
+    std::int16_t CaseResult = Dispatch(Key);
+    TALMEO_CHECK(CaseResult >= 0 && CaseResult <= 2, "case result outside 0..2");
+    bool FirstOk = CaseResult != 0 && AcceptResultSet(Item);
+    bool SecondOk = CaseResult == 2 && AcceptResultSet(ItemB);
+    if (MendInaccurate(Key, CaseResult, FirstOk, SecondOk)) {
+        FirstOk = CaseResult != 0 && AcceptResultSet(Item);
+        SecondOk = CaseResult == 2 && AcceptResultSet(ItemB);
+    }
+    return RecordAccepted(FirstOk, SecondOk);
 }
 
 std::int16_t TriangCalcCls::Dispatch(std::int16_t Key) {
@@ -252,10 +260,11 @@ bool TriangCalcCls::AcceptResultSet(const std::array<TrigItemCls, 9>& Set) const
 
 std::int16_t TriangCalcCls::Accept(std::int16_t CaseResult) {
     TALMEO_CHECK(CaseResult >= 0 && CaseResult <= 2, "case result outside 0..2");
-    if (CaseResult == 2)
-        CaseResult = 3;
-    const bool FirstOk = CaseResult != 0 && AcceptResultSet(Item);
-    const bool SecondOk = CaseResult == 3 && AcceptResultSet(ItemB);
+    return RecordAccepted(CaseResult != 0 && AcceptResultSet(Item),
+                          CaseResult == 2 && AcceptResultSet(ItemB));
+}
+
+std::int16_t TriangCalcCls::RecordAccepted(bool FirstOk, bool SecondOk) {
     if (FirstOk) {
         Superf = Item[7].Misura;
         Perim = Item[1].Misura + Item[2].Misura + Item[3].Misura;
@@ -339,11 +348,9 @@ bool MendSet(std::array<TrigItemCls, 9>& Set, bool Accepted, const AccurateValue
 
 } // namespace
 
-std::int16_t TriangCalcCls::MendInaccurate(std::int16_t Key, std::int16_t CaseResult) {
+bool TriangCalcCls::MendInaccurate(std::int16_t Key, std::int16_t& CaseResult, bool Ok1, bool Ok2) {
     RouteFirst = {};
     RouteSecond = {};
-    const bool Ok1 = CaseResult >= 1 && AcceptResultSet(Item);
-    const bool Ok2 = CaseResult == 2 && AcceptResultSet(ItemB);
     std::array<double, 9> Given{};
     for (std::size_t id = 1; id <= 8; ++id)
         if ((Key >> (id - 1)) & 1)
@@ -351,7 +358,7 @@ std::int16_t TriangCalcCls::MendInaccurate(std::int16_t Key, std::int16_t CaseRe
     CaseFamily Family = CaseFamily::TreLati;
     CaseAngles K;
     if (!TriangCaseAccess::Lookup(Key, Family, K))
-        return CaseResult;
+        return false;
     // A family that can have two triangles, answered with one: the second may have been lost.
     const bool MaybeTwo =
         CaseResult == 1 && (Family == CaseFamily::DueLatiAngOpp || Family == CaseFamily::Superf2Lati);
@@ -359,25 +366,26 @@ std::int16_t TriangCalcCls::MendInaccurate(std::int16_t Key, std::int16_t CaseRe
                          MaybeTwo || (Ok1 && LooksThin(Item)) || (Ok2 && LooksThin(ItemB)) ||
                          IsExtremeScale(Given);
     if (!Suspect)
-        return CaseResult;
+        return false;
     const AccurateSolution Accurate = SolveAccurately(Family, K, Given);
     if (Accurate.Count == 0)
-        return CaseResult; // no triangle in exact arithmetic either: the classical answer stands
+        return false; // no triangle in exact arithmetic either: the classical answer stands
     const RouteNote Note{SolveRoute::Accurate, CauseOf(Accurate)};
     if (IsMirrorFamily(Family)) {
         if (!MendSet(Item, Ok1, Accurate.Sets[0]))
-            return CaseResult;
+            return false;
         RouteFirst = Note;
-        const std::int16_t Result = ApplyMirrorRule(K, Family == CaseFamily::SuperfLatoAngOpp);
-        if (Result == 2)
+        CaseResult = ApplyMirrorRule(K, Family == CaseFamily::SuperfLatoAngOpp);
+        if (CaseResult == 2)
             RouteSecond = Note;
-        return Result;
+        return true;
     }
     if (MendSet(Item, Ok1, Accurate.Sets[0]))
         RouteFirst = Note;
     if (Accurate.Count == 2 && MendSet(ItemB, Ok2, Accurate.Sets[1]))
         RouteSecond = Note;
-    return std::max(CaseResult, Accurate.Count);
+    CaseResult = std::max(CaseResult, Accurate.Count);
+    return RouteFirst.Route == SolveRoute::Accurate || RouteSecond.Route == SolveRoute::Accurate;
 }
 
 // ---- Mirror rule ---------------------------------------------------------------------------------
