@@ -266,6 +266,9 @@ async function testOffline(context, page, url, requests) {
   await page.reload();
   await page.waitForSelector("html[data-ready=true]");
   check(await page.evaluate(() => navigator.serviceWorker.controller !== null), "a service worker controls the page");
+  // The browser fetches the manifest's icon on its own, late: let it finish before counting.
+  await page.waitForLoadState("networkidle");
+  await page.waitForTimeout(1500);
   const served = requests.length;
   await context.setOffline(true);
   await openPage(page, url);
