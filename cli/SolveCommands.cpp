@@ -42,12 +42,16 @@ namespace {
 // The outcome and the shown values of the reported sets, and their properties (cli/SolveBatch.h).
 using Solution = BatchAnswer;
 
-// The properties of each reported triangle, from its sides.
-void AddProperties(Solution& s) {
+// The properties of each reported triangle (collected from Problem), from its sides and its angles.
+void AddProperties(Solution& s, const TriangleProblem& Problem) {
     s.WithProperties = true;
     for (std::size_t t = 0; t < s.Count; ++t) {
+        const ResultSet Set = t == 0 && ShowsFirstSet(s.Result) ? ResultSet::First : ResultSet::Second;
         const auto& Sides = s.Triangles[t];
-        TALMEO_CHECK(ComputeTriangleProperties(Sides[1], Sides[2], Sides[3], s.Properties[t]),
+        TALMEO_CHECK(ComputeTriangleProperties(Sides[1], Sides[2], Sides[3],
+                                               Problem.Value(Set, ElementId::Alfa),
+                                               Problem.Value(Set, ElementId::Beta),
+                                               Problem.Value(Set, ElementId::Gamma), s.Properties[t]),
                      "an accepted result set whose sides form no triangle");
     }
 }
@@ -401,12 +405,14 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         }
         // Points on one line: no triangle, whatever the rounding of their distances would let through.
         Solution Result;
-        if (Collinear)
+        if (Collinear) {
             Result.Result = Outcome::None;
-        else
+            if (Options->Reason)
+                Result.Reason = CollinearPointsReason();
+        } else
             Result = Collect(Problem, Options->Reason);
         if (Options->Properties)
-            AddProperties(Result);
+            AddProperties(Result, Problem);
         const std::string NoSteps =
             "Soluzione commentata non disponibile: i dati non formano un triangolo.\n";
         if (Html) {
@@ -447,7 +453,7 @@ bool SolveTokens(std::span<const std::string_view> Tokens, AngleUnit Unit, bool 
             return false;
     Answer = Collect(Problem, WithReason);
     if (WithProperties)
-        AddProperties(Answer);
+        AddProperties(Answer, Problem);
     return true;
 }
 

@@ -148,6 +148,7 @@ std::vector<GivenElement> ReadProblem(const py::handle& Mapping, const std::stri
 struct Triangle {
     std::array<double, 9> Values{};
     std::array<std::string, 9> Texts;
+    std::array<double, 3> Radians{}; // Alfa, Beta, Gamma as solved, for the properties
 };
 
 struct Solution {
@@ -186,6 +187,8 @@ Triangle ShownTriangle(const TriangleProblem& Problem, ResultSet Set) {
         t.Values[k] = Problem.ShownValue(Set, Id);
         t.Texts[k] = Problem.ShownText(Set, Id);
     }
+    t.Radians = {Problem.Value(Set, ElementId::Alfa), Problem.Value(Set, ElementId::Beta),
+                 Problem.Value(Set, ElementId::Gamma)};
     return t;
 }
 
@@ -268,7 +271,8 @@ py::dict TriangleDict(const Triangle& t) {
 // the lengths as {"text", "value"}, the vertices and centres as [x, y], the kinds by name.
 py::dict PropertiesDict(const Triangle& t) {
     TriangleProperties P;
-    if (!ComputeTriangleProperties(t.Values[1], t.Values[2], t.Values[3], P))
+    if (!ComputeTriangleProperties(t.Values[1], t.Values[2], t.Values[3], t.Radians[0], t.Radians[1],
+                                   t.Radians[2], P))
         throw py::value_error("the sides form no triangle"); // not for a triangle the solver accepted
     py::dict d;
     const auto Lengths = P.Lengths();

@@ -192,6 +192,9 @@ private:
     TrigItemCls& ItemAt(std::int16_t Id) { return Item[ElementIndex(static_cast<ElementId>(Id))]; }
     // Calls the handler of Key (a key outside the table stops the program); returns the case result.
     std::int16_t Dispatch(std::int16_t Key);
+    // Where the case's classical routines may have lost digits or refused a triangle that exists, solves
+    // the case (Key) accurately and replaces the values that disagree; returns the case result after it.
+    std::int16_t MendInaccurate(std::int16_t Key, std::int16_t CaseResult);
     // Turns a case result (0, 1, 2) into the outcome code and records area and perimeter.
     std::int16_t Accept(std::int16_t CaseResult);
     // Mirror rule of the families fixed only up to exchanging y/z with Y/Z: fills ItemB with the mirror

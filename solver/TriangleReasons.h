@@ -30,6 +30,8 @@ enum class ReasonCode : std::int16_t {
     PerimeterTooSmall,  // the perimeter is below the range the other givens allow
     PerimeterTooLarge,  // the perimeter is above that range
     OutOfRange,         // values or results beyond the double range
+    FlatterThanDoubles, // a triangle exists, but so flat that its sides as doubles no longer form one
+    CollinearPoints,    // three vertices on one line, or coinciding: no triangle
     AnglesOnly,         // the three angles alone: they fix the shape, not the size (too few data)
     Other,              // anything else (data at the edge of the arithmetic's precision)
 };
@@ -58,8 +60,13 @@ std::string_view ReasonCodeName(ReasonCode Code);
 
 // The reason why the three given elements (ids 1..8, angles in radians) make no triangle. Angles in the
 // sentence are written in unit AngTyp. Meant for elements on which the solver answered 0; data
-// that the family's condition admits get OutOfRange (huge or tiny values) or Other (precision).
+// that the family's condition admits get FlatterThanDoubles (a triangle exists, but its values as doubles
+// do not form one), OutOfRange (a value beyond the double range) or Other (no triangle exists, by a
+// margin below the arithmetic's precision).
 NoTriangleReason ReasonForNoTriangle(const std::array<TrigItemCls, 3>& Given, AngleUnit AngTyp);
+
+// The reason for three vertices that lie on one line or coincide.
+NoTriangleReason CollinearPointsReason();
 
 // The same for the three elements in Solver's queue (slots 1 to 3).
 NoTriangleReason ReasonForNoTriangle(const TriangCalcCls& Solver, AngleUnit AngTyp);

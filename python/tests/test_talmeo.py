@@ -83,6 +83,27 @@ def test_solve_agrees_with_the_command_line(as_numbers):
             assert got.status == want["status"]
 
 
+@pytest.mark.parametrize(
+    "unit, problem",
+    [("deg", "a=3 b=4 area=5"), ("dms", "c=2 alfa=100 beta=80,3"), ("rad", "perimeter=12 a=3 beta=0,9"),
+     ("grad", "a=1 b=1 c=3"), ("deg", "a=3 b=4")],
+    ids=["two triangles", "none in dms", "a search", "three sides, none", "too few"])
+def test_explain_gives_the_worked_solution_of_the_command_line(unit, problem):
+    out = subprocess.run([CLI, "solve", "--explain", "--unit", unit, *problem.split()],
+                         capture_output=True, text=True, check=True).stdout
+    got = talmeo.solve(**dict(elements(problem, False)), unit=unit)
+    assert got.explain() == out.split("\n\n", 1)[1]
+    assert got.explain("text") == got.explain()
+    page = subprocess.run([CLI, "solve", "--explain", "--format", "html", "--unit", unit, *problem.split()],
+                          capture_output=True, text=True, check=True).stdout
+    assert got.explain("html") == page
+
+
+def test_explain_refuses_an_unknown_format():
+    with pytest.raises(ValueError, match="format"):
+        talmeo.solve(a=3, b=4, c=5).explain("pdf")
+
+
 def test_solve_many_agrees_with_the_command_line():
     for unit in ("deg", "dms", "grad", "rad"):
         problems = [p for u, p in PROBLEMS if u == unit]
