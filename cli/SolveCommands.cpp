@@ -254,29 +254,26 @@ std::array<double, 3> VertexSides(const std::vector<std::string>& Texts, bool& C
 
 // Gives one NAME=VALUE token to Problem as the window's field would commit it, or explains why not.
 bool GiveToken(TriangleProblem& Problem, std::string_view Token, std::string& Why) {
-    if (!IsValidUtf8(Token)) {
-        Why = InvalidUtf8Message("the element", Token);
-        return false;
-    }
     const auto Equals = Token.find('=');
-    if (Equals == std::string_view::npos) {
+    const auto Id =
+        Equals == std::string_view::npos ? std::nullopt : ElementIdFromCliName(Token.substr(0, Equals));
+    if (Id && Problem.Give(*Id, Token.substr(Equals + 1)))
+        return true;
+    // Refused. Names and numbers are ASCII, so a token with broken bytes always lands here, and only
+    // here its bytes are checked (the batch gives hundreds of thousands of good tokens a second).
+    if (!IsValidUtf8(Token))
+        Why = InvalidUtf8Message("the element", Token);
+    else if (Equals == std::string_view::npos)
         Why = "'" + std::string(Token) + "' is not NAME=VALUE";
-        return false;
-    }
-    const auto Id = ElementIdFromCliName(Token.substr(0, Equals));
-    if (!Id) {
+    else if (!Id)
         Why = "'" + std::string(Token) +
               "': unknown element (a, b, c, alfa, beta, gamma, area or superficie, perimeter or perimetro)";
-        return false;
-    }
-    if (!Problem.Give(*Id, Token.substr(Equals + 1))) {
+    else
         Why = "'" + std::string(Token) + "': " +
               (IsAngle(*Id) ? "not a positive angle below a half turn in unit " +
                                   std::string(AngleUnitCliName(Problem.Unit()))
                             : std::string("not a positive number"));
-        return false;
-    }
-    return true;
+    return false;
 }
 
 void AddSolveCommands(CLI::App& App, CliState& State) {
