@@ -1,9 +1,9 @@
 // The worked solution of `talmeo-cli solve --explain`.
-#include "cli/Explain.h"
+#include <talmeo/cli/Explain.h>
 
-#include "solver/TriangCalcCls.h"
-#include "solver/WorkedSolution.h"
-#include "trig/TrigCls.h"
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/solver/WorkedSolution.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <string>
 #include <string_view>

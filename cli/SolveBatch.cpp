@@ -1,9 +1,9 @@
-#include "cli/SolveBatch.h"
+#include <talmeo/cli/SolveBatch.h>
 
-#include "cli/BatchPipeline.h"
-#include "cli/Commands.h"
-#include "cli/Csv.h"
-#include "trig/NumberText.h"
+#include <talmeo/cli/BatchPipeline.h>
+#include <talmeo/cli/Commands.h>
+#include <talmeo/cli/Csv.h>
+#include <talmeo/trig/NumberText.h>
 
 #include <nlohmann/json.hpp>
 

@@ -4,9 +4,9 @@
 // none are given, so a file of addresses can be piped through; they write one line per input. Every
 // input goes through a fresh SempreCls, so that the folding memory that StreetNorm keeps between calls
 // never makes a result depend on the inputs before it.
-#include "cli/Commands.h"
+#include <talmeo/cli/Commands.h>
 
-#include "text/SempreCls.h"
+#include <talmeo/text/SempreCls.h>
 
 #include <CLI/CLI.hpp>
 

@@ -1,5 +1,5 @@
 // talmeo-cli: the command-line face of Talmeo's libraries.
-#include "cli/Commands.h"
+#include <talmeo/cli/Commands.h>
 
 #include <CLI/CLI.hpp>
 

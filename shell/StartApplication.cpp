@@ -1,7 +1,7 @@
-#include "shell/StartApplication.h"
+#include <talmeo/shell/StartApplication.h>
 
-#include "shell/ApplicationInfo.h"
-#include "shell/frmMain.h"
+#include <talmeo/shell/ApplicationInfo.h>
+#include <talmeo/shell/frmMain.h>
 
 #include <QGuiApplication>
 

@@ -1,7 +1,7 @@
-#include "shell/frmSvolgimento.h"
+#include <talmeo/shell/frmSvolgimento.h>
 
-#include "document/frmDocument.h"
-#include "shell/StringTable.h"
+#include <talmeo/document/frmDocument.h>
+#include <talmeo/shell/StringTable.h>
 
 #include <QFontDatabase>
 #include <QPlainTextEdit>

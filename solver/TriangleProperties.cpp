@@ -1,6 +1,6 @@
-#include "solver/TriangleProperties.h"
+#include <talmeo/solver/TriangleProperties.h>
 
-#include "trig/Check.h"
+#include <talmeo/trig/Check.h>
 
 #include <algorithm>
 #include <cmath>

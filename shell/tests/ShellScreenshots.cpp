@@ -5,9 +5,9 @@
 //   ImageMagick's import is found, also from the whole screen (*-screen.png).
 // Settings go to a temporary folder, so the user's own placement is neither read nor changed.
 
-#include "shell/StartApplication.h"
-#include "shell/frmAbout.h"
-#include "shell/frmMain.h"
+#include <talmeo/shell/StartApplication.h>
+#include <talmeo/shell/frmAbout.h>
+#include <talmeo/shell/frmMain.h>
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 // Visualizza > Svolgimento: a window beside the main window (not modal) with the worked solution of the
 // active document window, in a fixed-width font, selectable and copyable, written again whenever that
 // document recalculates or changes unit, and following the active document.
-#include "document/frmDocument.h"
-#include "shell/frmMain.h"
-#include "shell/frmSvolgimento.h"
-#include "shell/tests/ShellTestFixture.h"
+#include "ShellTestFixture.h"
+#include <talmeo/document/frmDocument.h>
+#include <talmeo/shell/frmMain.h>
+#include <talmeo/shell/frmSvolgimento.h>
 
 #include <QAction>
 #include <QApplication>
