@@ -2,6 +2,7 @@
 // through the library's planetary operations. Coordinates are read with the library's own readers, in
 // the unit chosen with --unit (deg by default); distances are in nautical miles.
 #include <talmeo/cli/Commands.h>
+#include <talmeo/cli/InputBytes.h>
 
 #include <talmeo/geo/GeoCls.h>
 #include <talmeo/trig/NumberText.h>
@@ -31,14 +32,14 @@ struct GeoOptions {
 AngleUnit UnitCode(const std::string& Name) {
     if (const auto Unit = AngleUnitFromName(Name))
         return *Unit;
-    throw UsageError{"--unit: unknown angle unit '" + Name + "' (deg, dms, grad or rad)"};
+    throw UsageError{"--unit: unknown angle unit '" + QuotedInput(Name) + "' (deg, dms, grad or rad)"};
 }
 
 double ReadLongitude(const TrigCls& Lib, const std::string& Name, const std::string& Text, AngleUnit Unit) {
     double value = 0;
     double radians = 0;
     if (!Lib.TextToLongitu(Text, Unit, value, radians))
-        throw UsageError{Name + ": '" + Text + "' is not a longitude in " +
+        throw UsageError{Name + ": '" + QuotedInput(Text) + "' is not a longitude in " +
                          std::string(AngleUnitCliName(Unit)) +
                          " (from minus a half turn up to, not including, a half turn)"};
     return radians;
@@ -48,7 +49,7 @@ double ReadLatitude(const TrigCls& Lib, const std::string& Name, const std::stri
     double value = 0;
     double radians = 0;
     if (!Lib.TextToLatitu(Text, Unit, value, radians))
-        throw UsageError{Name + ": '" + Text + "' is not a latitude in " +
+        throw UsageError{Name + ": '" + QuotedInput(Text) + "' is not a latitude in " +
                          std::string(AngleUnitCliName(Unit)) + " (at most a quarter turn north or south)"};
     return radians;
 }
@@ -74,7 +75,7 @@ double ReadBearing(const TrigCls& Lib, const std::string& Name, const std::strin
         }
     }
     if (!valid)
-        throw UsageError{Name + ": '" + Text + "' is not a bearing in " +
+        throw UsageError{Name + ": '" + QuotedInput(Text) + "' is not a bearing in " +
                          std::string(AngleUnitCliName(Unit)) + " (from 0 up to, not including, a full turn)"};
     return Lib.Angle1ToAngle2(Unit, AngleUnit::Rad, value);
 }
@@ -139,8 +140,7 @@ void AddUnitOption(CLI::App& Command, GeoOptions& O) {
 
 void AddGeoCommands(CLI::App& App, CliState& State) {
     auto options = std::make_shared<GeoOptions>();
-    CLI::App* geo =
-        App.add_subcommand("geo", "Rotte e distanze sulla Terra / bearings and distances on the Earth");
+    CLI::App* geo = App.add_subcommand("geo", "Bearings and distances on the Earth");
     geo->require_subcommand(1);
 
     CLI::App* bearing = geo->add_subcommand(

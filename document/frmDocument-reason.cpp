@@ -22,12 +22,7 @@ void frmDocument::ShowReason() {
 }
 
 QString frmDocument::WorkedText() {
-    const std::string Text = WorkedSolution(GetProblem().Solver(), GetAngleUnit());
-    if (Text.empty())
-        return QString::fromUtf8("Dati insufficienti: servono tre elementi diversi.\n");
-    QString Lines = QString::fromStdString(Text);
-    Lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return Lines;
+    return QString::fromStdString(WorkedSolutionLines(GetProblem()));
 }
 
 } // namespace talmeo

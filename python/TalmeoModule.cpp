@@ -13,6 +13,7 @@
 #include <talmeo/solver/Outcome.h>
 #include <talmeo/solver/TriangleProblem.h>
 #include <talmeo/solver/TriangleProperties.h>
+#include <talmeo/solver/WorkedSolution.h>
 #include <talmeo/text/SempreCls.h>
 #include <talmeo/trig/AngleUnit.h>
 #include <talmeo/trig/NumberText.h>
@@ -24,6 +25,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -111,7 +113,29 @@ struct Solution {
     Outcome Result = Outcome::InsufficientData;
     AngleUnit Unit = AngleUnit::Deg;
     std::vector<Triangle> Triangles;
+    // The problem as solved, kept for its worked solution (written only when asked for).
+    std::shared_ptr<const TriangleProblem> Problem;
 };
+
+// The worked solution, as talmeo-cli solve --explain writes it ("text": "\n" lines) or as its HTML page.
+std::string Explain(const Solution& s, const std::string& Format) {
+    if (Format != "text" && Format != "html")
+        throw py::value_error("format: '" + Format + "' is not text or html");
+    if (!s.Problem)
+        return {};
+    const std::string Lines = WorkedSolutionLines(*s.Problem);
+    if (Format != "html")
+        return Lines;
+    // The page shows the solution above the steps as talmeo-cli solve writes it.
+    std::string Result = std::string(OutcomeStatusText(s.Result)) + "\n";
+    for (std::size_t t = 0; t < s.Triangles.size(); ++t) {
+        if (s.Triangles.size() > 1)
+            Result += "[" + std::to_string(t + 1) + "]\n";
+        for (std::size_t k = 1; k <= 8; ++k)
+            Result += ResultName(k) + " = " + s.Triangles[t].Texts[k] + "\n";
+    }
+    return WorkedSolutionPage("Svolgimento", Result, Lines);
+}
 
 Triangle ShownTriangle(const TriangleProblem& Problem, ResultSet Set) {
     Triangle t;
@@ -138,6 +162,7 @@ Solution SolveGiven(const std::vector<GivenElement>& Given, AngleUnit Unit, std:
     Solution s;
     s.Result = Problem.LastOutcome();
     s.Unit = Unit;
+    s.Problem = std::make_shared<const TriangleProblem>(Problem);
     if (ShowsFirstSet(s.Result))
         s.Triangles.push_back(ShownTriangle(Problem, ResultSet::First));
     if (ShowsSecondSet(s.Result))
@@ -426,6 +451,9 @@ PYBIND11_MODULE(_talmeo, m) {
             "triangles", [](const Solution& s) { return py::tuple(py::cast(s.Triangles)); },
             "The triangles found: none, one or two.")
         .def("as_dict", &SolutionDict, "The solution as talmeo-cli solve --json writes it.")
+        .def("explain", &Explain, py::arg("format") = "text",
+             "The worked solution in Italian, as talmeo-cli solve --explain writes it: format 'text' "
+             "(lines ending in \\n) or 'html' (one self-contained page with the solution).")
         .def("__repr__", [](const Solution& s) {
             return "Solution(outcome=" + std::to_string(OutcomeCode(s.Result)) + ", status='" +
                    std::string(OutcomeStatusText(s.Result)) +

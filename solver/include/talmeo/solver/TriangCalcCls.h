@@ -11,6 +11,7 @@
 // never cleared: each calculation overwrites what its case computes.
 
 #include <talmeo/solver/ElementId.h>
+#include <talmeo/solver/SolveRoute.h>
 #include <talmeo/solver/TrigCoda.h>
 #include <talmeo/solver/TrigItemCls.h>
 #include <talmeo/trig/AngleUnit.h>
@@ -78,6 +79,12 @@ public:
     // @}
     // The calculation flag: always false (no operation sets it).
     bool GetCalcFlag() const { return CalcFlag; }
+    // Which route computed the first / second result set in the calculation that last wrote it: the
+    // classical routines of its case, or the accurate computation that replaced some of their values.
+    // @{
+    RouteNote GetRoute() const { return RouteFirst; }
+    RouteNote GetRouteB() const { return RouteSecond; }
+    // @}
 
     // The case keys of the dispatch table, in increasing order (55 keys; the three angles are not one).
     static std::vector<std::int16_t> CaseKeys();
@@ -312,6 +319,8 @@ private:
     double PerimB = 0;
     AngleUnit AngTyp = AngleUnit::Deg;
     bool CalcFlag = false;
+    RouteNote RouteFirst;
+    RouteNote RouteSecond;
 };
 
 } // namespace talmeo

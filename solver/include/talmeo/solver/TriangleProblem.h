@@ -15,6 +15,7 @@
 
 #include <talmeo/solver/ElementId.h>
 #include <talmeo/solver/Outcome.h>
+#include <talmeo/solver/SolveRoute.h>
 #include <talmeo/solver/TriangCalcCls.h>
 #include <talmeo/trig/AngleUnit.h>
 #include <talmeo/trig/Export.h>
@@ -79,6 +80,11 @@ public:
     // @}
     // Element Id of result set Set as ShownValue, but an angle in radians.
     double Value(ResultSet Set, ElementId Id) const;
+    // Which route computed result set Set (the classical routines, or the accurate computation that
+    // replaced some of their values) and why.
+    RouteNote Route(ResultSet Set) const {
+        return Set == ResultSet::Second ? Calc.GetRouteB() : Calc.GetRoute();
+    }
     // The element in queue slot Slot (1 the most recent .. 3); ElementId::Empty for an empty slot.
     ElementId GivenId(std::int16_t Slot) const;
     // The solver, for what needs its records (worked solutions, the drawing). The window's drawing
