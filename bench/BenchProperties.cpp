@@ -1,6 +1,6 @@
 // All properties of one solved triangle: heights, medians, bisectors, radii, semiperimeter, vertices,
 // centres and kinds, from the three sides of a result set.
-#include "solver/TriangleProperties.h"
+#include <talmeo/solver/TriangleProperties.h>
 
 #include <benchmark/benchmark.h>
 

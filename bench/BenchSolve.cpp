@@ -1,8 +1,8 @@
 // One solve per family of case keys: a fresh solver and its three CalcWithThis calls, from the elements
 // of the scalene triangle 5, 6, 7 (given in radians). Plus the number text, which every shown value takes.
-#include "solver/TriangCalcCls.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The browser edition's solve, timed natively: the page times the same loop (web/SolveLoop.h), and
 // web/bench/figures.mjs sets the two side by side.
-#include "../web/SolveLoop.h"
+#include <talmeo/web/SolveLoop.h>
 
 #include <benchmark/benchmark.h>
 

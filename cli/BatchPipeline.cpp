@@ -1,6 +1,6 @@
-#include "cli/BatchPipeline.h"
+#include <talmeo/cli/BatchPipeline.h>
 
-#include "trig/Check.h"
+#include <talmeo/trig/Check.h>
 
 #include <condition_variable>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "cli/Csv.h"
+#include <talmeo/cli/Csv.h>
 
 namespace talmeo::cli {
 

@@ -2,10 +2,10 @@
 // file. The arguments are checked and the elements read here, as `solve` reads them; the painting is done
 // by talmeo-draw (cli/draw/), started in this process's place, so that talmeo-cli itself never loads the
 // toolkit's libraries.
-#include "cli/Commands.h"
-#include "cli/InputBytes.h"
-#include "solver/Outcome.h"
-#include "trig/AngleUnit.h"
+#include <talmeo/cli/Commands.h>
+#include <talmeo/cli/InputBytes.h>
+#include <talmeo/solver/Outcome.h>
+#include <talmeo/trig/AngleUnit.h>
 
 #include <CLI/CLI.hpp>
 

@@ -1,9 +1,9 @@
 // The worked solution of `talmeo-cli solve --explain`.
-#include "cli/Explain.h"
+#include <talmeo/cli/Explain.h>
 
-#include "solver/TriangCalcCls.h"
-#include "solver/TriangleProblem.h"
-#include "solver/WorkedSolution.h"
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/solver/TriangleProblem.h>
+#include <talmeo/solver/WorkedSolution.h>
 
 #include <string>
 

@@ -1,15 +1,15 @@
 // talmeo-cli geo: bearing and distance between two positions, and the distance from a position to a line,
 // through the library's planetary operations. Coordinates are read with the library's own readers, in
 // the unit chosen with --unit (deg by default); distances are in nautical miles.
-#include "cli/Commands.h"
-#include "cli/InputBytes.h"
+#include <talmeo/cli/Commands.h>
+#include <talmeo/cli/InputBytes.h>
 
-#include "geo/BearingText.h"
-#include "geo/GeoCls.h"
-#include "trig/NumberText.h"
-#include "trig/PolarCls.h"
-#include "trig/PuntoCls.h"
-#include "trig/TrigCls.h"
+#include <talmeo/geo/BearingText.h>
+#include <talmeo/geo/GeoCls.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/PolarCls.h>
+#include <talmeo/trig/PuntoCls.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <CLI/CLI.hpp>
 

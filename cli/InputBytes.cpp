@@ -1,4 +1,4 @@
-#include "cli/InputBytes.h"
+#include <talmeo/cli/InputBytes.h>
 
 namespace talmeo::cli {
 

@@ -1,6 +1,6 @@
-#include "cli/PropertiesOutput.h"
+#include <talmeo/cli/PropertiesOutput.h>
 
-#include "trig/NumberText.h"
+#include <talmeo/trig/NumberText.h>
 
 #include <algorithm>
 #include <charconv>

@@ -1,10 +1,10 @@
-#include "cli/SolveBatch.h"
+#include <talmeo/cli/SolveBatch.h>
 
-#include "cli/BatchPipeline.h"
-#include "cli/Commands.h"
-#include "cli/Csv.h"
-#include "cli/InputBytes.h"
-#include "trig/NumberText.h"
+#include <talmeo/cli/BatchPipeline.h>
+#include <talmeo/cli/Commands.h>
+#include <talmeo/cli/Csv.h>
+#include <talmeo/cli/InputBytes.h>
+#include <talmeo/trig/NumberText.h>
 
 #include <nlohmann/json.hpp>
 

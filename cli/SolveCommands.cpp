@@ -1,22 +1,22 @@
 // talmeo-cli solve: the problem model as the document window drives it. Each NAME=VALUE is given to one
 // fresh TriangleProblem in the order given, which reads it as the window's field commits it; the results
 // are written as the window shows them, in the number text of the unit.
-#include "cli/BatchPipeline.h"
-#include "cli/Commands.h"
-#include "cli/Explain.h"
-#include "cli/InputBytes.h"
-#include "cli/PropertiesOutput.h"
-#include "cli/SolveBatch.h"
-#include "solver/WorkedSolution.h"
+#include <talmeo/cli/BatchPipeline.h>
+#include <talmeo/cli/Commands.h>
+#include <talmeo/cli/Explain.h>
+#include <talmeo/cli/InputBytes.h>
+#include <talmeo/cli/PropertiesOutput.h>
+#include <talmeo/cli/SolveBatch.h>
+#include <talmeo/solver/WorkedSolution.h>
 
-#include "solver/ElementId.h"
-#include "solver/Outcome.h"
-#include "solver/TriangleProblem.h"
-#include "solver/TriangleReasons.h"
-#include "trig/AngleUnit.h"
-#include "trig/Check.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include <talmeo/solver/ElementId.h>
+#include <talmeo/solver/Outcome.h>
+#include <talmeo/solver/TriangleProblem.h>
+#include <talmeo/solver/TriangleReasons.h>
+#include <talmeo/trig/AngleUnit.h>
+#include <talmeo/trig/Check.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>

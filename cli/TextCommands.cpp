@@ -8,10 +8,10 @@
 // Texts must be UTF-8. An argument that is not is a usage error (exit status 2, nothing written); a line of
 // standard input that is not gets an empty output line, so that output lines still match input lines,
 // its bytes escaped on standard error, and the command ends with exit status 2 after the last line.
-#include "cli/Commands.h"
-#include "cli/InputBytes.h"
+#include <talmeo/cli/Commands.h>
+#include <talmeo/cli/InputBytes.h>
 
-#include "text/SempreCls.h"
+#include <talmeo/text/SempreCls.h>
 
 #include <CLI/CLI.hpp>
 

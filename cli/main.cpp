@@ -1,6 +1,6 @@
 // talmeo-cli: the command-line face of Talmeo's libraries.
-#include "cli/Commands.h"
-#include "cli/InputBytes.h"
+#include <talmeo/cli/Commands.h>
+#include <talmeo/cli/InputBytes.h>
 
 #include <CLI/CLI.hpp>
 

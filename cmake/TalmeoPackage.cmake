@@ -1,52 +1,22 @@
 # Talmeo as a library for other projects: installed headers, libraries, a CMake package and talmeo.pc.
 #
-# Headers are included as <talmeo/<folder>/<Header>.h>, inside the project and outside:
-# - In the build tree, include/talmeo/<folder> is a link to the source folder, and the libraries give
-#   that include/ folder to whoever links them (the Python module and the consumer-style code use it).
-#   The project's own code keeps writing includes from the repository root ("solver/TriangCalcCls.h").
-# - Installed, the headers sit under include/talmeo/<folder>/, and their includes of one another are
-#   written <talmeo/...> (cmake/InstallHeader.cmake makes that form at build time), so that only
-#   include/ is on a user's include path and no short name such as "trig/" leaks into it.
+# Headers are included as <talmeo/<folder>/<Header>.h>, inside the project and outside. Each library
+# declares them in its own CMakeLists.txt: the installed ones in its FILE_SET HEADERS (base folder
+# <folder>/include), the ones only its sources use in a private file set. The base folder reaches whoever
+# links the library in the build tree; installed, the headers go from the file sets to include/talmeo/,
+# and only include/ is on a user's include path.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-# The folders of the installed libraries (Talmeo::trig and Talmeo::solver make up Talmeo::core).
-set(TALMEO_LIBRARY_FOLDERS trig solver geo text)
-# The text library's codec and character layer, the solver's bisection and its case lookup stay inside
-# (the tests use the first two; only the solver's sources include the others). The always-on check is
-# installed: the inline helpers of the public headers (ElementId.h, AngleUnit.h, Outcome.h) use it.
-set(TALMEO_INTERNAL_HEADERS text/Cp1252.h text/SempreChars.h solver/Bisection.h solver/StudyPhrases.h solver/TriangleCase.h
-                             solver/TriangCaseAccess.h)
+# The installed libraries (Talmeo::trig and Talmeo::solver make up Talmeo::core).
+set(talmeo_library_targets talmeo_trig talmeo_solver talmeo_geo talmeo_text)
 
-set(talmeo_include_root ${PROJECT_BINARY_DIR}/include)
-set(talmeo_staged_headers)
-set(TALMEO_PUBLIC_HEADERS) # relative to the source folder: what is installed and documented
-foreach(folder IN LISTS TALMEO_LIBRARY_FOLDERS)
-  if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${folder})
-    continue()
-  endif()
-  file(MAKE_DIRECTORY ${talmeo_include_root}/talmeo)
-  if(NOT IS_SYMLINK ${talmeo_include_root}/talmeo/${folder})
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${talmeo_include_root}/talmeo/${folder} SYMBOLIC)
-  endif()
-  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${folder}/*.h)
-  list(REMOVE_ITEM headers ${TALMEO_INTERNAL_HEADERS})
-  foreach(header IN LISTS headers)
-    set(staged ${PROJECT_BINARY_DIR}/installed-include/talmeo/${header})
-    add_custom_command(
-      OUTPUT ${staged}
-      COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/${header} -DOUT=${staged} -P
-              ${PROJECT_SOURCE_DIR}/cmake/InstallHeader.cmake
-      DEPENDS ${PROJECT_SOURCE_DIR}/${header} ${PROJECT_SOURCE_DIR}/cmake/InstallHeader.cmake
-      COMMENT "Installed form of ${header}"
-      VERBATIM)
-    list(APPEND talmeo_staged_headers ${staged})
-    list(APPEND TALMEO_PUBLIC_HEADERS ${header})
-    get_filename_component(dir ${header} DIRECTORY)
-    install(FILES ${staged} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/talmeo/${dir} COMPONENT Talmeo_Development)
-  endforeach()
+# What is installed and documented: every library's public header file set.
+set(TALMEO_PUBLIC_HEADERS)
+foreach(target IN LISTS talmeo_library_targets)
+  get_target_property(headers ${target} HEADER_SET)
+  list(APPEND TALMEO_PUBLIC_HEADERS ${headers})
 endforeach()
-add_custom_target(talmeo_installed_headers ALL DEPENDS ${talmeo_staged_headers})
 
 # talmeo_library_target(<target> <exported name>): the settings every installed library shares.
 function(talmeo_library_target target export_name)
@@ -62,8 +32,6 @@ function(talmeo_library_target target export_name)
     # The static libraries also go into the Python module, a shared object.
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   endif()
-  target_include_directories(${target} INTERFACE $<BUILD_INTERFACE:${talmeo_include_root}>
-                                                 $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 endfunction()
 
 talmeo_library_target(talmeo_trig trig)
@@ -83,7 +51,8 @@ install(
   EXPORT TalmeoTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Talmeo_Development
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Talmeo_Runtime NAMELINK_COMPONENT Talmeo_Development
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Talmeo_Runtime)
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Talmeo_Runtime
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Talmeo_Development)
 set(talmeo_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Talmeo)
 install(
   EXPORT TalmeoTargets

@@ -1,8 +1,8 @@
-#include "document/FormsAccessible.h"
+#include <talmeo/document/FormsAccessible.h>
 
-#include "document/FormsControls.h"
-#include "document/FormsEvents.h"
-#include "document/FormsPictureBox.h"
+#include <talmeo/document/FormsControls.h>
+#include <talmeo/document/FormsEvents.h>
+#include <talmeo/document/FormsPictureBox.h>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

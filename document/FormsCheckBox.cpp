@@ -1,7 +1,7 @@
-#include "document/FormsCheckBox.h"
+#include <talmeo/document/FormsCheckBox.h>
 
-#include "document/FormsEvents.h"
-#include "trig/Check.h"
+#include <talmeo/document/FormsEvents.h>
+#include <talmeo/trig/Check.h>
 
 #include <QFocusEvent>
 #include <QKeyEvent>

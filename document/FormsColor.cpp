@@ -1,6 +1,6 @@
-#include "document/FormsColor.h"
+#include <talmeo/document/FormsColor.h>
 
-#include "document/ElementColors.h"
+#include <talmeo/document/ElementColors.h>
 
 #include <QApplication>
 #include <QPalette>

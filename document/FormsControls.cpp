@@ -1,6 +1,6 @@
-#include "document/FormsControls.h"
+#include <talmeo/document/FormsControls.h>
 
-#include "trig/Check.h"
+#include <talmeo/trig/Check.h>
 
 #include <QFocusEvent>
 #include <QLabel>

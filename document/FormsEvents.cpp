@@ -1,4 +1,4 @@
-#include "document/FormsEvents.h"
+#include <talmeo/document/FormsEvents.h>
 
 #include <QKeyEvent>
 

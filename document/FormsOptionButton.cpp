@@ -1,7 +1,7 @@
-#include "document/FormsOptionButton.h"
+#include <talmeo/document/FormsOptionButton.h>
 
-#include "document/FormsEvents.h"
-#include "trig/Check.h"
+#include <talmeo/document/FormsEvents.h>
+#include <talmeo/trig/Check.h>
 
 #include <QKeyEvent>
 

@@ -1,8 +1,8 @@
-#include "document/FormsPictureBox.h"
+#include <talmeo/document/FormsPictureBox.h>
 
-#include "document/FormsColor.h"
-#include "trig/Check.h"
-#include "trig/TrigCls.h"
+#include <talmeo/document/FormsColor.h>
+#include <talmeo/trig/Check.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <QPainter>
 #include <QResizeEvent>

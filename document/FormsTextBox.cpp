@@ -1,7 +1,7 @@
-#include "document/FormsTextBox.h"
+#include <talmeo/document/FormsTextBox.h>
 
-#include "document/FormsColor.h"
-#include "document/FormsEvents.h"
+#include <talmeo/document/FormsColor.h>
+#include <talmeo/document/FormsEvents.h>
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "document/FormsTwips.h"
+#include <talmeo/document/FormsTwips.h>
 
 #include <QGuiApplication>
 #include <QScreen>

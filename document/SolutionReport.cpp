@@ -1,6 +1,6 @@
-#include "document/SolutionReport.h"
+#include <talmeo/document/SolutionReport.h>
 
-#include "solver/ElementId.h"
+#include <talmeo/solver/ElementId.h>
 
 #include <QFont>
 #include <QFontMetricsF>

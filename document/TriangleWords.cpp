@@ -1,4 +1,4 @@
-#include "document/TriangleWords.h"
+#include <talmeo/document/TriangleWords.h>
 
 #include <algorithm>
 #include <array>

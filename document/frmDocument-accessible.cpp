@@ -3,8 +3,8 @@
 // angle field's description gives the unit and a red field's description gives the reason; the drawing's
 // description says what it shows. The status text needs nothing: a label named by its text, it is
 // announced as a name change whenever it changes.
-#include "document/TriangleWords.h"
-#include "document/frmDocument.h"
+#include <talmeo/document/TriangleWords.h>
+#include <talmeo/document/frmDocument.h>
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 // frmDocument: the outcome circle and the triangle drawn inscribed in it.
-#include "document/frmDocument.h"
-#include "drawing/TriangleFigure.h"
-#include "solver/TriangleProperties.h"
-#include "trig/Check.h"
+#include <talmeo/document/frmDocument.h>
+#include <talmeo/drawing/TriangleFigure.h>
+#include <talmeo/solver/TriangleProperties.h>
+#include <talmeo/trig/Check.h>
 
 #include <QThread>
 

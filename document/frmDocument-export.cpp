@@ -1,7 +1,7 @@
 // frmDocument: the solution and the drawing as they are shown, for the clipboard, files and printing.
-#include "document/frmDocument.h"
-#include "solver/TriangleProperties.h"
-#include "trig/NumberText.h"
+#include <talmeo/document/frmDocument.h>
+#include <talmeo/solver/TriangleProperties.h>
+#include <talmeo/trig/NumberText.h>
 
 #include <string>
 #include <utility>

@@ -1,8 +1,8 @@
 // frmDocument: editing, validation and the keyboard cycle among the marks and the fields.
-#include "document/ElementColors.h"
-#include "document/frmDocument.h"
-#include "trig/Check.h"
-#include "trig/NumberText.h"
+#include <talmeo/document/ElementColors.h>
+#include <talmeo/document/frmDocument.h>
+#include <talmeo/trig/Check.h>
+#include <talmeo/trig/NumberText.h>
 
 #include <array>
 

@@ -1,9 +1,9 @@
 // frmDocument: why there is no triangle, beside the status text, and the worked solution of the problem.
 // Both come from the solver library (TriangleReasons, WorkedSolution); the window only shows them.
-#include "document/frmDocument.h"
+#include <talmeo/document/frmDocument.h>
 
-#include "solver/TriangleReasons.h"
-#include "solver/WorkedSolution.h"
+#include <talmeo/solver/TriangleReasons.h>
+#include <talmeo/solver/WorkedSolution.h>
 
 namespace talmeo {
 

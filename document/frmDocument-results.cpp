@@ -1,6 +1,6 @@
 // frmDocument: writing a result set back into the fields, and the law-of-sines ratios.
-#include "document/frmDocument.h"
-#include "trig/NumberText.h"
+#include <talmeo/document/frmDocument.h>
+#include <talmeo/trig/NumberText.h>
 
 #include <cmath>
 

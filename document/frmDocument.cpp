@@ -1,11 +1,11 @@
-#include "document/frmDocument.h"
+#include <talmeo/document/frmDocument.h>
 
-#include "document/ElementColors.h"
-#include "document/FormsAccessible.h"
-#include "document/FormsEvents.h"
-#include "document/FormsTwips.h"
-#include "trig/Check.h"
-#include "trig/NumberText.h"
+#include <talmeo/document/ElementColors.h>
+#include <talmeo/document/FormsAccessible.h>
+#include <talmeo/document/FormsEvents.h>
+#include <talmeo/document/FormsTwips.h>
+#include <talmeo/trig/Check.h>
+#include <talmeo/trig/NumberText.h>
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "drawing/DrawingScene.h"
+#include <talmeo/drawing/DrawingScene.h>
 
-#include "trig/Check.h"
+#include <talmeo/trig/Check.h>
 
 #include <QFileInfo>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "drawing/TriangleFigure.h"
+#include <talmeo/drawing/TriangleFigure.h>
 
-#include "trig/Check.h"
-#include "trig/NumberText.h"
-#include "trig/PolarCls.h"
+#include <talmeo/trig/Check.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/PolarCls.h>
 
 #include <algorithm>
 

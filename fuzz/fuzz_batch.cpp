@@ -5,11 +5,11 @@
 //
 // The first byte chooses the settings (format, unit, reason, properties, texts) and the second the
 // pipeline's chunk size, so that short inputs still cross chunk boundaries; the rest is standard input.
-#include "cli/Commands.h"
-#include "cli/Csv.h"
-#include "cli/InputBytes.h"
-#include "cli/SolveBatch.h"
-#include "fuzz/FuzzCheck.h"
+#include "FuzzCheck.h"
+#include <talmeo/cli/Commands.h>
+#include <talmeo/cli/Csv.h>
+#include <talmeo/cli/InputBytes.h>
+#include <talmeo/cli/SolveBatch.h>
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 // Sequences of elements handed to CalcWithThis, as a window or a script would hand them: every record is
 // one byte (id and unit) and eight bytes of double, any double at all. The solver must answer an outcome
 // code, never stop, and never show a NaN or an infinity in a set it accepts.
-#include "fuzz/FuzzCheck.h"
-#include "solver/TriangCalcCls.h"
+#include "FuzzCheck.h"
+#include <talmeo/solver/TriangCalcCls.h>
 
 #include <cmath>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // The text pipelines on arbitrary bytes (any UTF-8, broken UTF-8, characters outside code page 1252):
 // they never stop the program, always return valid UTF-8, and the token reader always ends.
-#include "fuzz/FuzzCheck.h"
-#include "text/SempreCls.h"
+#include "FuzzCheck.h"
+#include <talmeo/text/SempreCls.h>
 
 #include <algorithm>
 #include <cstddef>

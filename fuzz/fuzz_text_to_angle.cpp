@@ -1,7 +1,7 @@
 // TextToAngle (and the latitude and longitude readers) in every unit on arbitrary bytes: never crashes,
 // and an accepted angle is finite and below a half turn.
-#include "fuzz/FuzzCheck.h"
-#include "trig/TrigCls.h"
+#include "FuzzCheck.h"
+#include <talmeo/trig/TrigCls.h>
 
 #include <cmath>
 #include <cstddef>

@@ -1,8 +1,8 @@
 // TextToDouble on arbitrary bytes: never crashes, never yields a non-finite value, and what it accepts
 // reads back the same from its own number text.
-#include "fuzz/FuzzCheck.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include "FuzzCheck.h"
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <cmath>
 #include <cstddef>

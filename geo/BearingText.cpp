@@ -1,6 +1,6 @@
-#include "geo/BearingText.h"
+#include <talmeo/geo/BearingText.h>
 
-#include "trig/TrigCls.h"
+#include <talmeo/trig/TrigCls.h>
 
 namespace talmeo {
 

@@ -3,10 +3,10 @@
 // Positions are PuntoCls values with X the longitude and Y the latitude, in radians; results are PolarCls
 // values whose Angolo is a bearing (0 north, growing clockwise) and whose Distanza is in nautical miles.
 // Each leg is solved as a plane right triangle by the solver's law-of-sines and half-angle routines.
-#include "geo/GeoCls.h"
+#include <talmeo/geo/GeoCls.h>
 
-#include "solver/TriangCalcCls.h"
-#include "trig/TrigCls.h"
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <cmath>
 #include <cstdint>

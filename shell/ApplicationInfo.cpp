@@ -1,4 +1,4 @@
-#include "shell/ApplicationInfo.h"
+#include <talmeo/shell/ApplicationInfo.h>
 
 #include <QPainter>
 #include <QPainterPath>

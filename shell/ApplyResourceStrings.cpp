@@ -1,6 +1,6 @@
-#include "shell/ApplyResourceStrings.h"
+#include <talmeo/shell/ApplyResourceStrings.h>
 
-#include "shell/StringTable.h"
+#include <talmeo/shell/StringTable.h>
 
 #include <QAbstractButton>
 #include <QAction>

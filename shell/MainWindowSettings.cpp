@@ -1,6 +1,6 @@
-#include "shell/MainWindowSettings.h"
+#include <talmeo/shell/MainWindowSettings.h>
 
-#include "trig/NumberText.h"
+#include <talmeo/trig/NumberText.h>
 
 #include <QSettings>
 

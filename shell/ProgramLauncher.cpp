@@ -1,4 +1,4 @@
-#include "shell/ProgramLauncher.h"
+#include <talmeo/shell/ProgramLauncher.h>
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "shell/QtTranslations.h"
+#include <talmeo/shell/QtTranslations.h>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "shell/RegistryApi.h"
+#include <talmeo/shell/RegistryApi.h>
 
 #ifdef _WIN32
 #include <windows.h>

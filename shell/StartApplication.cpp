@@ -1,8 +1,8 @@
-#include "shell/StartApplication.h"
+#include <talmeo/shell/StartApplication.h>
 
-#include "shell/ApplicationInfo.h"
-#include "shell/QtTranslations.h"
-#include "shell/frmMain.h"
+#include <talmeo/shell/ApplicationInfo.h>
+#include <talmeo/shell/QtTranslations.h>
+#include <talmeo/shell/frmMain.h>
 
 #include <QGuiApplication>
 

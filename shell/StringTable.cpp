@@ -1,4 +1,4 @@
-#include "shell/StringTable.h"
+#include <talmeo/shell/StringTable.h>
 
 #include <algorithm>
 #include <array>

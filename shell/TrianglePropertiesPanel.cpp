@@ -1,10 +1,10 @@
-#include "shell/TrianglePropertiesPanel.h"
+#include <talmeo/shell/TrianglePropertiesPanel.h>
 
-#include "document/frmDocument.h"
-#include "shell/StringTable.h"
-#include "shell/frmMain.h"
-#include "solver/TriangleProperties.h"
-#include "trig/NumberText.h"
+#include <talmeo/document/frmDocument.h>
+#include <talmeo/shell/StringTable.h>
+#include <talmeo/shell/frmMain.h>
+#include <talmeo/solver/TriangleProperties.h>
+#include <talmeo/trig/NumberText.h>
 
 #include <QAction>
 #include <QApplication>

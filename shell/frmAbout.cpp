@@ -1,10 +1,10 @@
-#include "shell/frmAbout.h"
+#include <talmeo/shell/frmAbout.h>
 
-#include "document/FormsTwips.h"
-#include "shell/ApplicationInfo.h"
-#include "shell/ApplyResourceStrings.h"
-#include "shell/ProgramLauncher.h"
-#include "shell/RegistryApi.h"
+#include <talmeo/document/FormsTwips.h>
+#include <talmeo/shell/ApplicationInfo.h>
+#include <talmeo/shell/ApplyResourceStrings.h>
+#include <talmeo/shell/ProgramLauncher.h>
+#include <talmeo/shell/RegistryApi.h>
 
 #include <QEvent>
 #include <QLabel>

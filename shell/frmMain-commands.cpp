@@ -1,8 +1,8 @@
 // frmMain's menu commands and the arranging of its document windows.
-#include "document/frmDocument.h"
-#include "shell/frmAbout.h"
-#include "shell/frmMain.h"
-#include "shell/frmSvolgimento.h"
+#include <talmeo/document/frmDocument.h>
+#include <talmeo/shell/frmAbout.h>
+#include <talmeo/shell/frmMain.h>
+#include <talmeo/shell/frmSvolgimento.h>
 
 #include <QAction>
 #include <QMdiArea>

@@ -2,10 +2,10 @@
 // and an HTML table) or its drawing (an image) to the clipboard; File → Esporta disegno... saves the
 // drawing as PNG or SVG at a chosen size; File → Stampa... prints the solution and the drawing on one page
 // after a print preview. The folder of the last export is kept in the settings store ("ExportFolder").
-#include "document/SolutionReport.h"
-#include "document/frmDocument.h"
-#include "shell/StringTable.h"
-#include "shell/frmMain.h"
+#include <talmeo/document/SolutionReport.h>
+#include <talmeo/document/frmDocument.h>
+#include <talmeo/shell/StringTable.h>
+#include <talmeo/shell/frmMain.h>
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,13 +1,13 @@
-#include "shell/frmMain.h"
+#include <talmeo/shell/frmMain.h>
 
-#include "document/FormsAccessible.h"
-#include "document/FormsTwips.h"
-#include "document/frmDocument.h"
-#include "shell/ApplicationInfo.h"
-#include "shell/ApplyResourceStrings.h"
-#include "shell/StringTable.h"
-#include "shell/TrianglePropertiesPanel.h"
-#include "shell/frmSvolgimento.h"
+#include <talmeo/document/FormsAccessible.h>
+#include <talmeo/document/FormsTwips.h>
+#include <talmeo/document/frmDocument.h>
+#include <talmeo/shell/ApplicationInfo.h>
+#include <talmeo/shell/ApplyResourceStrings.h>
+#include <talmeo/shell/StringTable.h>
+#include <talmeo/shell/TrianglePropertiesPanel.h>
+#include <talmeo/shell/frmSvolgimento.h>
 
 #include <QAction>
 #include <QCloseEvent>

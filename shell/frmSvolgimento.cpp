@@ -1,9 +1,9 @@
-#include "shell/frmSvolgimento.h"
+#include <talmeo/shell/frmSvolgimento.h>
 
-#include "document/frmDocument.h"
-#include "drawing/DrawingScene.h"
-#include "shell/StringTable.h"
-#include "solver/WorkedSolution.h"
+#include <talmeo/document/frmDocument.h>
+#include <talmeo/drawing/DrawingScene.h>
+#include <talmeo/shell/StringTable.h>
+#include <talmeo/solver/WorkedSolution.h>
 
 #include <QApplication>
 #include <QClipboard>

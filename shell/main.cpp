@@ -4,9 +4,9 @@
 // program as soon as the main window and its first document window have been shown and painted, without
 // saving the window's placement; it serves start-up measurements.
 
-#include "shell/ApplicationInfo.h"
-#include "shell/StartApplication.h"
-#include "shell/frmMain.h"
+#include <talmeo/shell/ApplicationInfo.h>
+#include <talmeo/shell/StartApplication.h>
+#include <talmeo/shell/frmMain.h>
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,10 +8,10 @@
 //  - a side with its opposite angle and the two other angles: the law of sines.
 // The families with area or perimeter solve their equations for the sides in a form without
 // cancellation (products of sums and differences of given values) and finish with one of the cores.
-#include "solver/AccurateSolve.h"
+#include <talmeo/solver/AccurateSolve.h>
 
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "solver/ElementId.h"
+#include <talmeo/solver/ElementId.h>
 
 namespace talmeo {
 

@@ -1,7 +1,7 @@
 // The solver's own copies of the angle utilities. They compute what the library computes (and call it),
 // except the arcsine, which takes the right-angle shortcut only for an argument of exactly +-1.
-#include "solver/TriangCalcCls.h"
-#include "trig/TrigCls.h"
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 // Cases with the area (and not the perimeter): two sides, a side with an angle at one of its ends, a side
 // with its opposite angle (bisection), two angles. Also the half-angle solution of two sides and the
 // included angle (Nepero) with Heron's area, which the perimeter cases share.
-#include "solver/Bisection.h"
-#include "solver/TriangCalcCls.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include <talmeo/solver/Bisection.h>
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // Cases with both area and perimeter: the third given element is a side or an angle. Either way the two
 // other sides are the roots of a quadratic equation, and the law of cosines finishes the triangle.
-#include "solver/TriangCalcCls.h"
+#include <talmeo/solver/TriangCalcCls.h>
 
 #include <cmath>
 

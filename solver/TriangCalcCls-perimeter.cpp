@@ -1,9 +1,9 @@
 // Cases with the perimeter (and not the area): two sides, a side with its opposite angle (bisection), a side
 // with an angle at one of its ends (bisection), two angles.
-#include "solver/Bisection.h"
-#include "solver/TriangCalcCls.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include <talmeo/solver/Bisection.h>
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 namespace talmeo {
 

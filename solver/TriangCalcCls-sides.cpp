@@ -1,7 +1,7 @@
 // Law of cosines: three sides, and two sides with the included angle.
-#include "solver/TriangCalcCls.h"
+#include <talmeo/solver/TriangCalcCls.h>
 
-#include "trig/TrigCls.h"
+#include <talmeo/trig/TrigCls.h>
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // Law of sines: one side with two angles, and two sides with an opposite angle (the ambiguous case).
-#include "solver/TriangCalcCls.h"
+#include <talmeo/solver/TriangCalcCls.h>
 
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <cmath>
 #include <limits>

@@ -2,12 +2,12 @@
 // routines and appends the steps, in Italian, to the caller's text: the theorem, the formula in symbols
 // (Lat1..Lat3 the sides, Ang1..Ang3 the angles opposite them, PIGRECO for pi, Sup the area) and the
 // formula with the numbers put in. Every line ends with CR LF; numbers are written as number text.
-#include "solver/StudyPhrases.h"
-#include "solver/TriangCalcCls.h"
+#include <talmeo/solver/StudyPhrases.h>
+#include <talmeo/solver/TriangCalcCls.h>
 
-#include "trig/Check.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include <talmeo/trig/Check.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <array>
 #include <cmath>

@@ -1,13 +1,13 @@
 // The solver's front: CalcWithThis, the case key, the dispatch table, the acceptance check and the
 // mirror rule. The case handlers of the law of cosines and the law of sines live here too; the families
 // with the area and the perimeter have their own files.
-#include "solver/TriangCalcCls.h"
+#include <talmeo/solver/TriangCalcCls.h>
 
-#include "solver/AccurateSolve.h"
-#include "solver/TriangCaseAccess.h"
+#include <talmeo/solver/AccurateSolve.h>
+#include <talmeo/solver/TriangCaseAccess.h>
 
-#include "trig/Check.h"
-#include "trig/TrigCls.h"
+#include <talmeo/trig/Check.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The case of three given elements, read from the solver's dispatch table.
-#include "solver/TriangleCase.h"
+#include <talmeo/solver/TriangleCase.h>
 
-#include "solver/TriangCaseAccess.h"
+#include <talmeo/solver/TriangCaseAccess.h>
 
 namespace talmeo {
 

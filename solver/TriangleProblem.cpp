@@ -1,6 +1,6 @@
-#include "solver/TriangleProblem.h"
+#include <talmeo/solver/TriangleProblem.h>
 
-#include "trig/NumberText.h"
+#include <talmeo/trig/NumberText.h>
 
 namespace talmeo {
 

@@ -1,7 +1,7 @@
-#include "solver/TriangleProperties.h"
+#include <talmeo/solver/TriangleProperties.h>
 
-#include "trig/Check.h"
-#include "trig/TrigCls.h"
+#include <talmeo/trig/Check.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <algorithm>
 #include <cmath>

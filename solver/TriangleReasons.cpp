@@ -1,11 +1,11 @@
 // Reasons for no triangle: for each family of cases, the condition its data must meet, checked in the
 // order the solver meets it, with the limit that the data missed.
-#include "solver/TriangleReasons.h"
+#include <talmeo/solver/TriangleReasons.h>
 
-#include "solver/AccurateSolve.h"
-#include "solver/TriangleCase.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include <talmeo/solver/AccurateSolve.h>
+#include <talmeo/solver/TriangleCase.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "solver/TrigCoda.h"
+#include <talmeo/solver/TrigCoda.h>
 
-#include "trig/Check.h"
+#include <talmeo/trig/Check.h>
 
 #include <utility>
 

@@ -1,18 +1,18 @@
 // Worked solutions of every family: the solver's routines for the case are called once more with the same
 // arguments, and each step is written as a formula in element names and with its numbers. The values the
 // text ends on are read from a solver that solved the same elements.
-#include "solver/WorkedSolution.h"
+#include <talmeo/solver/WorkedSolution.h>
 
-#include "solver/Bisection.h"
-#include "solver/ElementId.h"
-#include "solver/SolveRoute.h"
-#include "solver/StudyPhrases.h"
-#include "solver/TriangCaseAccess.h"
-#include "solver/TriangleCase.h"
-#include "solver/TriangleProblem.h"
-#include "solver/TriangleReasons.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include <talmeo/solver/Bisection.h>
+#include <talmeo/solver/ElementId.h>
+#include <talmeo/solver/SolveRoute.h>
+#include <talmeo/solver/StudyPhrases.h>
+#include <talmeo/solver/TriangCaseAccess.h>
+#include <talmeo/solver/TriangleCase.h>
+#include <talmeo/solver/TriangleProblem.h>
+#include <talmeo/solver/TriangleReasons.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <cmath>
 #include <string>

@@ -3,7 +3,7 @@
 // sentences) and each equation is set in mathematical notation: root signs over their radicand,
 // exponents raised, a centred dot for the product, a true minus sign, Greek letters for the angles and
 // for pi, the equations of one step in one table so that their equal signs line up.
-#include "solver/WorkedSolution.h"
+#include <talmeo/solver/WorkedSolution.h>
 
 #include <cctype>
 #include <string>

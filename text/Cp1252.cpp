@@ -1,5 +1,5 @@
 // The UTF-8 codec, the code page 1252 mapping and its case table.
-#include "text/Cp1252.h"
+#include <talmeo/text/Cp1252.h>
 
 #include <array>
 #include <cstdint>

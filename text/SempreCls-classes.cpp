@@ -1,6 +1,6 @@
 // Character classification: the character-type table, the predicates and the format checks.
-#include "text/Cp1252.h"
-#include "text/SempreChars.h"
+#include <talmeo/text/Cp1252.h>
+#include <talmeo/text/SempreChars.h>
 
 #include <array>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Company names: the legal-form designation in one short form at the end.
-#include "text/Cp1252.h"
-#include "text/SempreChars.h"
+#include <talmeo/text/Cp1252.h>
+#include <talmeo/text/SempreChars.h>
 
 #include <array>
 

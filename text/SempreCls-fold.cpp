@@ -1,6 +1,6 @@
 // Character folding and the letter-digit memory.
-#include "text/Cp1252.h"
-#include "text/SempreChars.h"
+#include <talmeo/text/Cp1252.h>
+#include <talmeo/text/SempreChars.h>
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // Trimming, spacing and tokens.
-#include "text/Cp1252.h"
-#include "text/SempreChars.h"
+#include <talmeo/text/Cp1252.h>
+#include <talmeo/text/SempreChars.h>
 
 #include <stdexcept>
 

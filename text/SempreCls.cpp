@@ -1,9 +1,9 @@
 // SempreCls: the UTF-8 face of the character layer.
-#include "text/SempreCls.h"
+#include <talmeo/text/SempreCls.h>
 
-#include "text/Cp1252.h"
-#include "text/SempreChars.h"
-#include "trig/Check.h"
+#include <talmeo/text/Cp1252.h>
+#include <talmeo/text/SempreChars.h>
+#include <talmeo/trig/Check.h>
 
 #include <utility>
 

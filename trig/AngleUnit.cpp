@@ -1,4 +1,4 @@
-#include "trig/AngleUnit.h"
+#include <talmeo/trig/AngleUnit.h>
 
 namespace talmeo {
 

@@ -1,6 +1,6 @@
-#include "trig/CharsConversion.h"
+#include <talmeo/trig/CharsConversion.h>
 
-#include "trig/Check.h"
+#include <talmeo/trig/Check.h>
 
 #include <array>
 #include <cmath>

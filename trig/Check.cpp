@@ -1,4 +1,4 @@
-#include "trig/Check.h"
+#include <talmeo/trig/Check.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "trig/NumberText.h"
+#include <talmeo/trig/NumberText.h>
 
-#include "trig/CharsConversion.h"
+#include <talmeo/trig/CharsConversion.h>
 
 #include <algorithm>
 #include <array>

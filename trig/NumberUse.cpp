@@ -1,5 +1,5 @@
 // NumberUse: helpers on pairs of doubles.
-#include "trig/NumberUse.h"
+#include <talmeo/trig/NumberUse.h>
 
 namespace talmeo {
 

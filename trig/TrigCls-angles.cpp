@@ -1,7 +1,7 @@
 // TrigCls: angle units, conversions, arcsine/arccosine and range tests.
-#include "trig/Check.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include <talmeo/trig/Check.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <cmath>
 #include <string>

@@ -1,5 +1,5 @@
 // TrigCls: points and polar values in the plane (angles counter-clockwise from the X axis).
-#include "trig/TrigCls.h"
+#include <talmeo/trig/TrigCls.h>
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // TrigCls: numbers and angles from typed text.
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <cmath>
 #include <cstdint>

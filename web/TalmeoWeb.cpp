@@ -8,17 +8,17 @@
 // figure (drawing/TriangleFigure, the window's own figure code), the properties, the reason for no
 // triangle and the worked solution. Nothing here knows of the page: it returns texts and numbers.
 
-#include "drawing/TriangleFigure.h"
-#include "solver/ElementId.h"
-#include "solver/Outcome.h"
-#include "solver/TriangleProblem.h"
-#include "solver/TriangleProperties.h"
-#include "solver/TriangleReasons.h"
-#include "solver/WorkedSolution.h"
-#include "trig/AngleUnit.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
-#include "web/SolveLoop.h"
+#include <talmeo/drawing/TriangleFigure.h>
+#include <talmeo/solver/ElementId.h>
+#include <talmeo/solver/Outcome.h>
+#include <talmeo/solver/TriangleProblem.h>
+#include <talmeo/solver/TriangleProperties.h>
+#include <talmeo/solver/TriangleReasons.h>
+#include <talmeo/solver/WorkedSolution.h>
+#include <talmeo/trig/AngleUnit.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
+#include <talmeo/web/SolveLoop.h>
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

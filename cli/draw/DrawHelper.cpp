@@ -9,11 +9,11 @@
 // window's drawing (talmeo_drawing) on the offscreen platform, writes FILE (PNG or SVG by its extension)
 // through a QSaveFile and writes the status line. Exit status as talmeo-cli draw: 0 drawn, 1 no triangle (the
 // failure picture drawn), 2 not written.
-#include "drawing/DrawingScene.h"
-#include "solver/ElementId.h"
-#include "solver/TriangleProblem.h"
-#include "trig/AngleUnit.h"
-#include "trig/TrigCls.h"
+#include <talmeo/drawing/DrawingScene.h>
+#include <talmeo/solver/ElementId.h>
+#include <talmeo/solver/TriangleProblem.h>
+#include <talmeo/trig/AngleUnit.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
 // The pipeline's output must not depend on the number of jobs, the chunk size or how the input arrives.
-#include "cli/BatchPipeline.h"
-#include "cli/Csv.h"
+#include <talmeo/cli/BatchPipeline.h>
+#include <talmeo/cli/Csv.h>
 
 #include <gtest/gtest.h>
 

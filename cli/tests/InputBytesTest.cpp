@@ -1,5 +1,5 @@
 // Input bytes shown back: where UTF-8 breaks, and the escaped form of any bytes.
-#include "cli/InputBytes.h"
+#include <talmeo/cli/InputBytes.h>
 
 #include <gtest/gtest.h>
 

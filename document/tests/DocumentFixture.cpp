@@ -1,4 +1,4 @@
-#include "document/tests/DocumentFixture.h"
+#include "DocumentFixture.h"
 
 #include <QApplication>
 #include <QtTest/QTest>

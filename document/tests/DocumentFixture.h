@@ -2,8 +2,8 @@
 // The one fixture of the GUI tests: a headless QApplication, the element colours filled, and a watchdog
 // that fails the test when a modal dialog shows up (none is ever expected in these windows).
 
-#include "document/frmDocument.h"
-#include "document/tests/DocumentTestAccess.h"
+#include "DocumentTestAccess.h"
+#include <talmeo/document/frmDocument.h>
 
 #include <QTimer>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 //   talmeo-document-host                      shows the window
 //   talmeo-document-host --shot FILE SCENE    plays a scene and saves the window as a PNG
 // Scenes: solved, red, failure, two.
-#include "document/tests/DocumentTestAccess.h"
+#include "DocumentTestAccess.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 // A look inside frmDocument for the tests, the host program and the timing tool.
 
-#include "document/frmDocument.h"
+#include <talmeo/document/frmDocument.h>
 
 #include <chrono>
 

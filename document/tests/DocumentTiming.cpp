@@ -2,7 +2,7 @@
 // fields, the marks, the outcome circle and the drawing, without the flash's 0.05-second pause.
 // Prints wall-clock and thread CPU times over many commits (CPU time is what a busy machine does not
 // inflate); a figure, not a test.
-#include "document/tests/DocumentTestAccess.h"
+#include "DocumentTestAccess.h"
 
 #include <QApplication>
 #include <QtTest/QTest>

@@ -1,11 +1,11 @@
 // The forms layer on its own: validation with cancel and LostFocus, Click on value changes, and the
 // drawing area's coordinate system. It knows nothing of triangles.
-#include "document/FormsCheckBox.h"
-#include "document/FormsEvents.h"
-#include "document/FormsPictureBox.h"
-#include "document/FormsTextBox.h"
-#include "document/tests/DocumentFixture.h"
-#include "trig/TrigCls.h"
+#include "DocumentFixture.h"
+#include <talmeo/document/FormsCheckBox.h>
+#include <talmeo/document/FormsEvents.h>
+#include <talmeo/document/FormsPictureBox.h>
+#include <talmeo/document/FormsTextBox.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <QApplication>
 #include <QtTest/QTest>

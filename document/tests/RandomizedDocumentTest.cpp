@@ -9,11 +9,11 @@
 //     after two triangles, and the status text matches the outcome.
 // TALMEO_RANDOM_ACTIONS sets the number of actions (2,000 by default), TALMEO_RANDOM_SEED the seed.
 // Every kind of violation is counted; the first of each kind is printed with the actions that led to it.
-#include "document/tests/DocumentFixture.h"
+#include "DocumentFixture.h"
 
-#include "solver/TriangCalcCls.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // The forms layer in a process that makes a second application object after the first has gone (a test
 // runner, an embedding program): Validate with cancel works in the second as in the first. Its own
 // program, since every other GUI test keeps one application for the whole run.
-#include "document/FormsEvents.h"
-#include "document/FormsTextBox.h"
+#include <talmeo/document/FormsEvents.h>
+#include <talmeo/document/FormsTextBox.h>
 
 #include <QApplication>
 #include <QtTest/QTest>

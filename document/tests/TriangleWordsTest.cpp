@@ -1,5 +1,5 @@
 // The triangle's kind in words, as the drawing's description gives it.
-#include "document/TriangleWords.h"
+#include <talmeo/document/TriangleWords.h>
 
 #include <gtest/gtest.h>
 

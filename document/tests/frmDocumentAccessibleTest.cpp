@@ -1,8 +1,8 @@
 // What assistive technology reads from a document window, through QAccessible on real widgets: the name
 // and role of every control, the descriptions of the fields and of the drawing, the focus traps kept out of
 // sight, and the status text announcing itself.
-#include "document/FormsControls.h"
-#include "document/tests/DocumentFixture.h"
+#include "DocumentFixture.h"
+#include <talmeo/document/FormsControls.h>
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -1,8 +1,8 @@
 // The drawing: vertex positions read from the side line controls, the failure picture, and the outcome
 // circle's colour and width read from the drawing area's pixels.
-#include "document/tests/DocumentFixture.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include "DocumentFixture.h"
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <QImage>
 #include <QtTest/QTest>

@@ -1,10 +1,10 @@
 // The drawing and the solution taken out of the window: the scene painted elsewhere is the window's
 // drawing pixel for pixel, talmeo-cli draw's scene (SolvedScene) is the window's, and the solution holds
 // each triangle found.
-#include "document/SolutionReport.h"
-#include "document/tests/DocumentFixture.h"
+#include "DocumentFixture.h"
+#include <talmeo/document/SolutionReport.h>
 
-#include "trig/NumberText.h"
+#include <talmeo/trig/NumberText.h>
 
 #include <QImage>
 #include <gtest/gtest.h>

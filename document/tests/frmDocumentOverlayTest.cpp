@@ -1,8 +1,8 @@
 // The drawing overlays (heights, medians, bisectors, inscribed circle) and what the properties panel
 // reads from a document window: the set on screen and the ResultsShown signal.
-#include "document/tests/DocumentFixture.h"
-#include "solver/TriangleProperties.h"
-#include "trig/NumberText.h"
+#include "DocumentFixture.h"
+#include <talmeo/solver/TriangleProperties.h>
+#include <talmeo/trig/NumberText.h>
 
 #include <QImage>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 // The document window in real use: long numbers, unit captions, red fields that say why, stale values
 // after a failure, and untouched fields that keep their full precision when the focus passes through.
-#include "document/tests/DocumentFixture.h"
+#include "DocumentFixture.h"
 
 #include <QLabel>
 #include <QtTest/QTest>

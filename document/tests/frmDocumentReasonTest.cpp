@@ -1,6 +1,6 @@
 // The document window's reason for no triangle (the second status-bar panel and the tooltips) and its
 // worked solution, refreshed on every recalculation and change of unit.
-#include "document/tests/DocumentFixture.h"
+#include "DocumentFixture.h"
 
 #include <QApplication>
 #include <QLabel>

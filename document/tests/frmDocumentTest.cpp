@@ -1,10 +1,10 @@
 // The document window on real widgets: creation, commits and marks, validation and the red field,
 // the keyboard cycle, angle units, the second triangle.
-#include "document/ElementColors.h"
-#include "document/FormsTwips.h"
-#include "document/tests/DocumentFixture.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include "DocumentFixture.h"
+#include <talmeo/document/ElementColors.h>
+#include <talmeo/document/FormsTwips.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 // The drawing as images and SVG files: the outcome circle's colour at known pixels, sizes, the SVG's
 // circle, side lines and arcs where the figure puts them, and files that a failed save does not leave.
-#include "drawing/DrawingScene.h"
+#include <talmeo/drawing/DrawingScene.h>
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Earth radius, bearings between positions and the distance to a line.
-#include "geo/GeoCls.h"
-#include "trig/PolarCls.h"
-#include "trig/PuntoCls.h"
-#include "trig/TrigCls.h"
+#include <talmeo/geo/GeoCls.h>
+#include <talmeo/trig/PolarCls.h>
+#include <talmeo/trig/PuntoCls.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <gtest/gtest.h>
 

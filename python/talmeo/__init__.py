@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Talmeo: plane triangles, bearings on the Earth and Italian address normalisation.
 
     >>> import talmeo
@@ -22,6 +23,8 @@ from talmeo._talmeo import (
     solve_many,
     street,
 )
+
+__license__ = "MIT"  # SPDX identifier
 
 __all__ = [
     "Course",

@@ -2,6 +2,8 @@
 from collections.abc import Iterable, Mapping
 from typing import Literal
 
+__license__: str  # "MIT"
+
 Unit = Literal["deg", "dms", "grad", "rad"]
 Number = float | int | str  # or any numbers.Real, or decimal.Decimal
 

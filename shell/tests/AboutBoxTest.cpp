@@ -1,11 +1,11 @@
 // The About box: its texts and version line, OK by Enter and Esc, and the System Information button on
 // each of its paths, with the registry and the program launcher replaced.
-#include "document/FormsTwips.h"
-#include "shell/ProgramLauncher.h"
-#include "shell/RegistryApi.h"
-#include "shell/frmAbout.h"
-#include "shell/frmMain.h"
-#include "shell/tests/ShellTestFixture.h"
+#include "ShellTestFixture.h"
+#include <talmeo/document/FormsTwips.h>
+#include <talmeo/shell/ProgramLauncher.h>
+#include <talmeo/shell/RegistryApi.h>
+#include <talmeo/shell/frmAbout.h>
+#include <talmeo/shell/frmMain.h>
 
 #include <QAction>
 #include <QLabel>

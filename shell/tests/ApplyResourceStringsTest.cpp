@@ -1,7 +1,7 @@
 // ApplyResourceStrings on each kind of control, and the string table behind it.
-#include "shell/ApplyResourceStrings.h"
-#include "shell/StringTable.h"
-#include "shell/tests/ShellTestFixture.h"
+#include "ShellTestFixture.h"
+#include <talmeo/shell/ApplyResourceStrings.h>
+#include <talmeo/shell/StringTable.h>
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // Reading the stored placement: defaults for missing and unreadable values, and for a position that
 // would leave the window off every screen.
-#include "shell/MainWindowSettings.h"
-#include "shell/tests/ShellTestFixture.h"
+#include "ShellTestFixture.h"
+#include <talmeo/shell/MainWindowSettings.h>
 
 #include <QSettings>
 

@@ -1,7 +1,7 @@
 // The main window: start-up, the saved placement, the menus and the window commands.
-#include "document/FormsTwips.h"
-#include "shell/frmMain.h"
-#include "shell/tests/ShellTestFixture.h"
+#include "ShellTestFixture.h"
+#include <talmeo/document/FormsTwips.h>
+#include <talmeo/shell/frmMain.h>
 
 #include <QAction>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The main window's menus as assistive technology reads them: every entry named by its caption without the
 // mnemonic mark and without blanks around it, while the captions themselves stay as the string table has
 // them.
-#include "shell/frmMain.h"
-#include "shell/tests/ShellTestFixture.h"
+#include "ShellTestFixture.h"
+#include <talmeo/shell/frmMain.h>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

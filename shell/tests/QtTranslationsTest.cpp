@@ -1,10 +1,10 @@
 // Qt's own texts in Italian: after start-up the standard buttons, a text field's context menu and the
 // properties panel's dock buttons read Italian whatever the system's locale; without the catalogue the
 // program still starts.
-#include "shell/QtTranslations.h"
-#include "shell/TrianglePropertiesPanel.h"
-#include "shell/frmMain.h"
-#include "shell/tests/ShellTestFixture.h"
+#include "ShellTestFixture.h"
+#include <talmeo/shell/QtTranslations.h>
+#include <talmeo/shell/TrianglePropertiesPanel.h>
+#include <talmeo/shell/frmMain.h>
 
 #include <QAbstractButton>
 #include <QAction>

@@ -9,12 +9,12 @@
 //   from the whole screen with the window manager's frames (*-screen.png).
 // Settings go to a temporary folder, so the user's own placement is neither read nor changed.
 
-#include "document/frmDocument.h"
-#include "shell/StartApplication.h"
-#include "shell/TrianglePropertiesPanel.h"
-#include "shell/frmAbout.h"
-#include "shell/frmMain.h"
-#include "shell/frmSvolgimento.h"
+#include <talmeo/document/frmDocument.h>
+#include <talmeo/shell/StartApplication.h>
+#include <talmeo/shell/TrianglePropertiesPanel.h>
+#include <talmeo/shell/frmAbout.h>
+#include <talmeo/shell/frmMain.h>
+#include <talmeo/shell/frmSvolgimento.h>
 
 #include <QAction>
 #include <QApplication>

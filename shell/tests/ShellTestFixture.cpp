@@ -1,7 +1,7 @@
-#include "shell/tests/ShellTestFixture.h"
+#include "ShellTestFixture.h"
 
-#include "shell/StartApplication.h"
-#include "shell/frmMain.h"
+#include <talmeo/shell/StartApplication.h>
+#include <talmeo/shell/frmMain.h>
 
 #include <QApplication>
 #include <QDialog>

@@ -3,8 +3,8 @@
 // a warm-up of 100 windows does not grow by more than a small allowance over the other 900.
 // TALMEO_SOAK_WINDOWS sets the number of windows. Under AddressSanitizer, whose quarantine keeps freed
 // memory on purpose, the memory figure is printed but not judged (its leak check judges instead).
-#include "shell/frmMain.h"
-#include "shell/tests/ShellTestFixture.h"
+#include "ShellTestFixture.h"
+#include <talmeo/shell/frmMain.h>
 
 #include <QAction>
 #include <QFile>

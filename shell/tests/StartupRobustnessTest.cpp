@@ -1,8 +1,8 @@
 // Start-up with a settings file that is nonsense, truncated or cannot be read: the program starts, its
 // main window lies on the screen, and it still saves its position on exit where the file can be written.
-#include "document/FormsTwips.h"
-#include "shell/frmMain.h"
-#include "shell/tests/ShellTestFixture.h"
+#include "ShellTestFixture.h"
+#include <talmeo/document/FormsTwips.h>
+#include <talmeo/shell/frmMain.h>
 
 #include <QDir>
 #include <QFile>

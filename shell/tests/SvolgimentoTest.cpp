@@ -3,11 +3,11 @@
 // changes unit, and following the active document; its buttons copy it (plain text and HTML), print it
 // with a preview and save it as HTML or PDF; Esc and Ctrl+W close it. Its text is the one the command
 // line and the Python module give for the same problem.
-#include "document/frmDocument.h"
-#include "shell/frmMain.h"
-#include "shell/frmSvolgimento.h"
-#include "shell/tests/ShellTestFixture.h"
-#include "solver/WorkedSolution.h"
+#include "ShellTestFixture.h"
+#include <talmeo/document/frmDocument.h>
+#include <talmeo/shell/frmMain.h>
+#include <talmeo/shell/frmSvolgimento.h>
+#include <talmeo/solver/WorkedSolution.h>
 
 #include <QAction>
 #include <QApplication>

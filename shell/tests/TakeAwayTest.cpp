@@ -1,8 +1,8 @@
 // Taking the results away: the Modifica menu and the clipboard, exporting the drawing, printing.
-#include "document/SolutionReport.h"
-#include "document/frmDocument.h"
-#include "shell/frmMain.h"
-#include "shell/tests/ShellTestFixture.h"
+#include "ShellTestFixture.h"
+#include <talmeo/document/SolutionReport.h>
+#include <talmeo/document/frmDocument.h>
+#include <talmeo/shell/frmMain.h>
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,12 @@
 // The properties panel under Visualizza: hidden at start, follows the active document and its second
 // triangle, refreshes after each recalculation, shows a sentence when there is no triangle, copies its
 // rows; and the overlay entries, off at start, reach every document window.
-#include "shell/TrianglePropertiesPanel.h"
-#include "document/tests/DocumentTestAccess.h"
-#include "shell/frmMain.h"
-#include "shell/tests/ShellTestFixture.h"
-#include "solver/TriangleProperties.h"
-#include "trig/NumberText.h"
+#include "DocumentTestAccess.h"
+#include "ShellTestFixture.h"
+#include <talmeo/shell/TrianglePropertiesPanel.h>
+#include <talmeo/shell/frmMain.h>
+#include <talmeo/solver/TriangleProperties.h>
+#include <talmeo/trig/NumberText.h>
 
 #include <QAction>
 #include <QApplication>

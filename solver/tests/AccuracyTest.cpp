@@ -2,13 +2,13 @@
 // reference, for needle-like, very obtuse, tiny and huge triangles. A result must lie within 1e-12
 // relative of the exact answer for the doubles given, plus how far that answer moves when the given
 // values move by 1e-15 relative (worked out by moving each given value in the reference).
-#include "solver/TriangCalcCls.h"
-#include "solver/TriangleCase.h"
-#include "solver/TriangleProblem.h"
-#include "solver/TriangleProperties.h"
-#include "solver/TriangleReasons.h"
-#include "solver/tests/SolverTestSupport.h"
-#include "trig/NumberText.h"
+#include "SolverTestSupport.h"
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/solver/TriangleCase.h>
+#include <talmeo/solver/TriangleProblem.h>
+#include <talmeo/solver/TriangleProperties.h>
+#include <talmeo/solver/TriangleReasons.h>
+#include <talmeo/trig/NumberText.h>
 
 #include <boost/math/constants/constants.hpp>
 #include <boost/multiprecision/cpp_bin_float.hpp>

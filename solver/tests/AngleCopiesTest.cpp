@@ -1,6 +1,6 @@
 // The solver's own copies of the angle utilities.
-#include "solver/TriangCalcCls.h"
-#include "trig/TrigCls.h"
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <gtest/gtest.h>
 

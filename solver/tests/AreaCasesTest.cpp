@@ -1,10 +1,10 @@
 // Cases with the area: two sides (two triangles, one right triangle, none), a side with an adjacent angle, a
 // side with its opposite angle (bisection, mirror image), two angles; and the half-angle routine Nepero.
-#include "solver/TriangCalcCls.h"
-#include "solver/tests/CaseTestSupport.h"
-#include "solver/tests/SolverTestSupport.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include "CaseTestSupport.h"
+#include "SolverTestSupport.h"
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <gtest/gtest.h>
 

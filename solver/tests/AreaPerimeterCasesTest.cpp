@@ -1,10 +1,10 @@
 // Cases with both area and perimeter (a side or an angle besides), and extreme data for every case with an
 // area or a perimeter.
-#include "solver/TriangCalcCls.h"
-#include "solver/tests/CaseTestSupport.h"
-#include "solver/tests/SolverTestSupport.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include "CaseTestSupport.h"
+#include "SolverTestSupport.h"
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // Helpers for the tests of the cases with area and/or perimeter: reference triangles worked out
 // independently (library acos, Heron's formula), and checks that compare the solver's result sets with them.
 
-#include "solver/TriangCalcCls.h"
-#include "solver/tests/SolverTestSupport.h"
-#include "trig/TrigCls.h"
+#include "SolverTestSupport.h"
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Every key of the dispatch table, solved from the elements of known triangles.
-#include "solver/TriangCalcCls.h"
-#include "solver/tests/SolverTestSupport.h"
+#include "SolverTestSupport.h"
+#include <talmeo/solver/TriangCalcCls.h>
 
 #include <gtest/gtest.h>
 

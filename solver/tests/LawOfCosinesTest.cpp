@@ -1,7 +1,7 @@
 // Three sides, and two sides with the included angle.
-#include "solver/TriangCalcCls.h"
-#include "solver/tests/SolverTestSupport.h"
-#include "trig/NumberText.h"
+#include "SolverTestSupport.h"
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/trig/NumberText.h>
 
 #include <gtest/gtest.h>
 

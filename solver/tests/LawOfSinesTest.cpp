@@ -1,7 +1,7 @@
 // One side with two angles, and two sides with an opposite angle.
-#include "solver/TriangCalcCls.h"
-#include "solver/tests/SolverTestSupport.h"
-#include "trig/NumberText.h"
+#include "SolverTestSupport.h"
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/trig/NumberText.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Data whose triangle exists but whose area or perimeter lies beyond the double range: no set holding an
 // infinity is ever accepted (found by fuzzing the solver's front).
-#include "solver/TriangCalcCls.h"
-#include "solver/tests/SolverTestSupport.h"
+#include "SolverTestSupport.h"
+#include <talmeo/solver/TriangCalcCls.h>
 
 #include <gtest/gtest.h>
 

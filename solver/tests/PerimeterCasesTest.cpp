@@ -1,10 +1,10 @@
 // Cases with the perimeter: two sides, a side with its opposite angle (bisection, mirror image), a side with
 // an adjacent angle (bisection), two angles.
-#include "solver/TriangCalcCls.h"
-#include "solver/tests/CaseTestSupport.h"
-#include "solver/tests/SolverTestSupport.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include "CaseTestSupport.h"
+#include "SolverTestSupport.h"
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <gtest/gtest.h>
 

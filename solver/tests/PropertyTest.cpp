@@ -2,8 +2,8 @@
 // (all 55 keys), every set the solver accepts is a true triangle (law of sines, law of cosines, angles
 // summing to a half turn), reproduces the given elements, holds no NaN or infinity, and the number of
 // triangles found matches the kind of data given.
-#include "solver/TriangCalcCls.h"
-#include "trig/TrigCls.h"
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <gtest/gtest.h>
 

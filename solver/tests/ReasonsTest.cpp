@@ -1,13 +1,13 @@
 // Reasons for no triangle: every case key gets the code of its family; every limit agrees with an
 // independent computation (brute-force extremum of the free quantity, with the library's trigonometry),
 // and data just inside the limit solve while data just outside do not.
-#include "solver/TriangleCase.h"
-#include "solver/TriangleProblem.h"
-#include "solver/TriangleReasons.h"
-#include "solver/tests/CaseTestSupport.h"
-#include "solver/tests/SolverTestSupport.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include "CaseTestSupport.h"
+#include "SolverTestSupport.h"
+#include <talmeo/solver/TriangleCase.h>
+#include <talmeo/solver/TriangleProblem.h>
+#include <talmeo/solver/TriangleReasons.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <gtest/gtest.h>
 

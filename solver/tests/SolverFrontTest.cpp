@@ -1,8 +1,8 @@
 // The solver's front: the outcome codes, the carried-over results, the acceptance check, the mirror rule
 // and the always-on checks.
-#include "solver/TriangCalcCls.h"
-#include "solver/tests/SolverTestSupport.h"
-#include "trig/NumberText.h"
+#include "SolverTestSupport.h"
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/trig/NumberText.h>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 // Small helpers shared by the solver's tests.
 
-#include "solver/TriangCalcCls.h"
-#include "solver/TrigItemCls.h"
-#include "trig/TrigCls.h"
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/solver/TrigItemCls.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <cstdint>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 // Worked solutions: the exact texts, the "*" and -1 conventions, and the failures that write nothing.
-#include "solver/TriangCalcCls.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <gtest/gtest.h>
 

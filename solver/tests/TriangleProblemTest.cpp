@@ -1,11 +1,11 @@
 // The problem model: giving elements by their typed text, the unit, the chosen triangle, what is shown;
 // and the vocabulary it speaks (element ids, outcomes and their names).
-#include "solver/TriangleProblem.h"
-#include "solver/ElementId.h"
-#include "solver/Outcome.h"
-#include "solver/tests/SolverTestSupport.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include "SolverTestSupport.h"
+#include <talmeo/solver/ElementId.h>
+#include <talmeo/solver/Outcome.h>
+#include <talmeo/solver/TriangleProblem.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // side in the ratio of the adjacent sides; centres as weighted means of the vertices; the circumcentre
 // from the perpendicular bisectors; the orthocentre from A + B + C - 2 O). Lengths must agree to 1e-12
 // relative, coordinates to 1e-12 of the larger of the longest side and the coordinate.
-#include "solver/TriangleProperties.h"
+#include <talmeo/solver/TriangleProperties.h>
 
-#include "solver/TriangCalcCls.h"
-#include "solver/tests/SolverTestSupport.h"
+#include "SolverTestSupport.h"
+#include <talmeo/solver/TriangCalcCls.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "solver/TrigCoda.h"
-#include "solver/tests/SolverTestSupport.h"
+#include "SolverTestSupport.h"
+#include <talmeo/solver/TrigCoda.h>
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 // and seconds, Sqr, Sin, Cos, ArcSin, ArcCos, ^, * / + - and brackets, angles in the text's unit) and
 // the result must be the printed left-hand side, up to the rounding of the printed digits. Also: the Dms
 // notation of angles with their sign, and the HTML page of a worked solution.
-#include "solver/TriangleProblem.h"
-#include "solver/WorkedSolution.h"
-#include "solver/tests/CaseTestSupport.h"
-#include "solver/tests/SolverTestSupport.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include "CaseTestSupport.h"
+#include "SolverTestSupport.h"
+#include <talmeo/solver/TriangleProblem.h>
+#include <talmeo/solver/WorkedSolution.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Worked solutions of every case key: every number the text gives for an element, in a step or in the
 // result lines, is the number text of the value the solver shows for it, to the last digit; lines end
 // with CR LF; a problem without a triangle ends with its reason.
-#include "solver/WorkedSolution.h"
-#include "solver/TriangleReasons.h"
-#include "solver/tests/CaseTestSupport.h"
-#include "solver/tests/SolverTestSupport.h"
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include "CaseTestSupport.h"
+#include "SolverTestSupport.h"
+#include <talmeo/solver/TriangleReasons.h>
+#include <talmeo/solver/WorkedSolution.h>
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The UTF-8 codec and the code page 1252 mapping.
-#include "text/Cp1252.h"
+#include <talmeo/text/Cp1252.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Company names.
-#include "text/SempreCls.h"
+#include <talmeo/text/SempreCls.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Character folding and the letter-digit memory.
-#include "text/Cp1252.h"
-#include "text/SempreCls.h"
+#include <talmeo/text/Cp1252.h>
+#include <talmeo/text/SempreCls.h>
 
 #include <gtest/gtest.h>
 

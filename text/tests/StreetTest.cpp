@@ -1,5 +1,5 @@
 // Street addresses and locality names.
-#include "text/SempreCls.h"
+#include <talmeo/text/SempreCls.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Trimming, spacing and tokens.
-#include "text/SempreCls.h"
+#include <talmeo/text/SempreCls.h>
 
 #include <gtest/gtest.h>
 

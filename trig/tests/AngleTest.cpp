@@ -1,5 +1,5 @@
-#include "trig/NumberText.h"
-#include "trig/TrigCls.h"
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <gtest/gtest.h>
 

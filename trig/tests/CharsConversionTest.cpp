@@ -1,7 +1,7 @@
 // The C library's route of the decimal conversions (the browser build's) against the standard library's:
 // the same texts for a table of awkward values and for random ones, and the same readings.
-#include "trig/CharsConversion.h"
-#include "trig/NumberText.h"
+#include <talmeo/trig/CharsConversion.h>
+#include <talmeo/trig/NumberText.h>
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // values chosen to hit every branch of the quick route (halfway points at the 15th digit, carries into
 // a new power of ten, both exponent-form edges, subnormals) and over random doubles. Set TALMEO_SOAK to
 // a number of millions for a long run (TALMEO_SOAK=50 compares 50 million random values of each kind).
-#include "trig/NumberText.h"
+#include <talmeo/trig/NumberText.h>
 
 #include <gtest/gtest.h>
 

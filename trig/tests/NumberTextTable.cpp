@@ -2,7 +2,7 @@
 // as "<16 hexadecimal digits of the bits> <number text>": the desktop's texts, which the browser tests
 // hold the browser build's against.
 //   number_text_table [Count] [Seed]
-#include "trig/NumberText.h"
+#include <talmeo/trig/NumberText.h>
 
 #include <cinttypes>
 #include <cmath>

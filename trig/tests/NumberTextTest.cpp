@@ -1,4 +1,4 @@
-#include "trig/NumberText.h"
+#include <talmeo/trig/NumberText.h>
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Points, polar displacements and the value holders.
-#include "trig/NumberText.h"
-#include "trig/NumberUse.h"
-#include "trig/ObjDblCls.h"
-#include "trig/ObjStrCls.h"
-#include "trig/PolarCls.h"
-#include "trig/PuntoCls.h"
-#include "trig/TrigCls.h"
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/NumberUse.h>
+#include <talmeo/trig/ObjDblCls.h>
+#include <talmeo/trig/ObjStrCls.h>
+#include <talmeo/trig/PolarCls.h>
+#include <talmeo/trig/PuntoCls.h>
+#include <talmeo/trig/TrigCls.h>
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,93 @@
+#pragma once
+// DrawingScene: the drawing area's content as data (background, circles and arcs, side lines), and the one
+// painting code that puts it on any QPainter (the window's area, an image, an SVG file, a printed page)
+// at any size.
+//
+//   user units (DrawingMap: inner rectangle + user scale) ──► pixels of the target
+//   PaintStroke: a circle (crisp) or an arc (antialiased), round caps
+//   PaintSides:  the side lines on top, antialiased, clipped to the inner rectangle
+//
+// Pen widths are pixels of the window's drawing area; PenScale multiplies them for other sizes, so that
+// a larger image looks like the window's drawing enlarged.
+
+#include <talmeo/drawing/TriangleFigure.h>
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+class QImage;
+class QPainter;
+
+namespace talmeo {
+
+// The side of the window's drawing area inside its two-pixel frame, in pixels: pen widths are given for it.
+inline constexpr int WindowDrawingSide = 376;
+
+struct DrawingMap {
+    QRectF Inner; // the target rectangle that the user coordinate system spans
+    double ScaleLeft = DrawingScaleLeft, ScaleTop = DrawingScaleTop;
+    double ScaleWidth = DrawingScaleWidth, ScaleHeight = DrawingScaleHeight;
+    double PenScale = 1;
+
+    QPointF ToPixels(double X, double Y) const;
+    // A radius in pixels (with the horizontal scale, so circles stay round).
+    double RadiusPixels(double Radius) const;
+};
+
+// A circle (Full) or an arc counter-clockwise from StartAngle to EndAngle (radians).
+struct DrawnStroke {
+    bool Full = true;
+    double X = 0, Y = 0, Radius = 0;
+    QColor Color;
+    int Width = 1;
+    double StartAngle = 0, EndAngle = 0;
+};
+
+struct DrawnSide {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    QColor Color;
+    int Width = 1;
+};
+
+struct DrawingScene {
+    QColor Back = Qt::white;
+    double ScaleLeft = DrawingScaleLeft, ScaleTop = DrawingScaleTop;
+    double ScaleWidth = DrawingScaleWidth, ScaleHeight = DrawingScaleHeight;
+    std::vector<DrawnStroke> Strokes; // in drawing order
+    std::vector<DrawnSide> Sides;     // painted over the strokes
+};
+
+void PaintStroke(QPainter& Painter, const DrawingMap& Map, const DrawnStroke& Stroke);
+void PaintSides(QPainter& Painter, const DrawingMap& Map, const std::vector<DrawnSide>& Sides);
+
+// The whole scene into Target (background first); pens scaled to Target's width.
+void PaintScene(QPainter& Painter, const QRectF& Target, const DrawingScene& Scene);
+// The scene as a square image of Side pixels.
+QImage SceneImage(const DrawingScene& Scene, int Side);
+
+// The QColor of a 0xBBGGRR value.
+QColor ColorOfBgr(std::uint32_t Bgr);
+
+// What the window shows after a recalculation with this outcome (-1..3), result set ShownSet (1 or 2)
+// on display: the failure picture, or the triangle with its outcome circle. Back is the area's background.
+DrawingScene SolvedScene(TriangCalcCls& Calc, const TrigCls& Trig, std::int16_t Outcome, int ShownSet,
+                         QColor Back);
+
+// Saving a scene as a square PNG or SVG image (the format follows the file name's extension, in any case).
+enum class DrawingFormat { Unknown, Png, Svg };
+DrawingFormat DrawingFormatOf(const QString& FileName);
+
+struct SaveOutcome {
+    bool Saved = false;
+    bool OpenFailed = false; // the file could not even be created (no such folder, no permission)
+    QString Error;           // the system's reason when not saved
+};
+// Writes through a QSaveFile: on any failure nothing is left under FileName (an existing file stays as
+// it was). Title goes into the SVG's title.
+SaveOutcome SaveScene(const DrawingScene& Scene, const QString& FileName, DrawingFormat Format, int Side,
+                      const QString& Title);
+
+} // namespace talmeo
