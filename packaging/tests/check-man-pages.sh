@@ -66,7 +66,7 @@ check_command() { # $@: the subcommand path, e.g. geo bearing
             grep -qE -- "(^|[ \"])$option([ \"]|\$)" <<<"$entries" ||
                 fail "talmeo-cli(1): '$*' option $option has no entry of its own (.TP before it)"
             local short
-            short=$(grep -oE -- "-[a-z],$option" <<<"$help" | cut -d, -f1)
+            short=$(grep -oE -- "-[a-z],$option" <<<"$help" | cut -d, -f1 || true)
             grep -qE -- "(^|[ \"])($option${short:+|$short})([ \"]|\$)" <<<"$synopsis" ||
                 fail "talmeo-cli(1): '$*' option $option is missing from the SYNOPSIS"
         fi
