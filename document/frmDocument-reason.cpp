@@ -9,19 +9,19 @@ namespace talmeo {
 
 void frmDocument::ShowReason() {
     if (GetProblem().LastOutcome() != Outcome::None) {
-        StatusBar1->SetPanelText(2, QString());
-        StatusBar1->SetPanelToolTip(1, QString());
-        StatusBar1->SetPanelToolTip(2, QString());
+        Status->SetPanelText(2, QString());
+        Status->SetPanelToolTip(1, QString());
+        Status->SetPanelToolTip(2, QString());
         return;
     }
     const NoTriangleReason Reason = ReasonForNoTriangle(GetProblem().Solver(), GetAngleUnit());
     const QString Sentence = QString::fromStdString(Reason.Text);
-    StatusBar1->SetPanelText(2, QString::fromStdString(ReasonSummary(Reason)));
-    StatusBar1->SetPanelToolTip(1, Sentence);
-    StatusBar1->SetPanelToolTip(2, Sentence);
+    Status->SetPanelText(2, QString::fromStdString(ReasonSummary(Reason)));
+    Status->SetPanelToolTip(1, Sentence);
+    Status->SetPanelToolTip(2, Sentence);
 }
 
-QString frmDocument::WorkedText() {
+QString frmDocument::WorkedText() const {
     const std::string Text = WorkedSolution(GetProblem().Solver(), GetAngleUnit());
     if (Text.empty())
         return QString::fromUtf8("Dati insufficienti: servono tre elementi diversi.\n");

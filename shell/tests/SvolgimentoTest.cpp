@@ -66,14 +66,14 @@ TEST_F(SvolgimentoTest, RefreshedOnRecalculationAndUnitAndFollowsTheActiveDocume
     ASSERT_NE(Window, nullptr);
     frmDocument* First = ActiveDocument(Main);
 
-    First->Option1->Button(0)->click(); // Deg
+    First->Option1(AngleUnit::Deg)->click();
     EXPECT_TRUE(Window->Text1->toPlainText().startsWith("Angoli misurati con gradi Sessadecimali"));
     EXPECT_EQ(Window->Text1->toPlainText(), First->WorkedText());
 
     // A recalculation: the text follows (a committed value, as the window commits it).
-    First->Text1[3]->setText("300");
-    First->Check1[3]->click();
-    EXPECT_EQ(First->GetLastOutcome(), 0);
+    First->Text1(ElementId::c)->setText("300");
+    First->Check1(ElementId::c)->click();
+    EXPECT_EQ(First->GetLastOutcome(), Outcome::None);
     EXPECT_TRUE(Window->Text1->toPlainText().endsWith(
         QString::fromUtf8("Impossibile costruire triangoli: Il lato c (300) è troppo lungo: ogni lato deve "
                           "essere minore della somma degli altri due, a + b = 200.\n")))
@@ -86,7 +86,7 @@ TEST_F(SvolgimentoTest, RefreshedOnRecalculationAndUnitAndFollowsTheActiveDocume
     ASSERT_NE(Second, First);
     EXPECT_EQ(Window->Text1->toPlainText(), Second->WorkedText());
     // The first one no longer writes into it.
-    First->Option1->Button(3)->click();
+    First->Option1(AngleUnit::Rad)->click();
     EXPECT_EQ(Window->Text1->toPlainText(), Second->WorkedText());
 
     // No document left.
