@@ -52,9 +52,8 @@ frmDocument::ShownSolution frmDocument::Solution() const {
     Result.Given = QStringLiteral("Elementi dati: ") +
                    (Given.isEmpty() ? QStringLiteral("nessuno") : Given.join(QStringLiteral("; ")));
 
-    if (Found == Outcome::None)
-        Result.Reason = QStringLiteral("Motivo: ") +
-                        QString::fromStdString(ReasonForNoTriangle(Shown.Solver(), Shown.Unit()).Text);
+    if (const std::optional<NoTriangleReason> Why = ReasonForOutcome(Shown))
+        Result.Reason = QStringLiteral("Motivo: ") + QString::fromStdString(Why->Text);
     else if (Found == Outcome::InsufficientData)
         Result.Reason = QStringLiteral("Motivo: servono tre elementi diversi");
 
@@ -72,12 +71,7 @@ frmDocument::ShownSolution frmDocument::Solution() const {
                                      QStringLiteral(")"));
     }
 
-    std::vector<ResultSet> Sets;
-    if (ShowsFirstSet(Found))
-        Sets.push_back(ResultSet::First);
-    if (ShowsSecondSet(Found))
-        Sets.push_back(ResultSet::Second);
-    for (const ResultSet Set : Sets) {
+    for (const ResultSet Set : ReportedSets(Found)) {
         std::array<QString, 9> Texts;
         for (const ElementId Id : AllElements)
             Texts[ElementIndex(Id)] = QString::fromStdString(Shown.ShownText(Set, Id));

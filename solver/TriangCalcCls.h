@@ -11,6 +11,7 @@
 // never cleared: each calculation overwrites what its case computes.
 
 #include "solver/ElementId.h"
+#include "solver/SolveRoute.h"
 #include "solver/TrigCoda.h"
 #include "solver/TrigItemCls.h"
 #include "trig/AngleUnit.h"
@@ -78,6 +79,12 @@ public:
     // @}
     // The calculation flag: always false (no operation sets it).
     bool GetCalcFlag() const { return CalcFlag; }
+    // Which route computed the first / second result set in the calculation that last wrote it: the
+    // classical routines of its case, or the accurate computation that replaced some of their values.
+    // @{
+    RouteNote GetRoute() const { return RouteFirst; }
+    RouteNote GetRouteB() const { return RouteSecond; }
+    // @}
 
     // The case keys of the dispatch table, in increasing order (55 keys; the three angles are not one).
     static std::vector<std::int16_t> CaseKeys();
@@ -185,6 +192,9 @@ private:
     TrigItemCls& ItemAt(std::int16_t Id) { return Item[ElementIndex(static_cast<ElementId>(Id))]; }
     // Calls the handler of Key (a key outside the table stops the program); returns the case result.
     std::int16_t Dispatch(std::int16_t Key);
+    // Where the case's classical routines may have lost digits or refused a triangle that exists, solves
+    // the case (Key) accurately and replaces the values that disagree; returns the case result after it.
+    std::int16_t MendInaccurate(std::int16_t Key, std::int16_t CaseResult);
     // Turns a case result (0, 1, 2) into the outcome code and records area and perimeter.
     std::int16_t Accept(std::int16_t CaseResult);
     // Mirror rule of the families fixed only up to exchanging y/z with Y/Z: fills ItemB with the mirror
@@ -312,6 +322,8 @@ private:
     double PerimB = 0;
     AngleUnit AngTyp = AngleUnit::Deg;
     bool CalcFlag = false;
+    RouteNote RouteFirst;
+    RouteNote RouteSecond;
 };
 
 } // namespace talmeo
