@@ -372,7 +372,7 @@ TEST_F(RandomizedDocumentTest, LongRandomSequencesKeepTheWindowConsistentWithThe
         case 10: {
             const int Unit = Pick(4);
             Action += " " + std::to_string(Unit);
-            Click(Doc->Option1(AngleUnitOfCode(Unit))));
+            Click(Doc->Option1(AngleUnitOfCode(Unit)));
             break;
         }
         case 11:

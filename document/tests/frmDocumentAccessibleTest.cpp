@@ -69,10 +69,10 @@ TEST_F(DocumentAccessibility, EveryControlIsNamedAfterWhatItHolds) {
         {Doc->Check1(ElementOfCode(7)), QAccessible::CheckBox, "Superficie: non dato"},
         {Doc->Check1(ElementOfCode(8)), QAccessible::CheckBox, "Perimetro: non dato"},
         {Doc->Check2(), QAccessible::CheckBox, "2° Triangolo"},
-        {Doc->Option1(AngleUnitOfCode(0))), QAccessible::RadioButton, "Gradi sessagesimali (Deg)"},
-        {Doc->Option1(AngleUnitOfCode(1))), QAccessible::RadioButton, "Gradi, primi, secondi (Dms)"},
-        {Doc->Option1(AngleUnitOfCode(2))), QAccessible::RadioButton, "Gradi centesimali (Grad)"},
-        {Doc->Option1(AngleUnitOfCode(3))), QAccessible::RadioButton, "Radianti (Rad)"},
+        {Doc->Option1(AngleUnitOfCode(0)), QAccessible::RadioButton, "Gradi sessagesimali (Deg)"},
+        {Doc->Option1(AngleUnitOfCode(1)), QAccessible::RadioButton, "Gradi, primi, secondi (Dms)"},
+        {Doc->Option1(AngleUnitOfCode(2)), QAccessible::RadioButton, "Gradi centesimali (Grad)"},
+        {Doc->Option1(AngleUnitOfCode(3)), QAccessible::RadioButton, "Radianti (Rad)"},
         {Doc->Picture1(), QAccessible::Graphic, "Disegno del triangolo"},
     };
     for (const Expected& Row : Table) {
@@ -85,7 +85,7 @@ TEST_F(DocumentAccessibility, EveryControlIsNamedAfterWhatItHolds) {
     EXPECT_EQ(Doc->Text1(ElementOfCode(1))->text(), "100");
     // The labels beside the area, the perimeter and the unit buttons name them as their buddies.
     EXPECT_EQ(Doc->Label2(0)->buddy(), Doc->Text1(ElementOfCode(7)));
-    EXPECT_EQ(Doc->Label3(AngleUnitOfCode(3))->buddy(), Doc->Option1(AngleUnitOfCode(3))));
+    EXPECT_EQ(Doc->Label3(AngleUnitOfCode(3))->buddy(), Doc->Option1(AngleUnitOfCode(3)));
 }
 
 TEST_F(DocumentAccessibility, FocusableControlsHaveUniqueNamesAndTheFocusTrapsAreNotExposed) {
@@ -146,7 +146,7 @@ TEST_F(DocumentAccessibility, AngleFieldsDescribeTheirUnit) {
                                                          {3, "Radianti (Rad)"},
                                                          {2, "Gradi centesimali (Grad)"}};
     for (const auto& [Unit, Name] : Units) {
-        Click(Doc->Option1(AngleUnitOfCode(Unit))));
+        Click(Doc->Option1(AngleUnitOfCode(Unit)));
         ASSERT_EQ(Doc->GetAngleUnit(), AngleUnitOfCode(Unit));
         for (int Id = 4; Id <= 6; ++Id)
             EXPECT_EQ(DescriptionOf(Doc->Text1(ElementOfCode(Id))), std::string("Unità di misura: ") + Name)

@@ -171,7 +171,7 @@ TEST_F(DocumentOverlays, ShownSetAndResultsShownFollowWhatTheWindowShows) {
     ASSERT_TRUE(Doc->ShownSides(Sides));
     EXPECT_EQ(NumberText(Sides[2]), NumberText(frmDocumentAccess::Calc(*Doc).GetItemB(ElementId::c).Misura));
     EXPECT_NE(NumberText(Sides[2]), NumberText(frmDocumentAccess::Calc(*Doc).GetItem(ElementId::c).Misura));
-    Doc->Option1(AngleUnitOfCode(0)))->click(); // Deg
+    Doc->Option1(AngleUnitOfCode(0))->click(); // Deg
     EXPECT_EQ(Shown.count(), AfterSolving + 2);
     EXPECT_EQ(Doc->ShownSet(), ResultSet::Second);
 }

@@ -30,7 +30,7 @@ TEST_F(DocumentRealUse, AUnitCaptionSelectsItsUnitLikeItsButton) {
     const QRect CaptionPlace = Doc->Label3(AngleUnitOfCode(0))->geometry();
     for (int Unit : {0, 3, 1, 2}) {
         Click(Doc->Label3(AngleUnitOfCode(Unit)));
-        EXPECT_TRUE(Doc->Option1(AngleUnitOfCode(Unit)))->isChecked()) << Unit;
+        EXPECT_TRUE(Doc->Option1(AngleUnitOfCode(Unit))->isChecked()) << Unit;
         EXPECT_EQ(static_cast<int>(Doc->GetAngleUnit()), Unit);
     }
     EXPECT_EQ(Doc->Text1(ElementOfCode(4))->text(), QStringLiteral("66,6666666666667")) << "back in Grad";
@@ -41,7 +41,7 @@ TEST_F(DocumentRealUse, AUnitCaptionSelectsItsUnitLikeItsButton) {
     Type(QStringLiteral("x"));
     ASSERT_EQ(Doc->Text1(ElementOfCode(2))->BackColor(), Red);
     Click(Doc->Label3(AngleUnitOfCode(0)));
-    EXPECT_TRUE(Doc->Option1(AngleUnitOfCode(2)))->isChecked());
+    EXPECT_TRUE(Doc->Option1(AngleUnitOfCode(2))->isChecked());
     EXPECT_EQ(Focused(), Doc->Text1(ElementOfCode(2)));
 }
 

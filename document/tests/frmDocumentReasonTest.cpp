@@ -49,7 +49,7 @@ TEST_F(DocumentReason, WorkedTextFollowsRecalculationsAndTheUnit) {
     EXPECT_TRUE(Grad.contains("\tGamma = " + Doc->Text1(ElementOfCode(6))->text() + "\n"))
         << Grad.toStdString();
 
-    Click(Doc->Option1(AngleUnitOfCode(3))));
+    Click(Doc->Option1(AngleUnitOfCode(3)));
     EXPECT_EQ(Changed.count(), 2);
     const QString Rad = Doc->WorkedText();
     EXPECT_TRUE(Rad.startsWith("Angoli misurati in Radianti (angolo giro = 6,28318530717958)\n"));
@@ -70,13 +70,13 @@ TEST_F(DocumentReason, WorkedTextFollowsRecalculationsAndTheUnit) {
 
 TEST_F(DocumentReason, AngleReasonsAreWrittenInTheWindowsUnit) {
     auto Doc = OpenDocument();
-    Click(Doc->Option1(AngleUnitOfCode(0))));
+    Click(Doc->Option1(AngleUnitOfCode(0)));
     Give(*Doc, 4, "100");
     Give(*Doc, 5, "90"); // c = 100 with Alfa 100 and Beta 90
     EXPECT_EQ(Doc->GetLastOutcome(), Outcome::None);
     EXPECT_TRUE(Doc->StatusBar1()->PanelToolTip(1).contains("insieme misurano 190"))
         << Doc->StatusBar1()->PanelToolTip(1).toStdString();
-    Click(Doc->Option1(AngleUnitOfCode(2))));
+    Click(Doc->Option1(AngleUnitOfCode(2)));
     EXPECT_TRUE(Doc->StatusBar1()->PanelToolTip(1).contains(QString::fromUtf8("angolo piatto (200)")))
         << Doc->StatusBar1()->PanelToolTip(1).toStdString();
     EXPECT_EQ(Doc->StatusBar1()->PanelText(2), "Angoli troppo grandi");

@@ -88,7 +88,7 @@ TEST_F(DocumentWindow, ControlsSitAtTheirTwipsPositions) {
     EXPECT_EQ(At(Doc->Text1(ElementOfCode(7))), TwipsRect(480, 1800, 2295, 285));
     EXPECT_EQ(At(Doc->Check1(ElementOfCode(8))), TwipsRect(3120, 1800, 255, 285));
     EXPECT_EQ(At(Doc->Check2()), TwipsRect(120, 2160, 1335, 255));
-    EXPECT_EQ(At(Doc->Option1(AngleUnitOfCode(3)))), TwipsRect(5640, 2160, 255, 195));
+    EXPECT_EQ(At(Doc->Option1(AngleUnitOfCode(3))), TwipsRect(5640, 2160, 255, 195));
     EXPECT_EQ(At(Doc->Label3(AngleUnitOfCode(1))), TwipsRect(3840, 2160, 375, 255));
     EXPECT_EQ(At(Doc->Picture1()), TwipsRect(120, 2520, 5700, 5700));
     // The traps take the focus but show nothing.
