@@ -18,22 +18,36 @@ QString TriangleHeading(std::size_t Index) {
     return QString::fromUtf8("%1° Triangolo").arg(Index + 1);
 }
 
+// The lines under the status: the reason when there is no triangle, the unit, the given elements and the
+// fields whose text is not used.
+QStringList HeaderLines(const frmDocument::ShownSolution& Solution) {
+    QStringList Lines;
+    if (!Solution.Reason.isEmpty())
+        Lines << Solution.Reason;
+    Lines << Solution.Unit << Solution.Given;
+    Lines << Solution.NotUsed;
+    Lines.removeAll(QString());
+    return Lines;
+}
+
 } // namespace
 
-QString ReportElementName(std::int16_t Id) {
-    const std::string_view Caption = ElementCaption(ElementOfCode(Id)); // stops on an id outside 1..8
+QString ReportElementName(ElementId Id) {
+    const std::string_view Caption = ElementCaption(Id); // stops on an id outside 1..8
     return QString::fromLatin1(Caption.data(), static_cast<qsizetype>(Caption.size()));
 }
 
 QString SolutionPlainText(const frmDocument::ShownSolution& Solution) {
     QString Text = Solution.Status + QLatin1Char('\n');
+    for (const QString& Line : HeaderLines(Solution))
+        Text += Line + QLatin1Char('\n');
     const bool Numbered = Solution.Triangles.size() > 1;
     for (std::size_t t = 0; t < Solution.Triangles.size(); ++t) {
         if (Numbered)
             Text += TriangleHeading(t) + QLatin1Char('\n');
-        for (std::int16_t Id = 1; Id <= 8; ++Id)
-            Text += ReportElementName(Id) + QLatin1String(" = ") +
-                    Solution.Triangles[t][static_cast<std::size_t>(Id)] + QLatin1Char('\n');
+        for (const ElementId Id : AllElements)
+            Text += ReportElementName(Id) + QLatin1String(" = ") + Solution.Triangles[t][ElementIndex(Id)] +
+                    QLatin1Char('\n');
         if (t < Solution.Properties.size())
             for (const auto& [Name, Value] : Solution.Properties[t])
                 Text += Name + QLatin1String(" = ") + Value + QLatin1Char('\n');
@@ -45,6 +59,8 @@ QString SolutionHtml(const frmDocument::ShownSolution& Solution, const QString& 
     QString Html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>") + Title.toHtmlEscaped() +
                    QStringLiteral("</title></head><body>\n<p>") + Solution.Status.toHtmlEscaped() +
                    QStringLiteral("</p>\n");
+    for (const QString& Line : HeaderLines(Solution))
+        Html += QStringLiteral("<p>") + Line.toHtmlEscaped() + QStringLiteral("</p>\n");
     if (!Solution.Triangles.empty()) {
         Html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n");
         if (Solution.Triangles.size() > 1) {
@@ -53,12 +69,12 @@ QString SolutionHtml(const frmDocument::ShownSolution& Solution, const QString& 
                 Html += QStringLiteral("<th>") + TriangleHeading(t).toHtmlEscaped() + QStringLiteral("</th>");
             Html += QStringLiteral("</tr>\n");
         }
-        for (std::int16_t Id = 1; Id <= 8; ++Id) {
+        for (const ElementId Id : AllElements) {
             Html +=
                 QStringLiteral("<tr><th align=\"left\">") + ReportElementName(Id) + QStringLiteral("</th>");
             for (const auto& Triangle : Solution.Triangles)
-                Html += QStringLiteral("<td align=\"right\">") +
-                        Triangle[static_cast<std::size_t>(Id)].toHtmlEscaped() + QStringLiteral("</td>");
+                Html += QStringLiteral("<td align=\"right\">") + Triangle[ElementIndex(Id)].toHtmlEscaped() +
+                        QStringLiteral("</td>");
             Html += QStringLiteral("</tr>\n");
         }
         // The properties' rows: every triangle has the same names in the same order.
@@ -101,7 +117,13 @@ void PaintSolutionPage(QPainter& Painter, const QRectF& Page, const QString& Tit
     const double Line = QFontMetricsF(TextFont, Painter.device()).lineSpacing();
     Painter.drawText(QRectF(Page.left(), Top, Page.width(), Line), Qt::AlignLeft | Qt::AlignVCenter,
                      Solution.Status);
-    Top += Line * 1.5;
+    Top += Line;
+    for (const QString& Header : HeaderLines(Solution)) {
+        Painter.drawText(QRectF(Page.left(), Top, Page.width(), Line), Qt::AlignLeft | Qt::AlignVCenter,
+                         Header);
+        Top += Line;
+    }
+    Top += Line * 0.5;
 
     if (!Solution.Triangles.empty()) {
         const double NameWidth = Unit * 22;
@@ -113,14 +135,13 @@ void PaintSolutionPage(QPainter& Painter, const QRectF& Page, const QString& Tit
                                  Qt::AlignLeft | Qt::AlignVCenter, TriangleHeading(t));
             Top += Line;
         }
-        for (std::int16_t Id = 1; Id <= 8; ++Id) {
+        for (const ElementId Id : AllElements) {
             Painter.drawText(QRectF(Page.left(), Top, NameWidth, Line), Qt::AlignLeft | Qt::AlignVCenter,
                              ReportElementName(Id));
             for (std::size_t t = 0; t < Solution.Triangles.size(); ++t)
                 Painter.drawText(QRectF(Page.left() + NameWidth + static_cast<double>(t) * ColumnWidth, Top,
                                         ColumnWidth, Line),
-                                 Qt::AlignLeft | Qt::AlignVCenter,
-                                 Solution.Triangles[t][static_cast<std::size_t>(Id)]);
+                                 Qt::AlignLeft | Qt::AlignVCenter, Solution.Triangles[t][ElementIndex(Id)]);
             Top += Line;
         }
         Top += Line;

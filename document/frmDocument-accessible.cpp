@@ -14,8 +14,6 @@ namespace talmeo {
 
 namespace {
 
-constexpr std::uint32_t InvalidColor = 0x0000FF; // the red of a field whose text is refused
-
 // The units as a reader says them, in code order.
 constexpr std::array<const char*, 4> UnitReaderNames{
     "Gradi sessagesimali (Deg)", "Gradi, primi, secondi (Dms)", "Gradi centesimali (Grad)", "Radianti (Rad)"};
@@ -29,8 +27,7 @@ QString Text(std::string_view Utf8) {
 }
 
 // An element as a reader says it: "Lato a", "Angolo Alfa", "Superficie".
-QString ReaderName(std::int16_t Id) {
-    const ElementId Element = ElementOfCode(Id);
+QString ReaderName(ElementId Element) {
     const QString Caption = Text(ElementCaption(Element));
     if (IsSide(Element))
         return Text("Lato ") + Caption;
@@ -57,37 +54,38 @@ void SetDescription(QWidget* Widget, const QString& Description) {
 } // namespace
 
 void frmDocument::DescribeControls() {
-    for (std::int16_t Id = 1; Id <= 8; ++Id)
-        SetName(Text1[Id], ReaderName(Id));
-    Label2[0]->setBuddy(Text1[7]);
-    Label2[1]->setBuddy(Text1[8]);
-    for (int Unit = 0; Unit <= 3; ++Unit) {
-        SetName(Option1->Button(Unit), UnitReaderName(AngleUnitOfCode(Unit)));
-        Label3[Unit]->setBuddy(Option1->Button(Unit));
+    for (const ElementId Id : AllElements)
+        SetName(Text1(Id), ReaderName(Id));
+    AreaPerimeterCaptions[0]->setBuddy(Text1(ElementId::Area));
+    AreaPerimeterCaptions[1]->setBuddy(Text1(ElementId::Perimeter));
+    for (int Code = 0; Code <= 3; ++Code) {
+        const AngleUnit Unit = AngleUnitOfCode(Code);
+        SetName(Option1(Unit), UnitReaderName(Unit));
+        Label3(Unit)->setBuddy(Option1(Unit));
     }
-    SetName(Picture1, Text("Disegno del triangolo"));
+    SetName(Picture, Text("Disegno del triangolo"));
     DescribeMarks();
-    for (std::int16_t Id = 1; Id <= 8; ++Id)
+    for (const ElementId Id : AllElements)
         DescribeField(Id);
     DescribeOutcome();
 }
 
 void frmDocument::DescribeMarks() {
-    for (std::int16_t Id = 1; Id <= 8; ++Id) {
+    for (const ElementId Id : AllElements) {
         const QString Element = ReaderName(Id);
-        SetName(Check1[Id], Check1[Id]->Value() == 1
-                                ? Element + Text(": dato, posizione ") + Check1[Id]->Caption()
+        SetName(Check1(Id), Check1(Id)->Value() == 1
+                                ? Element + Text(": dato, posizione ") + Check1(Id)->Caption()
                                 : Element + Text(": non dato"));
     }
 }
 
-void frmDocument::DescribeField(std::int16_t Id) {
+void frmDocument::DescribeField(ElementId Id) {
     QStringList Parts;
-    if (IsAngle(ElementOfCode(Id)))
+    if (IsAngle(Id))
         Parts << Text("Unità di misura: ") + UnitReaderName(Problem().Unit());
-    if (Text1[Id]->BackColor() == InvalidColor)
+    if (Problem().Entry(Id).Refused)
         Parts << InvalidReason(Id);
-    SetDescription(Text1[Id], Parts.join(Text("; ")));
+    SetDescription(Text1(Id), Parts.join(Text("; ")));
 }
 
 void frmDocument::DescribeOutcome() {
@@ -115,7 +113,7 @@ void frmDocument::DescribeOutcome() {
         Drawing = Text("Nessun triangolo: dati insufficienti");
         break;
     }
-    SetDescription(Picture1, Drawing);
+    SetDescription(Picture, Drawing);
 }
 
 } // namespace talmeo

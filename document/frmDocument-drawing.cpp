@@ -33,25 +33,25 @@ PuntoCls Punto(double X, double Y) {
 void frmDocument::OutError() {
     for (std::size_t Side = 0; Side < 3; ++Side) {
         const FigureSegment& Segment = FailureSides[Side];
-        Line1[Side + 1]->Move(Segment.From.X, Segment.From.Y, Segment.To.X, Segment.To.Y);
+        SideLines[Side + 1]->Move(Segment.From.X, Segment.From.Y, Segment.To.X, Segment.To.Y);
     }
-    ShownSetNumber = 0;
+    ShownSetValue.reset();
     FlashCircle("01", Red);
     emit ResultsShown();
 }
 
 void frmDocument::VisTriang1() {
-    const Outcome Result = Problem().LastOutcome();
-    if (Result == Outcome::BothSets && Check2->Value() == 0)
+    const Outcome Result = GetProblem().LastOutcome();
+    if (Result == Outcome::BothSets && SecondBox->Value() == 0)
         FlashCircle("01", Green);
     else if (Result == Outcome::FirstSet)
         FlashCircle("10", Black);
-    DrawTriangle(1);
+    DrawTriangle(ResultSet::First);
 }
 
 void frmDocument::VisTriang2() {
     FlashCircle("10", Black);
-    DrawTriangle(2);
+    DrawTriangle(ResultSet::Second);
 }
 
 double frmDocument::MinDouble(double NewValue1, double NewValue2) const {
@@ -66,42 +66,42 @@ void frmDocument::FlashCircle(std::string_view Pattern, std::uint32_t Color) {
     TALMEO_CHECK(Pattern == "10" || Pattern == "01", "a flash pattern is \"10\" or \"01\"");
     const int FirstWidth = Pattern == "10" ? 5 : 1;
     const int SecondWidth = Pattern == "10" ? 1 : 5;
-    Picture1->Cls();
-    Picture1->DrawWidth = FirstWidth;
-    Picture1->Circle(0, 0, CircleRadius, Color);
+    Picture->Cls();
+    Picture->DrawWidth = FirstWidth;
+    Picture->Circle(0, 0, CircleRadius, Color);
     // The flash blocks the window on purpose: no other event is handled until it is over. A window that
     // is not on screen yet (the creation sequence solves before the caller shows it) has nothing to flash.
-    Picture1->Refresh();
-    if (FlashPause.count() > 0 && Picture1->isVisible())
+    Picture->Refresh();
+    if (FlashPause.count() > 0 && Picture->isVisible())
         QThread::msleep(static_cast<unsigned long>(FlashPause.count()));
-    Picture1->Cls();
-    Picture1->DrawWidth = SecondWidth;
-    Picture1->Circle(0, 0, CircleRadius, Color);
+    Picture->Cls();
+    Picture->DrawWidth = SecondWidth;
+    Picture->Circle(0, 0, CircleRadius, Color);
     CircleColor = Color;
     CircleWidth = SecondWidth;
 }
 
-void frmDocument::DrawTriangle(int Set) {
-    TALMEO_CHECK(Set == 1 || Set == 2, "a result set is 1 or 2");
-    Picture1->DrawWidth = ArcWidth;
-    // The figure works on the solver's own records: a right angle at B rewrites Beta of the set.
-    const TriangleFigure Figure = MakeTriangleFigure(Problem().Solver(), Trig(), Set);
+void frmDocument::DrawTriangle(ResultSet Set) {
+    Picture->DrawWidth = ArcWidth;
+    // The figure reads the model and keeps its own copy of the values it draws.
+    const TriangleProblem& Snapshot = GetProblem();
+    const TriangleFigure Figure = MakeTriangleFigure(Snapshot.Solver(), Trig(), Set);
     for (std::size_t Side = 0; Side < 3; ++Side) {
         const FigureSegment& Segment = Figure.Sides[Side];
-        Line1[Side + 1]->Move(Segment.From.X, Segment.From.Y, Segment.To.X, Segment.To.Y);
+        SideLines[Side + 1]->Move(Segment.From.X, Segment.From.Y, Segment.To.X, Segment.To.Y);
         const FigureArc& Arc = Figure.Arcs[Side];
-        Picture1->Arc(Arc.Centre.X, Arc.Centre.Y, Arc.Radius, Arc.Color, Arc.StartAngle, Arc.EndAngle);
+        Picture->Arc(Arc.Centre.X, Arc.Centre.Y, Arc.Radius, Arc.Color, Arc.StartAngle, Arc.EndAngle);
     }
     if (OverlayFlags != 0)
         DrawOverlays(Figure.Sides[2].From, Figure.Sides[0].From, Figure.Sides[1].From);
 }
 
-bool frmDocument::ShownSides(std::array<double, 3>& RetSides) {
-    if (ShownSetNumber == 0)
+bool frmDocument::ShownSides(std::array<double, 3>& RetSides) const {
+    if (!ShownSetValue)
         return false;
-    const ResultSet Set = ShownSetNumber == 1 ? ResultSet::First : ResultSet::Second;
-    RetSides = {Problem().Value(Set, ElementId::a), Problem().Value(Set, ElementId::b),
-                Problem().Value(Set, ElementId::c)};
+    const ResultSet Set = *ShownSetValue;
+    RetSides = {GetProblem().Value(Set, ElementId::a), GetProblem().Value(Set, ElementId::b),
+                GetProblem().Value(Set, ElementId::c)};
     return true;
 }
 
@@ -109,13 +109,13 @@ void frmDocument::SetOverlays(unsigned Flags) {
     if (Flags == OverlayFlags)
         return;
     OverlayFlags = Flags;
-    if (ShownSetNumber == 0)
+    if (!ShownSetValue)
         return; // the failure picture has nothing to add
     // The picture as the last output left it, drawn again without the flash.
-    Picture1->Cls();
-    Picture1->DrawWidth = CircleWidth;
-    Picture1->Circle(0, 0, CircleRadius, CircleColor);
-    DrawTriangle(ShownSetNumber);
+    Picture->Cls();
+    Picture->DrawWidth = CircleWidth;
+    Picture->Circle(0, 0, CircleRadius, CircleColor);
+    DrawTriangle(*ShownSetValue);
 }
 
 void frmDocument::DrawOverlays(const PuntoCls& A1, const PuntoCls& B1, const PuntoCls& C1) {
@@ -133,12 +133,12 @@ void frmDocument::DrawOverlays(const PuntoCls& A1, const PuntoCls& B1, const Pun
     };
     const std::array<PuntoCls, 3> Vertex = {A1, B1, C1};
     const CevianFeet Feet = FeetOf(P);
-    const int SavedWidth = Picture1->DrawWidth;
-    Picture1->DrawWidth = 2;
+    const int SavedWidth = Picture->DrawWidth;
+    Picture->DrawWidth = 2;
     auto Segments = [&](const std::array<PuntoCls, 3>& Ends, std::uint32_t Color) {
         for (std::size_t k = 0; k < 3; ++k) {
             const PuntoCls Foot = Drawn(Ends[k]);
-            Picture1->Line(Vertex[k].X, Vertex[k].Y, Foot.X, Foot.Y, Color);
+            Picture->Line(Vertex[k].X, Vertex[k].Y, Foot.X, Foot.Y, Color);
         }
     };
     if (OverlayFlags & OverlayHeights)
@@ -150,9 +150,9 @@ void frmDocument::DrawOverlays(const PuntoCls& A1, const PuntoCls& B1, const Pun
     if (OverlayFlags & OverlayIncircle) {
         const PuntoCls Centre = Drawn(P.Incenter);
         const double Scale = std::hypot(B1.X - A1.X, B1.Y - A1.Y) / P.B.X;
-        Picture1->Circle(Centre.X, Centre.Y, P.InRadius * Scale, OverlayIncircleColor);
+        Picture->Circle(Centre.X, Centre.Y, P.InRadius * Scale, OverlayIncircleColor);
     }
-    Picture1->DrawWidth = SavedWidth;
+    Picture->DrawWidth = SavedWidth;
 }
 
 } // namespace talmeo

@@ -1,6 +1,7 @@
 // frmDocument: the solution and the drawing as they are shown, for the clipboard, files and printing.
 #include <talmeo/document/frmDocument.h>
 #include <talmeo/solver/TriangleProperties.h>
+#include <talmeo/solver/TriangleReasons.h>
 #include <talmeo/trig/NumberText.h>
 
 #include <string>
@@ -9,6 +10,10 @@
 namespace talmeo {
 
 namespace {
+
+QString Latin(std::string_view Text) {
+    return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
+}
 
 std::vector<std::pair<QString, QString>> PropertyTexts(double a, double b, double c) {
     std::vector<std::pair<QString, QString>> Texts;
@@ -28,19 +33,48 @@ std::vector<std::pair<QString, QString>> PropertyTexts(double a, double b, doubl
 
 } // namespace
 
-frmDocument::ShownSolution frmDocument::Solution() {
-    ShownSolution Result;
-    Result.Status = OutcomeStatus; // not a red field's reason shown there for the moment
+frmDocument::ShownSolution frmDocument::Solution() const {
+    // Everything comes from the model: the results as solved, never a text that is being typed.
     const TriangleProblem& Shown = GetProblem();
     const Outcome Found = Shown.LastOutcome();
+    ShownSolution Result;
+    Result.Status = Latin(OutcomeStatusText(Found));
+    Result.Unit = QString::fromUtf8("Unità angolare: ") + Latin(AngleUnitCaption(Shown.Unit()));
+
+    // The given elements in the order they were given (the oldest first).
+    QStringList Given;
+    for (std::int16_t Slot = 3; Slot >= 1; --Slot) {
+        const ElementId Id = Shown.GivenId(Slot);
+        if (Id != ElementId::Empty)
+            Given << Latin(ElementCaption(Id)) + QStringLiteral(" = ") +
+                         QString::fromStdString(NumberText(Shown.GivenValue(Slot)));
+    }
+    Result.Given = QStringLiteral("Elementi dati: ") +
+                   (Given.isEmpty() ? QStringLiteral("nessuno") : Given.join(QStringLiteral("; ")));
+
+    if (const std::optional<NoTriangleReason> Why = ReasonForOutcome(Shown))
+        Result.Reason = QStringLiteral("Motivo: ") + QString::fromStdString(Why->Text);
+    else if (Found == Outcome::InsufficientData)
+        Result.Reason = QStringLiteral("Motivo: servono tre elementi diversi");
+
+    // A field whose text is not the one the results were solved from is named, with why it is not used.
+    for (const ElementId Id : AllElements) {
+        const FieldEntry& Entry = Shown.Entry(Id);
+        if (!Entry.Refused && (!Entry.Edited || Entry.Text == Entry.CommittedText))
+            continue;
+        const QString Typed =
+            Latin(ElementCaption(Id)) + QStringLiteral(" = ") + QString::fromStdString(Entry.Text);
+        Result.NotUsed << (Entry.Check.Valid
+                               ? QStringLiteral("Non ancora usato: ") + Typed
+                               : QString::fromUtf8("Non valido, non usato: ") + Typed + QStringLiteral(" (") +
+                                     QString::fromStdString(EntryErrorText(Entry.Check)) +
+                                     QStringLiteral(")"));
+    }
+
     for (const ResultSet Set : ReportedSets(Found)) {
         std::array<QString, 9> Texts;
-        for (const ElementId Id : AllElements) {
-            const std::size_t Index = ElementIndex(Id);
-            // The triangle on screen as its fields show it; the other one in the window's unit.
-            Texts[Index] = Set == Shown.ShownSet() ? Text1[Index]->text()
-                                                   : QString::fromStdString(Shown.ShownText(Set, Id));
-        }
+        for (const ElementId Id : AllElements)
+            Texts[ElementIndex(Id)] = QString::fromStdString(Shown.ShownText(Set, Id));
         Result.Triangles.push_back(Texts);
         Result.Properties.push_back(PropertyTexts(
             Shown.Value(Set, ElementId::a), Shown.Value(Set, ElementId::b), Shown.Value(Set, ElementId::c)));
@@ -49,7 +83,7 @@ frmDocument::ShownSolution frmDocument::Solution() {
 }
 
 DrawingScene frmDocument::Drawing() const {
-    return Picture1->Scene();
+    return Picture->Scene();
 }
 
 } // namespace talmeo

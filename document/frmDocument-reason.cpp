@@ -10,18 +10,18 @@ namespace talmeo {
 void frmDocument::ShowReason() {
     const std::optional<NoTriangleReason> Reason = ReasonForOutcome(GetProblem());
     if (!Reason) {
-        StatusBar1->SetPanelText(2, QString());
-        StatusBar1->SetPanelToolTip(1, QString());
-        StatusBar1->SetPanelToolTip(2, QString());
+        Status->SetPanelText(2, QString());
+        Status->SetPanelToolTip(1, QString());
+        Status->SetPanelToolTip(2, QString());
         return;
     }
     const QString Sentence = QString::fromStdString(Reason->Text);
-    StatusBar1->SetPanelText(2, QString::fromStdString(ReasonSummary(*Reason)));
-    StatusBar1->SetPanelToolTip(1, Sentence);
-    StatusBar1->SetPanelToolTip(2, Sentence);
+    Status->SetPanelText(2, QString::fromStdString(ReasonSummary(*Reason)));
+    Status->SetPanelToolTip(1, Sentence);
+    Status->SetPanelToolTip(2, Sentence);
 }
 
-QString frmDocument::WorkedText() {
+QString frmDocument::WorkedText() const {
     return QString::fromStdString(WorkedSolutionLines(GetProblem()));
 }
 

@@ -6,59 +6,43 @@
 
 namespace talmeo {
 
-namespace {
-QString TextOf(double Value) {
-    return QString::fromStdString(NumberText(Value));
-}
-QString TextOf(const std::string& Text) {
-    return QString::fromStdString(Text);
-}
-} // namespace
-
 void frmDocument::OutItems() {
-    OutSet(false);
+    OutSet(ResultSet::First);
 }
 
 void frmDocument::OutItemsB() {
-    OutSet(true);
+    OutSet(ResultSet::Second);
 }
 
-void frmDocument::OutSet(bool SetB) {
-    const ResultSet Set = SetB ? ResultSet::Second : ResultSet::First;
-    for (std::int16_t Id = 1; Id <= 3; ++Id)
-        ShowValue(Id, Set);
-    WriteAngleFields(SetB);
-    // Ordinary edits: their Change handling gives a red area or perimeter field its colour back.
-    for (std::int16_t Id = 7; Id <= 8; ++Id) {
-        Text1[Id]->setText(TextOf(Problem().ShownText(Set, ElementOfCode(Id))));
-        Text1[Id]->setCursorPosition(0);
-        RememberShown(Id, Set);
-    }
-    ShownSetNumber = SetB ? 2 : 1;
-    if (SetB)
+void frmDocument::OutSet(ResultSet Set) {
+    // The model's entries show its shown set; each field shows its entry, and a red field that now
+    // holds a result gets its colour back.
+    for (const ElementId Id : AllElements)
+        ShowEntry(Id);
+    ShownSetValue = Set;
+    if (Set == ResultSet::Second)
         VisTriang2();
     else
         VisTriang1();
-    ReportsOf(SetB);
+    ReportsOf(Set);
     emit ResultsShown();
 }
 
 void frmDocument::Reports() {
-    ReportsOf(false);
+    ReportsOf(ResultSet::First);
 }
 
 void frmDocument::ReportsB() {
-    ReportsOf(true);
+    ReportsOf(ResultSet::Second);
 }
 
-void frmDocument::ReportsOf(bool SetB) {
-    const ResultSet Set = SetB ? ResultSet::Second : ResultSet::First;
-    for (std::int16_t Side = 1; Side <= 3; ++Side) {
-        const double Lato = Problem().Value(Set, ElementOfCode(Side));
-        const double Ang = Problem().Value(Set, OppositeAngle(ElementOfCode(Side)));
+void frmDocument::ReportsOf(ResultSet Set) {
+    for (const ElementId Side : {ElementId::a, ElementId::b, ElementId::c}) {
+        const double Lato = GetProblem().Value(Set, Side);
+        const double Ang = GetProblem().Value(Set, OppositeAngle(Side));
         // Rounded once through its text form, as it is shown.
         const double Ratio = NumberTextValue(NumberText(Lato / std::sin(Ang)));
-        Text3[Side]->setText(TextOf(Ratio));
+        Text3(Side)->setText(QString::fromStdString(NumberText(Ratio)));
     }
 }
 

@@ -100,75 +100,89 @@ void frmDocument::BuildControls() {
 
     // The focus traps come first: with the marks between them they make Tab cycle among the marks.
     Command1 = new FormsFocusTrap(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
 
-    Frame1[0] = new QGroupBox(Caption("Lati"), this);
-    Frame1[0]->setGeometry(TwipsRect(120, 120, 2655, 1335));
-    Frame1[1] = new QGroupBox(Caption("Angoli"), this);
-    Frame1[1]->setGeometry(TwipsRect(3120, 120, 2655, 1335));
-    for (std::int16_t Id = 1; Id <= 8; ++Id) {
-        QWidget* Holder = Id <= 3 ? Frame1[0] : Id <= 6 ? static_cast<QWidget*>(Frame1[1]) : this;
-        Check1[Id] = new FormsCheckBox(Holder, FormsCheckBox::Look::Toggle);
-        Text1[Id] = new FormsTextBox(Holder);
-        Text1[Id]->SetBackColor(ElementColors[Id]);
+    Frames[0] = new QGroupBox(Caption("Lati"), this);
+    Frames[0]->setGeometry(TwipsRect(120, 120, 2655, 1335));
+    Frames[1] = new QGroupBox(Caption("Angoli"), this);
+    Frames[1]->setGeometry(TwipsRect(3120, 120, 2655, 1335));
+    for (const ElementId Element : AllElements) {
+        const std::size_t Id = ElementIndex(Element);
+        QWidget* Holder = IsSide(Element)    ? Frames[0]
+                          : IsAngle(Element) ? static_cast<QWidget*>(Frames[1])
+                                             : this;
+        Marks[Id] = new FormsCheckBox(Holder, FormsCheckBox::Look::Toggle);
+        Marks[Id]->setObjectName(QStringLiteral("Check1_%1").arg(Id));
+        Fields[Id] = new FormsTextBox(Holder);
+        Fields[Id]->setObjectName(QStringLiteral("Text1_%1").arg(Id));
+        Fields[Id]->SetBackColor(ElementColors[Id]);
         if (Id <= 6) {
-            const int Top = 240 + 360 * ((Id - 1) % 3);
-            Check1[Id]->setGeometry(TwipsRect(120, Top, 255, 285));
-            Text1[Id]->setGeometry(TwipsRect(480, Top, 2055, 285));
+            const int Top = 240 + 360 * static_cast<int>((Id - 1) % 3);
+            Marks[Id]->setGeometry(TwipsRect(120, Top, 255, 285));
+            Fields[Id]->setGeometry(TwipsRect(480, Top, 2055, 285));
         }
     }
-    Check1[7]->setGeometry(TwipsRect(120, 1800, 255, 285));
-    Text1[7]->setGeometry(TwipsRect(480, 1800, 2295, 285));
-    Check1[8]->setGeometry(TwipsRect(3120, 1800, 255, 285));
-    Text1[8]->setGeometry(TwipsRect(3480, 1800, 2295, 285));
+    Marks[7]->setGeometry(TwipsRect(120, 1800, 255, 285));
+    Fields[7]->setGeometry(TwipsRect(480, 1800, 2295, 285));
+    Marks[8]->setGeometry(TwipsRect(3120, 1800, 255, 285));
+    Fields[8]->setGeometry(TwipsRect(3480, 1800, 2295, 285));
 
-    Label2[0] = new QLabel(Caption(ElementCaption(ElementId::Area)), this);
-    Label2[0]->setGeometry(TwipsRect(120, 1560, 1575, 255));
-    Label2[1] = new QLabel(Caption(ElementCaption(ElementId::Perimeter)), this);
-    Label2[1]->setGeometry(TwipsRect(3120, 1545, 1575, 255));
+    AreaPerimeterCaptions[0] = new QLabel(Caption(ElementCaption(ElementId::Area)), this);
+    AreaPerimeterCaptions[0]->setGeometry(TwipsRect(120, 1560, 1575, 255));
+    AreaPerimeterCaptions[1] = new QLabel(Caption(ElementCaption(ElementId::Perimeter)), this);
+    AreaPerimeterCaptions[1]->setGeometry(TwipsRect(3120, 1545, 1575, 255));
 
-    Check2 = new FormsCheckBox(this, FormsCheckBox::Look::Standard);
-    Check2->setText(Caption("2° Triangolo"));
-    Check2->setGeometry(TwipsRect(120, 2160, 1335, 255));
-    Check2->setEnabled(false);
+    SecondBox = new FormsCheckBox(this, FormsCheckBox::Look::Standard);
+    SecondBox->setObjectName(QStringLiteral("Check2"));
+    SecondBox->setText(Caption("2° Triangolo"));
+    SecondBox->setGeometry(TwipsRect(120, 2160, 1335, 255));
+    SecondBox->setEnabled(false);
 
     QFont UnitFont = Small; // the unit names fit the narrow labels left of their buttons
     UnitFont.setPointSizeF(7.5);
-    Option1 = new FormsOptionGroup(this);
+    UnitButtons = new FormsOptionGroup(this);
     for (int Unit = 0; Unit <= 3; ++Unit) {
-        Label3[Unit] = new QLabel(Caption(AngleUnitCaption(AngleUnitOfCode(Unit))), this);
-        Label3[Unit]->setFont(UnitFont);
-        Label3[Unit]->setGeometry(TwipsRect(3120 + 720 * Unit, 2160, 375, 255));
-        FormsOptionButton* Button = Option1->AddButton(this);
+        const auto Index = static_cast<std::size_t>(Unit);
+        UnitCaptions[Index] = new QLabel(Caption(AngleUnitCaption(AngleUnitOfCode(Unit))), this);
+        UnitCaptions[Index]->setObjectName(QStringLiteral("Label3_%1").arg(Unit));
+        UnitCaptions[Index]->setFont(UnitFont);
+        UnitCaptions[Index]->setGeometry(TwipsRect(3120 + 720 * Unit, 2160, 375, 255));
+        FormsOptionButton* Button = UnitButtons->AddButton(this);
+        Button->setObjectName(QStringLiteral("Option1_%1").arg(Unit));
         Button->setGeometry(TwipsRect(3480 + 720 * Unit, 2160, 255, 195));
         // The caption selects its unit like a buddy: a click on it is a click on the button.
-        Label3[Unit]->installEventFilter(this);
+        UnitCaptions[Index]->installEventFilter(this);
     }
-    FitUnitRow(Label3, *Option1, TwipsToPixels(3120), PictureRect.right() + 1);
-    Option1->Button(static_cast<int>(AngleUnit::Grad))->setChecked(true);
+    FitUnitRow(UnitCaptions, *UnitButtons, TwipsToPixels(3120), PictureRect.right() + 1);
+    Option1(AngleUnit::Grad)->setChecked(true);
 
-    Picture1 = new FormsPictureBox(this);
-    Picture1->setGeometry(PictureRect);
-    Picture1->SetScale(DrawingScaleLeft, DrawingScaleTop, DrawingScaleWidth, DrawingScaleHeight);
-    Picture1->SetBackColor(SystemWindowBackground);
-    for (int Side = 1; Side <= 3; ++Side) {
-        Line1[Side] = Picture1->AddLine();
-        Line1[Side]->BorderColor = SideColors[Side];
-        Line1[Side]->BorderWidth = SideWidth;
+    Picture = new FormsPictureBox(this);
+    Picture->setObjectName(QStringLiteral("Picture1"));
+    Picture->setGeometry(PictureRect);
+    Picture->SetScale(DrawingScaleLeft, DrawingScaleTop, DrawingScaleWidth, DrawingScaleHeight);
+    Picture->SetBackColor(SystemWindowBackground);
+    for (std::size_t Side = 1; Side <= 3; ++Side) {
+        SideLines[Side] = Picture->AddLine();
+        SideLines[Side]->BorderColor = SideColors[Side];
+        SideLines[Side]->BorderWidth = SideWidth;
     }
     QFont Tiny(Caption("MS Serif"));
     Tiny.setPointSize(6);
-    for (int Side = 1; Side <= 3; ++Side) {
-        Text3[Side] = new FormsTextBox(Picture1);
-        Text3[Side]->SetBackColor(ElementColors[Side]);
-        Text3[Side]->setFont(Tiny);
-        Text3[Side]->setFocusPolicy(Qt::NoFocus);
-        Text3[Side]->hide();
+    for (std::size_t Side = 1; Side <= 3; ++Side) {
+        RatioFields[Side] = new FormsTextBox(Picture);
+        RatioFields[Side]->setObjectName(QStringLiteral("Text3_%1").arg(Side));
+        RatioFields[Side]->SetBackColor(ElementColors[Side]);
+        RatioFields[Side]->setFont(Tiny);
+        RatioFields[Side]->setFocusPolicy(Qt::NoFocus);
+        RatioFields[Side]->hide();
     }
 
     Command2 = new FormsFocusTrap(this);
+    Command2->setObjectName(QStringLiteral("Command2"));
 
-    StatusBar1 = new FormsStatusBar(this);
-    StatusBar1->setGeometry(0, height() - StatusBarPixels, width(), StatusBarPixels);
+    Status = new FormsStatusBar(this);
+    Status->setObjectName(QStringLiteral("StatusBar1"));
+    Status->setGeometry(0, height() - StatusBarPixels, width(), StatusBarPixels);
 
     // Tab order: Command1, the marks, Command2, the fields, Check2, the unit group; then round again.
     QWidget* Previous = Command1;
@@ -176,38 +190,64 @@ void frmDocument::BuildControls() {
         QWidget::setTabOrder(Previous, Next);
         Previous = Next;
     };
-    for (std::int16_t Id = 1; Id <= 8; ++Id)
-        Chain(Check1[Id]);
+    for (const ElementId Id : AllElements)
+        Chain(Check1(Id));
     Chain(Command2);
-    for (std::int16_t Id = 1; Id <= 8; ++Id)
-        Chain(Text1[Id]);
-    Chain(Check2);
+    for (const ElementId Id : AllElements)
+        Chain(Text1(Id));
+    Chain(SecondBox);
     for (int Unit = 0; Unit <= 3; ++Unit)
-        Chain(Option1->Button(Unit));
+        Chain(UnitButtons->Button(Unit));
 }
 
 void frmDocument::ConnectEvents() {
-    for (std::int16_t Id = 1; Id <= 8; ++Id) {
-        Text1[Id]->OnChange = [this, Id] { Text1_Change(Id); };
-        Text1[Id]->OnValidate = [this, Id](bool& Cancel) { Text1_Validate(Id, Cancel); };
-        Text1[Id]->OnLostFocus = [this, Id] { Text1_LostFocus(Id); };
-        Text1[Id]->OnGotFocus = [this, Id] { Text1_GotFocus(Id); };
-        Text1[Id]->OnKeyPress = [this, Id](int& KeyAscii) { Text1_KeyPress(Id, KeyAscii); };
-        Check1[Id]->OnClick = [this, Id] { Check1_Click(Id); };
-        Check1[Id]->OnGotFocus = [this, Id] { Check1_GotFocus(Id); };
-        Check1[Id]->OnKeyPress = [this, Id](int& KeyAscii) { Check1_KeyPress(Id, KeyAscii); };
+    for (const ElementId Id : AllElements) {
+        Text1(Id)->OnChange = [this, Id] { Text1_Change(Id); };
+        Text1(Id)->OnValidate = [this, Id](bool& Cancel) { Text1_Validate(Id, Cancel); };
+        Text1(Id)->OnLostFocus = [this, Id] { Text1_LostFocus(Id); };
+        Text1(Id)->OnGotFocus = [this, Id] { Text1_GotFocus(Id); };
+        Text1(Id)->OnKeyPress = [this, Id](int& KeyAscii) { Text1_KeyPress(Id, KeyAscii); };
+        Check1(Id)->OnClick = [this, Id] { Check1_Click(Id); };
+        Check1(Id)->OnGotFocus = [this, Id] { Check1_GotFocus(Id); };
+        Check1(Id)->OnKeyPress = [this, Id](int& KeyAscii) { Check1_KeyPress(Id, KeyAscii); };
     }
-    Check2->OnClick = [this] { Check2_Click(); };
-    Option1->OnClick = [this](int Index) { Option1_Click(Index); };
-    Option1->OnKeyPress = [this](int Index, int& KeyAscii) { Option1_KeyPress(Index, KeyAscii); };
+    SecondBox->OnClick = [this] { Check2_Click(); };
+    UnitButtons->OnClick = [this](int Index) { Option1_Click(AngleUnitOfCode(Index)); };
+    UnitButtons->OnKeyPress = [this](int Index, int& KeyAscii) {
+        Option1_KeyPress(AngleUnitOfCode(Index), KeyAscii);
+    };
     Command1->OnGotFocus = [this] {
         if (!Unloading)
-            Check1[8]->setFocus();
+            Check1(ElementId::Perimeter)->setFocus();
     };
     Command2->OnGotFocus = [this] {
         if (!Unloading)
-            Check1[1]->setFocus();
+            Check1(ElementId::a)->setFocus();
     };
+}
+
+FormsOptionButton* frmDocument::Option1(AngleUnit Unit) const {
+    return UnitButtons->Button(static_cast<int>(AngleUnitIndex(Unit)));
+}
+
+QGroupBox* frmDocument::Frame1(int Index) const {
+    TALMEO_CHECK(Index == 0 || Index == 1, "a frame index is 0 or 1");
+    return Frames[static_cast<std::size_t>(Index)];
+}
+
+QLabel* frmDocument::Label2(int Index) const {
+    TALMEO_CHECK(Index == 0 || Index == 1, "a caption index is 0 or 1");
+    return AreaPerimeterCaptions[static_cast<std::size_t>(Index)];
+}
+
+FormsLine* frmDocument::Line1(ElementId Side) const {
+    TALMEO_CHECK(IsSide(Side), "a side line is a, b or c");
+    return SideLines[ElementIndex(Side)];
+}
+
+FormsTextBox* frmDocument::Text3(ElementId Side) const {
+    TALMEO_CHECK(IsSide(Side), "a ratio field is that of a, b or c");
+    return RatioFields[ElementIndex(Side)];
 }
 
 void frmDocument::Load() {
@@ -216,14 +256,14 @@ void frmDocument::Load() {
     // The caller shows the window once it is built.
     ChangeOn = false;
     ReadAngleUnit();
-    for (std::int16_t Id = 1; Id <= 3; ++Id) {
-        Text1[Id]->setText(Caption("100"));
+    for (const ElementId Id : {ElementId::a, ElementId::b, ElementId::c}) {
+        Text1(Id)->setText(Caption("100"));
         CalcWithText(Id);
     }
     ShowGivenMarks();
     ChangeOn = true;
     FocusKind = FocusKindType::Check1;
-    FocusIndex = 1;
+    FocusIndex = ElementId::a;
     Command2->setFocus();
 }
 
@@ -231,9 +271,9 @@ bool frmDocument::eventFilter(QObject* Watched, QEvent* Event) {
     if (Event->type() == QEvent::MouseButtonPress && !Unloading &&
         static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
         for (int Unit = 0; Unit <= 3; ++Unit) {
-            if (Watched != Label3[static_cast<std::size_t>(Unit)])
+            if (Watched != UnitCaptions[static_cast<std::size_t>(Unit)])
                 continue;
-            FormsOptionButton* Button = Option1->Button(Unit);
+            FormsOptionButton* Button = UnitButtons->Button(Unit);
             // As a click on the button: the field that has the focus is validated first, and a refusal
             // keeps the focus there and selects nothing.
             Button->setFocus(Qt::MouseFocusReason);
@@ -271,23 +311,27 @@ TrigCls& frmDocument::Trig() {
     return *TrigObject;
 }
 
-void frmDocument::CalcWithText(std::int16_t Id) {
+void frmDocument::CalcWithText(ElementId Id) {
     if (!CalcOn || Unloading)
         return;
-    // The field holds a normalised number text. Untouched since the window wrote it, it stands for the
-    // full-precision value behind it, not for that value rounded to 15 digits.
-    const bool Untouched = !ShownText[Id].isEmpty() && Text1[Id]->text() == ShownText[Id];
-    const double Value = Untouched ? ShownValue[Id] : NumberTextValue(Text1[Id]->text().toStdString());
+    // A text the window wrote while its Change handling was off (the creation sequence) is the
+    // model's too.
+    if (Text1(Id)->text().toStdString() != Problem().Entry(Id).Text)
+        Problem().Edit(Id, Text1(Id)->text().toStdString());
 
     {
         const FlagOffStretch NoSwitch(SecondOn);
-        if (Check2->isEnabled())
-            Check2->setEnabled(false);
-        if (Check2->Value() == 1)
-            Check2->SetValue(0);
+        if (SecondBox->isEnabled())
+            SecondBox->setEnabled(false);
+        if (SecondBox->Value() == 1)
+            SecondBox->SetValue(0);
     }
 
-    const Outcome Result = Problem().GiveShownValue(ElementOfCode(Id), Value);
+    if (!Problem().Commit(Id)) {
+        ShowEntryState(Id);
+        return;
+    }
+    const Outcome Result = Problem().LastOutcome();
     switch (Result) {
     case Outcome::FirstSet:
     case Outcome::BothSets:
@@ -298,12 +342,14 @@ void frmDocument::CalcWithText(std::int16_t Id) {
         break;
     case Outcome::None:
     case Outcome::InsufficientData:
+        // The fields stay; the committed one shows its normalised text.
+        ShowEntry(Id);
         OutError();
         break;
     }
     SetOutcomeStatus(Caption(OutcomeStatusText(Result)));
     if (Result == Outcome::BothSets)
-        Check2->setEnabled(true);
+        SecondBox->setEnabled(true);
     DescribeOutcome();
     DimStaleFields(Result == Outcome::None || Result == Outcome::InsufficientData);
     ShowReason();
@@ -312,7 +358,7 @@ void frmDocument::CalcWithText(std::int16_t Id) {
 
 void frmDocument::SetOutcomeStatus(const QString& Text) {
     OutcomeStatus = Text;
-    StatusBar1->SetPanelText(1, Text);
+    Status->SetPanelText(1, Text);
 }
 
 void frmDocument::DimStaleFields(bool Dim) {
@@ -322,54 +368,40 @@ void frmDocument::DimStaleFields(bool Dim) {
     for (std::int16_t Slot = 1; Slot <= 3; ++Slot) {
         const ElementId Id = Problem().GivenId(Slot);
         if (Id != ElementId::Empty)
-            Given[static_cast<std::size_t>(ElementIndex(Id))] = true;
+            Given[ElementIndex(Id)] = true;
     }
-    for (std::int16_t Id = 1; Id <= 8; ++Id)
-        Text1[Id]->SetDimmed(Dim && !Given[static_cast<std::size_t>(Id)]);
+    for (const ElementId Id : AllElements)
+        Text1(Id)->SetDimmed(Dim && !Given[ElementIndex(Id)]);
 }
 
-bool frmDocument::CommitElement(std::int16_t Id) {
+bool frmDocument::CommitElement(ElementId Id) {
     if (!CalcOn || Unloading)
         return false;
-    if (NormalizeText(Id)) {
+    if (Text1(Id)->text().toStdString() != Problem().Entry(Id).Text)
+        Problem().Edit(Id, Text1(Id)->text().toStdString());
+    if (Problem().Normalize(Id)) {
+        SetTextQuiet(Id, QString::fromStdString(Problem().Entry(Id).Text));
         CalcWithText(Id);
         ShowGivenMarks();
         return true;
     }
     // The text cannot be committed (the window itself may have written it, after a failure): the field
     // says why, and keeps the focus.
-    MarkInvalid(Id);
-    Text1[Id]->setFocus();
+    ShowEntryState(Id);
+    Text1(Id)->setFocus();
     return false;
 }
 
-bool frmDocument::NormalizeText(std::int16_t Id) {
-    double TextValue = 0;
-    if (!ReadValidValue(Id, TextValue))
-        return false;
-    SetTextQuiet(Id, QString::fromStdString(NumberText(TextValue)));
-    return true;
-}
-
-void frmDocument::SetTextQuiet(std::int16_t Id, const QString& Text) {
+void frmDocument::SetTextQuiet(ElementId Id, const QString& Text) {
     const FlagOffStretch Quiet(ChangeOn);
-    Text1[Id]->setText(Text);
+    Text1(Id)->setText(Text);
     // A long number shows its start (the sign, the leading digits), not its end.
-    Text1[Id]->setCursorPosition(0);
+    Text1(Id)->setCursorPosition(0);
 }
 
-void frmDocument::ShowValue(std::int16_t Id, ResultSet Set) {
-    const QString Text = QString::fromStdString(Problem().ShownText(Set, ElementOfCode(Id)));
-    SetTextQuiet(Id, Text);
-    RememberShown(Id, Set);
-}
-
-void frmDocument::RememberShown(std::int16_t Id, ResultSet Set) {
-    ShownText[Id] = Text1[Id]->text();
-    ShownValue[Id] = Problem().ShownValue(Set, ElementOfCode(Id));
-    double TextValue = 0;
-    if (ReadValidValue(Id, TextValue))
-        LastValidText[Id] = ShownText[Id];
+void frmDocument::ShowEntry(ElementId Id) {
+    SetTextQuiet(Id, QString::fromStdString(Problem().Entry(Id).Text));
+    ShowEntryState(Id);
 }
 
 void frmDocument::ShowGivenMarks() {
@@ -383,46 +415,44 @@ void frmDocument::ShowGivenMarks() {
         if (Id != ElementId::Empty)
             Captions[ElementIndex(Id)] = QString::number(Slot);
     }
-    for (std::int16_t Id = 1; Id <= 8; ++Id) {
-        const QString& Caption = Captions[static_cast<std::size_t>(Id)];
+    for (const ElementId Id : AllElements) {
+        const QString& Caption = Captions[ElementIndex(Id)];
         const int Value = Caption.isEmpty() ? 0 : 1;
-        if (Check1[Id]->Value() != Value)
-            Check1[Id]->SetValue(Value);
-        Check1[Id]->SetCaption(Caption);
+        if (Check1(Id)->Value() != Value)
+            Check1(Id)->SetValue(Value);
+        Check1(Id)->SetCaption(Caption);
     }
     DescribeMarks();
 }
 
 AngleUnit frmDocument::ReadAngleUnit() {
     for (int Unit = 0; Unit <= 3; ++Unit) {
-        if (Option1->Button(Unit)->isChecked()) {
+        if (UnitButtons->Button(Unit)->isChecked()) {
             Problem().SetUnit(AngleUnitOfCode(Unit));
             break;
         }
     }
-    for (std::int16_t Id = 4; Id <= 6; ++Id)
-        ShowValue(Id, ResultSet::First);
+    WriteAngleFields();
     return Problem().Unit();
 }
 
-void frmDocument::WriteAngleFields(bool SetB) {
-    const ResultSet Set = SetB ? ResultSet::Second : ResultSet::First;
-    for (std::int16_t Id = 4; Id <= 6; ++Id)
-        ShowValue(Id, Set);
+void frmDocument::WriteAngleFields() {
+    for (const ElementId Id : {ElementId::Alfa, ElementId::Beta, ElementId::Gamma})
+        ShowEntry(Id);
 }
 
-void frmDocument::Check1_Click(std::int16_t Index) {
+void frmDocument::Check1_Click(ElementId Index) {
     if (Unloading)
         return;
     if (CalcOn && CommitElement(Index))
-        Check1[Index]->setFocus();
+        Check1(Index)->setFocus();
 }
 
 void frmDocument::Check2_Click() {
     if (!SecondOn || Unloading)
         return;
-    Problem().ChooseSecond(Check2->Value() == 1);
-    if (Check2->Value() == 1)
+    Problem().ChooseSecond(SecondBox->Value() == 1);
+    if (SecondBox->Value() == 1)
         OutItemsB();
     else
         OutItems();
@@ -430,19 +460,20 @@ void frmDocument::Check2_Click() {
     emit SolutionChanged();
 }
 
-void frmDocument::Option1_Click(int Index) {
+void frmDocument::Option1_Click(AngleUnit Index) {
     if (Unloading)
         return;
-    Problem().SetUnit(AngleUnitOfCode(Index));
-    // When only the second set holds a triangle, that is the set on show.
-    WriteAngleFields(Check2->Value() == 1 || Problem().LastOutcome() == Outcome::SecondSetOnly);
-    for (std::int16_t Id = 4; Id <= 6; ++Id)
+    // The model writes the angle entries from the set on show (the second when only it holds a
+    // triangle, or when chosen).
+    Problem().SetUnit(Index);
+    WriteAngleFields();
+    for (const ElementId Id : {ElementId::Alfa, ElementId::Beta, ElementId::Gamma})
         DescribeField(Id);
     emit ResultsShown();
     ShowReason(); // its angles are written in the unit
     emit SolutionChanged();
-    if (FocusIndex >= 1 && FocusIndex <= 8)
-        Check1[FocusIndex]->setFocus();
+    if (FocusIndex != ElementId::Empty)
+        Check1(FocusIndex)->setFocus();
 }
 
 } // namespace talmeo

@@ -103,27 +103,32 @@ QColor ColorOfBgr(std::uint32_t Bgr) {
             static_cast<int>((Bgr >> 16) & 0xFFu)};
 }
 
-DrawingScene SolvedScene(TriangCalcCls& Calc, const TrigCls& Trig, std::int16_t Outcome, int ShownSet,
+DrawingScene SolvedScene(const TriangCalcCls& Calc, const TrigCls& Trig, Outcome Result, ResultSet Shown,
                          QColor Back) {
     DrawingScene Scene;
     Scene.Back = Back;
-    const OutcomeCircle Circle = OutcomeCircleOf(Outcome, ShownSet);
+    const OutcomeCircle Circle = OutcomeCircleOf(Result, Shown);
     Scene.Strokes.push_back({true, 0, 0, OutcomeCircleRadius, ColorOfBgr(Circle.Color), Circle.Width, 0, 0});
     auto AddSides = [&Scene](const std::array<FigureSegment, 3>& Sides) {
         for (std::size_t Side = 0; Side < 3; ++Side)
             Scene.Sides.push_back({Sides[Side].From.X, Sides[Side].From.Y, Sides[Side].To.X, Sides[Side].To.Y,
                                    ColorOfBgr(SideColors[Side + 1]), SideWidth});
     };
-    if (Outcome <= 0) {
+    if (!ShowsFirstSet(Result) && !ShowsSecondSet(Result)) {
         AddSides(FailureSides);
         return Scene;
     }
-    const TriangleFigure Figure = MakeTriangleFigure(Calc, Trig, ShownSet);
+    const TriangleFigure Figure = MakeTriangleFigure(Calc, Trig, Shown);
     for (const FigureArc& Arc : Figure.Arcs)
         Scene.Strokes.push_back({false, Arc.Centre.X, Arc.Centre.Y, Arc.Radius, ColorOfBgr(Arc.Color),
                                  ArcWidth, Arc.StartAngle, Arc.EndAngle});
     AddSides(Figure.Sides);
     return Scene;
+}
+
+DrawingScene SolvedScene(const TriangleProblem& Problem, QColor Back) {
+    const TrigCls Trig;
+    return SolvedScene(Problem.Solver(), Trig, Problem.LastOutcome(), Problem.ShownSet(), Back);
 }
 
 DrawingFormat DrawingFormatOf(const QString& FileName) {

@@ -35,33 +35,27 @@ double ThirdOfDrawn(double NewLato, double Raggio) {
 
 } // namespace
 
-OutcomeCircle OutcomeCircleOf(std::int16_t Outcome, int ShownSet) {
-    TALMEO_CHECK(ShownSet == 1 || ShownSet == 2, "a result set is 1 or 2");
-    if (Outcome <= 0)
+OutcomeCircle OutcomeCircleOf(Outcome Result, ResultSet Shown) {
+    if (!ShowsFirstSet(Result) && !ShowsSecondSet(Result))
         return FailureCircle;
-    if (Outcome == 3 && ShownSet == 1)
+    if (Result == Outcome::BothSets && Shown == ResultSet::First)
         return FirstOfTwoCircle;
     return OneTriangleCircle;
 }
 
-TriangleFigure MakeTriangleFigure(TriangCalcCls& Calc, const TrigCls& T, int Set) {
-    TALMEO_CHECK(Set == 1 || Set == 2, "a result set is 1 or 2");
-    auto Item = [&Calc, Set](std::int16_t Id) -> TrigItemCls& {
-        return Set == 1 ? Calc.GetItem(ElementOfCode(Id)) : Calc.GetItemB(ElementOfCode(Id));
+TriangleFigure MakeTriangleFigure(const TriangCalcCls& Calc, const TrigCls& T, ResultSet Set) {
+    auto Value = [&Calc, Set](ElementId Id) {
+        return Set == ResultSet::First ? Calc.GetItem(Id).Misura : Calc.GetItemB(Id).Misura;
     };
-
+    const double a = Value(ElementId::a);
+    const double b = Value(ElementId::b);
+    const double c = Value(ElementId::c);
+    double Beta = Value(ElementId::Beta);
+    const double Gamma = Value(ElementId::Gamma);
     // A right angle at B would put the circumcentre exactly on side BA, where the construction below
-    // has no triangle to solve: Beta is drawn a hair smaller.
-    bool RightAtB = false;
-    if (NumberText(Item(5).Misura) == NumberText(1.5707963267949)) {
-        Item(5).Misura = 1.5707963267948;
-        RightAtB = true;
-    }
-    const double a = Item(1).Misura;
-    const double b = Item(2).Misura;
-    const double c = Item(3).Misura;
-    const double Beta = Item(5).Misura;
-    const double Gamma = Item(6).Misura;
+    // has no triangle to solve: Beta is drawn a hair smaller (in this copy only).
+    if (NumberText(Beta) == NumberText(1.5707963267949))
+        Beta = 1.5707963267948;
 
     const PuntoCls B = Punto(0, 0);
     const PuntoCls C = Punto(a, 0);
@@ -114,9 +108,6 @@ TriangleFigure MakeTriangleFigure(TriangCalcCls& Calc, const TrigCls& T, int Set
     Figure.Arcs[1] = {C1, ThirdOfDrawn(MinOf(a, b), R), 0xFFFF00, TalmeoPi - Gamma - 0.00001, TalmeoPi};
     Figure.Arcs[2] = {A1, ThirdOfDrawn(MinOf(b, c), R), 0x00FFFF, TalmeoPi + Beta - 0.00001,
                       2 * TalmeoPi - Gamma};
-
-    if (RightAtB)
-        Item(5).Misura = NumberTextValue("1,5707963267948966192313216916398");
     return Figure;
 }
 

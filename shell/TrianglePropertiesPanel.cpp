@@ -274,7 +274,7 @@ void TrianglePropertiesPanel::Refresh() {
     const bool Shown = Followed_ != nullptr && Followed_->ShownSides(Sides) &&
                        ComputeTriangleProperties(Sides[0], Sides[1], Sides[2], P);
     QString Caption = Followed_ != nullptr ? Followed_->windowTitle().simplified() : QString();
-    if (Shown && Followed_->ShownSet() == 2)
+    if (Shown && Followed_->ShownSet() == ResultSet::Second)
         Caption += QStringLiteral(", ") + Text(CaptionSecondTriangle);
     DocumentCaption->setText(Caption);
     DocumentCaption->setVisible(!Caption.isEmpty());

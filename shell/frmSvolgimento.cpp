@@ -117,12 +117,7 @@ void frmSvolgimento::DrawFigure() {
         Figure->clear();
         return;
     }
-    const TriangleProblem& Problem = Followed->GetProblem();
-    TriangCalcCls Calc = Problem.Solver();
-    const TrigCls Trig;
-    const DrawingScene Scene =
-        SolvedScene(Calc, Trig, OutcomeCode(Problem.LastOutcome()), static_cast<int>(Problem.ShownSet()),
-                    palette().color(QPalette::Base));
+    const DrawingScene Scene = SolvedScene(Followed->GetProblem(), palette().color(QPalette::Base));
     Figure->setPixmap(QPixmap::fromImage(SceneImage(Scene, FigureSide)));
 }
 

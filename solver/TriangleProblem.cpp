@@ -2,25 +2,154 @@
 
 #include <talmeo/trig/NumberText.h>
 
+#include <cmath>
+
 namespace talmeo {
+
+std::string EntryErrorText(const EntryCheck& Check) {
+    switch (Check.Error) {
+    case EntryError::None:
+        return {};
+    case EntryError::NotANumber:
+        return "Numero non valido";
+    case EntryError::NotPositive:
+        return "Il valore deve essere maggiore di zero";
+    case EntryError::NotBelowHalfTurn:
+        return "L'angolo deve essere minore dell'angolo piatto (" + NumberText(Check.Limit) + ")";
+    case EntryError::DmsMinutes:
+        return "I minuti devono essere minori di " + NumberText(Check.Limit);
+    case EntryError::DmsSeconds:
+        return "I secondi devono essere minori di " + NumberText(Check.Limit);
+    }
+    return {};
+}
 
 TriangleProblem::TriangleProblem(AngleUnit Unit) : AngleUnitValue(Unit) {
     TALMEO_CHECK(IsAngleUnit(Unit), "angle unit code outside 0..3");
 }
 
-bool TriangleProblem::ReadEntry(ElementId Id, std::string_view Text, double& TextValue) const {
+EntryCheck TriangleProblem::CheckEntry(ElementId Id, std::string_view Text) const {
+    TALMEO_CHECK(IsElement(Id), "element id outside 1..8");
     double Value = 0;
-    bool Valid = false;
+    if (!Trig.TextToDouble(Text, Value))
+        return {};
+    return CheckValue(Id, Value);
+}
+
+EntryCheck TriangleProblem::CheckValue(ElementId Id, double Value) const {
+    EntryCheck Check;
+    Check.Error = EntryError::None;
     if (IsAngle(Id)) {
+        // The unit's range test, then the half turn, as an angle text is read (TrigCls::TextToAngle); a
+        // value of exactly a full turn in radians reads as 0.
+        const AngleEntryLimits& Limits = AngleEntryLimitTable[AngleUnitIndex(AngleUnitValue)];
+        bool InRange = false;
         double Radians = 0;
-        Valid = Trig.TextToAngle(Text, AngleUnitValue, Value, Radians);
-    } else {
-        TALMEO_CHECK(IsElement(Id), "element id outside 1..8");
-        Valid = Trig.TextToDouble(Text, Value);
+        switch (AngleUnitValue) {
+        case AngleUnit::Deg:
+            InRange = Trig.IsDegValue(Value);
+            break;
+        case AngleUnit::Dms:
+            InRange = Trig.IsDmsValue(Value);
+            break;
+        case AngleUnit::Grad:
+            InRange = Trig.IsGradValue(Value);
+            break;
+        case AngleUnit::Rad:
+            InRange = Trig.IsRadianValue(Value);
+            break;
+        }
+        if (!(Value > 0)) {
+            Check.Error = EntryError::NotPositive;
+            return Check;
+        }
+        if (InRange)
+            Radians = Trig.Angle1ToAngle2(AngleUnitValue, AngleUnit::Rad, Value);
+        if (!InRange || !(Radians < TalmeoPi) || !std::isfinite(Radians)) {
+            Check.Error = EntryError::NotBelowHalfTurn;
+            Check.Limit = Limits.HalfTurn;
+            if (AngleUnitValue == AngleUnit::Dms && Value < 360) {
+                double Minutes = 0;
+                double Seconds = 0;
+                Trig.DmsMinutesSeconds(Value, Minutes, Seconds);
+                if (!(Minutes < Limits.Minutes)) {
+                    Check.Error = EntryError::DmsMinutes;
+                    Check.Limit = Limits.Minutes;
+                } else if (!(Seconds < Limits.Seconds)) {
+                    Check.Error = EntryError::DmsSeconds;
+                    Check.Limit = Limits.Seconds;
+                }
+            }
+            return Check;
+        }
+    } else if (!(Value > 0)) {
+        Check.Error = EntryError::NotPositive;
+        return Check;
     }
-    if (!Valid || !(Value > 0))
+    Check.Valid = true;
+    Check.Value = Value;
+    return Check;
+}
+
+bool TriangleProblem::ReadEntry(ElementId Id, std::string_view Text, double& TextValue) const {
+    const EntryCheck Check = CheckEntry(Id, Text);
+    if (!Check.Valid)
         return false;
-    TextValue = Value;
+    TextValue = Check.Value;
+    return true;
+}
+
+void TriangleProblem::Edit(ElementId Id, std::string_view Text) {
+    FieldEntry& Field = Entries[EntryIndex(Id)];
+    // A lone separator is the start of a number below one.
+    Field.Text = Text == "," || Text == "." ? std::string("0,") : std::string(Text);
+    Field.Check = CheckEntry(Id, Field.Text);
+    Field.Edited = true;
+    Field.Refused = !Field.Check.Valid;
+}
+
+void TriangleProblem::Revert(ElementId Id) {
+    FieldEntry& Field = Entries[EntryIndex(Id)];
+    Field.Text = Field.CommittedText;
+    Field.Check = Field.CommittedCheck;
+    Field.Edited = false;
+    Field.Refused = !Field.Check.Valid;
+}
+
+void TriangleProblem::Examine(ElementId Id) {
+    FieldEntry& Field = Entries[EntryIndex(Id)];
+    if (!Field.Check.Valid)
+        Field.Refused = true;
+}
+
+bool TriangleProblem::Normalize(ElementId Id) {
+    FieldEntry& Field = Entries[EntryIndex(Id)];
+    if (!Field.Check.Valid) {
+        Field.Refused = true;
+        return false;
+    }
+    Field.Refused = false;
+    if (Field.Edited) {
+        // The value used is the one the normalised text shows.
+        Field.Text = NumberText(Field.Check.Value);
+        Field.Check.Value = NumberTextRounded(Field.Check.Value);
+    }
+    return true;
+}
+
+bool TriangleProblem::Commit(ElementId Id) {
+    if (!Normalize(Id))
+        return false;
+    FieldEntry& Field = Entries[EntryIndex(Id)];
+    const double Value = Field.Edited ? Field.Check.Value : Field.CommittedValue;
+    Field.CommittedText = Field.Text;
+    Field.CommittedValue = Value;
+    Field.CommittedCheck = Field.Check;
+    Field.Edited = false;
+    GiveShownValue(Id, Value);
+    // A failure leaves every field as it was; a triangle is shown in all eight.
+    if (ShowsFirstSet(OutcomeValue) || ShowsSecondSet(OutcomeValue))
+        ShowEntries();
     return true;
 }
 
@@ -48,13 +177,35 @@ Outcome TriangleProblem::GiveShownValue(ElementId Id, double ShownValue) {
 void TriangleProblem::SetUnit(AngleUnit Unit) {
     TALMEO_CHECK(IsAngleUnit(Unit), "angle unit code outside 0..3");
     AngleUnitValue = Unit;
+    for (const ElementId Id : {ElementId::Alfa, ElementId::Beta, ElementId::Gamma})
+        ShowEntry(Id, ShownSet());
 }
 
 bool TriangleProblem::ChooseSecond(bool Second) {
     if (OutcomeValue != Outcome::BothSets)
         return false;
     SecondChosenValue = Second;
+    ShowEntries();
     return true;
+}
+
+void TriangleProblem::ShowEntry(ElementId Id, ResultSet Set) {
+    FieldEntry& Field = Entries[EntryIndex(Id)];
+    const double Value = ShownValue(Set, Id);
+    Field.CommittedText = NumberText(Value);
+    Field.CommittedValue = Value;
+    // Judged by the value the text reads back as, without reading the text.
+    Field.CommittedCheck = CheckValue(Id, NumberTextRounded(Value));
+    Field.Text = Field.CommittedText;
+    Field.Check = Field.CommittedCheck;
+    Field.Edited = false;
+    if (Field.Check.Valid)
+        Field.Refused = false;
+}
+
+void TriangleProblem::ShowEntries() {
+    for (const ElementId Id : AllElements)
+        ShowEntry(Id, ShownSet());
 }
 
 ResultSet TriangleProblem::ShownSet() const {
@@ -84,6 +235,11 @@ std::string TriangleProblem::ShownText(ResultSet Set, ElementId Id) const {
 
 ElementId TriangleProblem::GivenId(std::int16_t Slot) const {
     return Calc.GetCodaItem(Slot).Id;
+}
+
+double TriangleProblem::GivenValue(std::int16_t Slot) const {
+    const TrigItemCls& Item = Calc.GetCodaItem(Slot);
+    return IsAngle(Item.Id) ? Trig.Angle1ToAngle2(AngleUnit::Rad, AngleUnitValue, Item.Misura) : Item.Misura;
 }
 
 } // namespace talmeo

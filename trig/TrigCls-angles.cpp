@@ -193,6 +193,12 @@ bool TrigCls::IsDmsValue(double NewValue) const {
            parts.Seconds < 60;
 }
 
+void TrigCls::DmsMinutesSeconds(double NewValue, double& RetMinutes, double& RetSeconds) const {
+    const SexagesimalParts parts = ReadSexagesimal(DmsText(NewValue, std::trunc(NewValue)));
+    RetMinutes = parts.Minutes;
+    RetSeconds = parts.Seconds;
+}
+
 bool TrigCls::NumNoMicro(double NewValue, double& RetValue) const {
     const std::string text = NumberText(NewValue);
     if (text.find("E+") != std::string::npos) {

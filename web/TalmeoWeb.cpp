@@ -297,9 +297,9 @@ private:
         for (std::int16_t Id = 1; Id <= 8; ++Id)
             ShowValue(Id, Set);
         ShownSetNumber = SetB ? 2 : 1;
-        CircleState = OutcomeCircleOf(talmeo::OutcomeCode(Problem.LastOutcome()), ShownSetNumber);
-        // The window's figure code, on the solver's own records (a right angle at B rewrites Beta).
-        Drawn = MakeTriangleFigure(Problem.Solver(), Trig, ShownSetNumber);
+        CircleState = OutcomeCircleOf(Problem.LastOutcome(), Set);
+        // The window's figure code, which only reads the solver.
+        Drawn = MakeTriangleFigure(Problem.Solver(), Trig, Set);
     }
 
     TriangleProblem Problem;

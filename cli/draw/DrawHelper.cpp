@@ -71,8 +71,6 @@ int main(int argc, char** argv) {
     // The set the window shows: the second when it alone fits, or on request when two fit.
     Problem.ChooseSecond(Second != 0);
     const Outcome Result = Problem.LastOutcome();
-    const int ShownSet = Problem.ShownSet() == ResultSet::Second ? 2 : 1;
-    const TrigCls Trig;
 
     qputenv("QT_QPA_PLATFORM", "offscreen"); // no display needed
     qInstallMessageHandler(ToolkitMessage);
@@ -82,8 +80,7 @@ int main(int argc, char** argv) {
     const DrawingFormat Format = DrawingFormatOf(FileName);
     if (Format == DrawingFormat::Unknown)
         return Refuse(std::string("'") + argv[1] + "': the file name must end in .png or .svg");
-    const DrawingScene Scene = SolvedScene(Problem.Solver(), Trig, OutcomeCode(Result), ShownSet,
-                                           QGuiApplication::palette().color(QPalette::Base));
+    const DrawingScene Scene = SolvedScene(Problem, QGuiApplication::palette().color(QPalette::Base));
     const SaveOutcome Saved = SaveScene(Scene, FileName, Format, Side, QStringLiteral("Talmeo"));
     if (!Saved.Saved)
         return Refuse(std::string("cannot write '") + argv[1] + "': " + Saved.Error.toStdString());

@@ -68,10 +68,10 @@ void DocumentFixture::Click(QWidget* Widget) {
     QTest::mouseClick(Widget, Qt::LeftButton, Qt::NoModifier, Widget->rect().center());
 }
 
-void DocumentFixture::Give(frmDocument& Doc, std::int16_t Id, const QString& Text) {
-    Doc.Check1[Id]->setFocus();
+void DocumentFixture::Give(frmDocument& Doc, ElementId Id, const QString& Text) {
+    Doc.Check1(Id)->setFocus();
     Key(Qt::Key_Return);
-    ASSERT_EQ(Focused(), Doc.Text1[Id]);
+    ASSERT_EQ(Focused(), Doc.Text1(Id));
     Type(Text);
     Key(Qt::Key_Return);
 }

@@ -29,7 +29,11 @@ protected:
 
     // Gives element Id the value Text through the keyboard: from its mark, Enter opens the field with
     // the text selected, the typing replaces it, Enter commits it and moves to the next mark.
-    static void Give(frmDocument& Doc, std::int16_t Id, const QString& Text);
+    static void Give(frmDocument& Doc, ElementId Id, const QString& Text);
+    // The same by the element's number 1..8.
+    static void Give(frmDocument& Doc, int Code, const QString& Text) {
+        Give(Doc, ElementOfCode(Code), Text);
+    }
 
 private:
     QTimer* Watchdog = nullptr;

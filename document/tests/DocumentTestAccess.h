@@ -9,7 +9,7 @@ namespace talmeo {
 
 struct frmDocumentAccess {
     static void SetFlashPause(frmDocument& Doc, std::chrono::milliseconds Pause) { Doc.FlashPause = Pause; }
-    static bool CommitElement(frmDocument& Doc, std::int16_t Id) { return Doc.CommitElement(Id); }
+    static bool CommitElement(frmDocument& Doc, ElementId Id) { return Doc.CommitElement(Id); }
     // The kind of control that had the focus last, by its control array's name ("" before any).
     static const char* FocusKind(const frmDocument& Doc) {
         switch (Doc.FocusKind) {
@@ -21,7 +21,7 @@ struct frmDocumentAccess {
             return "";
         }
     }
-    static std::int16_t FocusIndex(const frmDocument& Doc) { return Doc.FocusIndex; }
+    static ElementId FocusIndex(const frmDocument& Doc) { return Doc.FocusIndex; }
     static const TriangCalcCls& Calc(frmDocument& Doc) { return Doc.GetProblem().Solver(); }
 };
 

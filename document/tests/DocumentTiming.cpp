@@ -42,10 +42,11 @@ int main(int argc, char** argv) {
         std::vector<double> Cpu;
         for (int I = 0; I < Count; ++I) {
             // Alternate between two sides so that every commit solves a new triangle.
-            Doc.Text1[1]->setText(I % 2 == 0 ? QStringLiteral("90") : QStringLiteral("110"));
+            Doc.Text1(talmeo::ElementId::a)
+                ->setText(I % 2 == 0 ? QStringLiteral("90") : QStringLiteral("110"));
             const double Wall0 = Now(CLOCK_MONOTONIC);
             const double Cpu0 = Now(CLOCK_THREAD_CPUTIME_ID);
-            Access::CommitElement(Doc, 1);
+            Access::CommitElement(Doc, talmeo::ElementId::a);
             Cpu.push_back(Now(CLOCK_THREAD_CPUTIME_ID) - Cpu0);
             Wall.push_back(Now(CLOCK_MONOTONIC) - Wall0);
         }

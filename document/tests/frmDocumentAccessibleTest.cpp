@@ -52,40 +52,40 @@ TEST_F(DocumentAccessibility, EveryControlIsNamedAfterWhatItHolds) {
         const char* Name;
     };
     const std::vector<Expected> Table{
-        {Doc->Text1[1], QAccessible::EditableText, "Lato a"},
-        {Doc->Text1[2], QAccessible::EditableText, "Lato b"},
-        {Doc->Text1[3], QAccessible::EditableText, "Lato c"},
-        {Doc->Text1[4], QAccessible::EditableText, "Angolo Alfa"},
-        {Doc->Text1[5], QAccessible::EditableText, "Angolo Beta"},
-        {Doc->Text1[6], QAccessible::EditableText, "Angolo Gamma"},
-        {Doc->Text1[7], QAccessible::EditableText, "Superficie"},
-        {Doc->Text1[8], QAccessible::EditableText, "Perimetro"},
-        {Doc->Check1[1], QAccessible::CheckBox, "Lato a: dato, posizione 3"},
-        {Doc->Check1[2], QAccessible::CheckBox, "Lato b: dato, posizione 2"},
-        {Doc->Check1[3], QAccessible::CheckBox, "Lato c: dato, posizione 1"},
-        {Doc->Check1[4], QAccessible::CheckBox, "Angolo Alfa: non dato"},
-        {Doc->Check1[5], QAccessible::CheckBox, "Angolo Beta: non dato"},
-        {Doc->Check1[6], QAccessible::CheckBox, "Angolo Gamma: non dato"},
-        {Doc->Check1[7], QAccessible::CheckBox, "Superficie: non dato"},
-        {Doc->Check1[8], QAccessible::CheckBox, "Perimetro: non dato"},
-        {Doc->Check2, QAccessible::CheckBox, "2° Triangolo"},
-        {Doc->Option1->Button(0), QAccessible::RadioButton, "Gradi sessagesimali (Deg)"},
-        {Doc->Option1->Button(1), QAccessible::RadioButton, "Gradi, primi, secondi (Dms)"},
-        {Doc->Option1->Button(2), QAccessible::RadioButton, "Gradi centesimali (Grad)"},
-        {Doc->Option1->Button(3), QAccessible::RadioButton, "Radianti (Rad)"},
-        {Doc->Picture1, QAccessible::Graphic, "Disegno del triangolo"},
+        {Doc->Text1(ElementOfCode(1)), QAccessible::EditableText, "Lato a"},
+        {Doc->Text1(ElementOfCode(2)), QAccessible::EditableText, "Lato b"},
+        {Doc->Text1(ElementOfCode(3)), QAccessible::EditableText, "Lato c"},
+        {Doc->Text1(ElementOfCode(4)), QAccessible::EditableText, "Angolo Alfa"},
+        {Doc->Text1(ElementOfCode(5)), QAccessible::EditableText, "Angolo Beta"},
+        {Doc->Text1(ElementOfCode(6)), QAccessible::EditableText, "Angolo Gamma"},
+        {Doc->Text1(ElementOfCode(7)), QAccessible::EditableText, "Superficie"},
+        {Doc->Text1(ElementOfCode(8)), QAccessible::EditableText, "Perimetro"},
+        {Doc->Check1(ElementOfCode(1)), QAccessible::CheckBox, "Lato a: dato, posizione 3"},
+        {Doc->Check1(ElementOfCode(2)), QAccessible::CheckBox, "Lato b: dato, posizione 2"},
+        {Doc->Check1(ElementOfCode(3)), QAccessible::CheckBox, "Lato c: dato, posizione 1"},
+        {Doc->Check1(ElementOfCode(4)), QAccessible::CheckBox, "Angolo Alfa: non dato"},
+        {Doc->Check1(ElementOfCode(5)), QAccessible::CheckBox, "Angolo Beta: non dato"},
+        {Doc->Check1(ElementOfCode(6)), QAccessible::CheckBox, "Angolo Gamma: non dato"},
+        {Doc->Check1(ElementOfCode(7)), QAccessible::CheckBox, "Superficie: non dato"},
+        {Doc->Check1(ElementOfCode(8)), QAccessible::CheckBox, "Perimetro: non dato"},
+        {Doc->Check2(), QAccessible::CheckBox, "2° Triangolo"},
+        {Doc->Option1(AngleUnitOfCode(0)), QAccessible::RadioButton, "Gradi sessagesimali (Deg)"},
+        {Doc->Option1(AngleUnitOfCode(1)), QAccessible::RadioButton, "Gradi, primi, secondi (Dms)"},
+        {Doc->Option1(AngleUnitOfCode(2)), QAccessible::RadioButton, "Gradi centesimali (Grad)"},
+        {Doc->Option1(AngleUnitOfCode(3)), QAccessible::RadioButton, "Radianti (Rad)"},
+        {Doc->Picture1(), QAccessible::Graphic, "Disegno del triangolo"},
     };
     for (const Expected& Row : Table) {
         EXPECT_EQ(Accessible(Row.Control)->role(), Row.Role) << Row.Name;
         EXPECT_EQ(NameOf(Row.Control), Row.Name);
     }
     // The captions stay as they are: the marks show the queue position, the fields their numbers.
-    EXPECT_EQ(Doc->Check1[1]->Caption(), "3");
-    EXPECT_EQ(Doc->Check1[4]->Caption(), "");
-    EXPECT_EQ(Doc->Text1[1]->text(), "100");
+    EXPECT_EQ(Doc->Check1(ElementOfCode(1))->Caption(), "3");
+    EXPECT_EQ(Doc->Check1(ElementOfCode(4))->Caption(), "");
+    EXPECT_EQ(Doc->Text1(ElementOfCode(1))->Caption(), "100");
     // The labels beside the area, the perimeter and the unit buttons name them as their buddies.
-    EXPECT_EQ(Doc->Label2[0]->buddy(), Doc->Text1[7]);
-    EXPECT_EQ(Doc->Label3[3]->buddy(), Doc->Option1->Button(3));
+    EXPECT_EQ(Doc->Label2(0)->buddy(), Doc->Text1(ElementOfCode(7)));
+    EXPECT_EQ(Doc->Label3(AngleUnitOfCode(3))->buddy(), Doc->Option1(AngleUnitOfCode(3)));
 }
 
 TEST_F(DocumentAccessibility, FocusableControlsHaveUniqueNamesAndTheFocusTrapsAreNotExposed) {
@@ -106,7 +106,8 @@ TEST_F(DocumentAccessibility, FocusableControlsHaveUniqueNamesAndTheFocusTrapsAr
         EXPECT_TRUE(Names.insert(Name).second) << "two controls named " << Name.toStdString();
     });
     EXPECT_EQ(Focusable, 21); // 8 fields, 8 marks, the second-triangle box, 4 unit buttons
-    for (FormsFocusTrap* Trap : {Doc->Command1, Doc->Command2}) {
+    for (QWidget* Trap : {Doc->findChild<QWidget*>(QStringLiteral("Command1")),
+                          Doc->findChild<QWidget*>(QStringLiteral("Command2"))}) {
         QAccessibleInterface* Interface = Accessible(Trap);
         EXPECT_EQ(Interface->role(), QAccessible::NoRole);
         EXPECT_TRUE(Interface->state().invisible);
@@ -117,25 +118,25 @@ TEST_F(DocumentAccessibility, FocusableControlsHaveUniqueNamesAndTheFocusTrapsAr
     }
     // The hidden ratio fields stay hidden.
     for (int Side = 1; Side <= 3; ++Side)
-        EXPECT_TRUE(Accessible(Doc->Text3[Side])->state().invisible) << Side;
+        EXPECT_TRUE(Accessible(Doc->Text3(ElementOfCode(Side)))->state().invisible) << Side;
 }
 
 TEST_F(DocumentAccessibility, TheFocusTrapsStillPassTheFocusOn) {
     auto Doc = OpenDocument();
-    EXPECT_EQ(Focused(), Doc->Check1[1]);
+    EXPECT_EQ(Focused(), Doc->Check1(ElementOfCode(1)));
     Key(Qt::Key_Backtab);
-    EXPECT_EQ(Focused(), Doc->Check1[8]);
+    EXPECT_EQ(Focused(), Doc->Check1(ElementOfCode(8)));
     Key(Qt::Key_Tab);
-    EXPECT_EQ(Focused(), Doc->Check1[1]);
+    EXPECT_EQ(Focused(), Doc->Check1(ElementOfCode(1)));
 }
 
 TEST_F(DocumentAccessibility, MarksFollowTheQueue) {
     auto Doc = OpenDocument();
     Give(*Doc, 4, QStringLiteral("50"));
-    EXPECT_EQ(NameOf(Doc->Check1[4]), "Angolo Alfa: dato, posizione 1");
-    EXPECT_EQ(NameOf(Doc->Check1[3]), "Lato c: dato, posizione 2");
-    EXPECT_EQ(NameOf(Doc->Check1[2]), "Lato b: dato, posizione 3");
-    EXPECT_EQ(NameOf(Doc->Check1[1]), "Lato a: non dato");
+    EXPECT_EQ(NameOf(Doc->Check1(ElementOfCode(4))), "Angolo Alfa: dato, posizione 1");
+    EXPECT_EQ(NameOf(Doc->Check1(ElementOfCode(3))), "Lato c: dato, posizione 2");
+    EXPECT_EQ(NameOf(Doc->Check1(ElementOfCode(2))), "Lato b: dato, posizione 3");
+    EXPECT_EQ(NameOf(Doc->Check1(ElementOfCode(1))), "Lato a: non dato");
 }
 
 TEST_F(DocumentAccessibility, AngleFieldsDescribeTheirUnit) {
@@ -145,13 +146,14 @@ TEST_F(DocumentAccessibility, AngleFieldsDescribeTheirUnit) {
                                                          {3, "Radianti (Rad)"},
                                                          {2, "Gradi centesimali (Grad)"}};
     for (const auto& [Unit, Name] : Units) {
-        Click(Doc->Option1->Button(Unit));
+        Click(Doc->Option1(AngleUnitOfCode(Unit)));
         ASSERT_EQ(Doc->GetAngleUnit(), AngleUnitOfCode(Unit));
         for (int Id = 4; Id <= 6; ++Id)
-            EXPECT_EQ(DescriptionOf(Doc->Text1[Id]), std::string("Unità di misura: ") + Name) << Id;
+            EXPECT_EQ(DescriptionOf(Doc->Text1(ElementOfCode(Id))), std::string("Unità di misura: ") + Name)
+                << Id;
     }
     for (int Id : {1, 2, 3, 7, 8})
-        EXPECT_EQ(DescriptionOf(Doc->Text1[Id]), "") << Id;
+        EXPECT_EQ(DescriptionOf(Doc->Text1(ElementOfCode(Id))), "") << Id;
 }
 
 TEST_F(DocumentAccessibility, ARedFieldSaysWhy) {
@@ -168,22 +170,23 @@ TEST_F(DocumentAccessibility, ARedFieldSaysWhy) {
         {5, "abc", "Unità di misura: Gradi centesimali (Grad); Numero non valido"},
         {5, "0", "Unità di misura: Gradi centesimali (Grad); Il valore deve essere maggiore di zero"},
         {5, "250",
-         "Unità di misura: Gradi centesimali (Grad); L'angolo deve essere minore dell'angolo piatto"},
+         "Unità di misura: Gradi centesimali (Grad); L'angolo deve essere minore dell'angolo piatto (200)"},
     };
     for (const Case& Row : Cases) {
-        Doc->Check1[Row.Id]->setFocus();
+        Doc->Check1(ElementOfCode(Row.Id))->setFocus();
         Key(Qt::Key_Return);
-        ASSERT_EQ(Focused(), Doc->Text1[Row.Id]);
+        ASSERT_EQ(Focused(), Doc->Text1(ElementOfCode(Row.Id)));
         Type(QString::fromUtf8(Row.Typed));
-        EXPECT_EQ(Doc->Text1[Row.Id]->BackColor(), 0x0000FFu) << Row.Typed;
-        EXPECT_EQ(DescriptionOf(Doc->Text1[Row.Id]), Row.Description) << Row.Typed;
+        EXPECT_EQ(Doc->Text1(ElementOfCode(Row.Id))->BackColor(), 0x0000FFu) << Row.Typed;
+        EXPECT_EQ(DescriptionOf(Doc->Text1(ElementOfCode(Row.Id))), Row.Description) << Row.Typed;
         // One reason: what a reader hears is what the tooltip says.
-        EXPECT_TRUE(QString::fromUtf8(Row.Description).endsWith(Doc->Text1[Row.Id]->toolTip())) << Row.Typed;
-        EXPECT_EQ(Doc->Text1[Row.Id]->toolTip(), Doc->InvalidReason(static_cast<std::int16_t>(Row.Id)));
+        EXPECT_TRUE(QString::fromUtf8(Row.Description).endsWith(Doc->Text1(ElementOfCode(Row.Id))->toolTip()))
+            << Row.Typed;
+        EXPECT_EQ(Doc->Text1(ElementOfCode(Row.Id))->toolTip(), Doc->InvalidReason(ElementOfCode(Row.Id)));
         // Made valid again, the field loses the reason.
-        Doc->Text1[Row.Id]->selectAll();
+        Doc->Text1(ElementOfCode(Row.Id))->selectAll();
         Type(QStringLiteral("7"));
-        EXPECT_EQ(DescriptionOf(Doc->Text1[Row.Id]),
+        EXPECT_EQ(DescriptionOf(Doc->Text1(ElementOfCode(Row.Id))),
                   Row.Id >= 4 && Row.Id <= 6 ? "Unità di misura: Gradi centesimali (Grad)" : "")
             << Row.Typed;
         Key(Qt::Key_Return);
@@ -192,8 +195,8 @@ TEST_F(DocumentAccessibility, ARedFieldSaysWhy) {
 
 TEST_F(DocumentAccessibility, TheDrawingIsDescribedAfterEveryRecalculation) {
     auto Doc = OpenDocument();
-    EXPECT_EQ(Accessible(Doc->Picture1)->role(), QAccessible::Graphic);
-    EXPECT_EQ(DescriptionOf(Doc->Picture1), "Triangolo equilatero acutangolo inscritto in un cerchio");
+    EXPECT_EQ(Accessible(Doc->Picture1())->role(), QAccessible::Graphic);
+    EXPECT_EQ(DescriptionOf(Doc->Picture1()), "Triangolo equilatero acutangolo inscritto in un cerchio");
 
     struct Scene {
         std::vector<std::pair<int, const char*>> Given;
@@ -211,26 +214,26 @@ TEST_F(DocumentAccessibility, TheDrawingIsDescribedAfterEveryRecalculation) {
     for (const Scene& Row : Scenes) {
         for (const auto& [Id, Value] : Row.Given)
             Give(*Doc, static_cast<std::int16_t>(Id), QString::fromUtf8(Value));
-        EXPECT_EQ(DescriptionOf(Doc->Picture1), Row.Description);
+        EXPECT_EQ(DescriptionOf(Doc->Picture1()), Row.Description);
     }
 }
 
 TEST_F(DocumentAccessibility, TwoTrianglesAreToldApart) {
     auto Doc = OpenDocument();
-    Click(Doc->Option1->Button(static_cast<int>(AngleUnit::Deg)));
+    Click(Doc->Option1(AngleUnit::Deg));
     Give(*Doc, 1, QStringLiteral("6"));
     Give(*Doc, 2, QStringLiteral("8"));
     Give(*Doc, 4, QStringLiteral("30"));
-    ASSERT_EQ(Doc->GetLastOutcome(), 3);
-    EXPECT_EQ(DescriptionOf(Doc->Picture1),
+    ASSERT_EQ(Doc->GetLastOutcome(), Outcome::BothSets);
+    EXPECT_EQ(DescriptionOf(Doc->Picture1()),
               "Triangolo scaleno ottusangolo inscritto in un cerchio (il primo dei due triangoli)");
-    Click(Doc->Check2);
-    ASSERT_EQ(Doc->Check2->Value(), 1);
+    Click(Doc->Check2());
+    ASSERT_EQ(Doc->Check2()->Value(), 1);
     // Both are obtuse: Beta is 41.8 or 138.2 degrees, Gamma 108.2 or 11.8.
-    EXPECT_EQ(DescriptionOf(Doc->Picture1),
+    EXPECT_EQ(DescriptionOf(Doc->Picture1()),
               "Triangolo scaleno ottusangolo inscritto in un cerchio (il secondo dei due triangoli)");
-    Click(Doc->Check2);
-    EXPECT_EQ(DescriptionOf(Doc->Picture1),
+    Click(Doc->Check2());
+    EXPECT_EQ(DescriptionOf(Doc->Picture1()),
               "Triangolo scaleno ottusangolo inscritto in un cerchio (il primo dei due triangoli)");
 }
 
@@ -239,7 +242,7 @@ TEST_F(DocumentAccessibility, TwoTrianglesAreToldApart) {
 // no accessibility bridge and delivers no accessibility events.)
 TEST_F(DocumentAccessibility, TheStatusTextIsThePanelsName) {
     auto Doc = OpenDocument();
-    QLabel* Panel = Doc->StatusBar1->findChild<QLabel*>();
+    QLabel* Panel = Doc->StatusBar1()->findChild<QLabel*>();
     ASSERT_NE(Panel, nullptr);
     EXPECT_EQ(Accessible(Panel)->role(), QAccessible::StaticText);
     EXPECT_EQ(NameOf(Panel), "E' possibile costruire un solo triangolo");

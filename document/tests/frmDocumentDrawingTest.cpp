@@ -34,10 +34,11 @@ struct Drawn {
     Point B, C, A;
 };
 Drawn Vertices(const frmDocument& Doc) {
-    const Drawn V{Start(Doc.Line1[1]), Start(Doc.Line1[2]), Start(Doc.Line1[3])};
-    EXPECT_LT(Dist(End(Doc.Line1[1]), V.C), 1e-6);
-    EXPECT_LT(Dist(End(Doc.Line1[2]), V.A), 1e-6);
-    EXPECT_LT(Dist(End(Doc.Line1[3]), V.B), 1e-6);
+    const Drawn V{Start(Doc.Line1(ElementOfCode(1))), Start(Doc.Line1(ElementOfCode(2))),
+                  Start(Doc.Line1(ElementOfCode(3)))};
+    EXPECT_LT(Dist(End(Doc.Line1(ElementOfCode(1))), V.C), 1e-6);
+    EXPECT_LT(Dist(End(Doc.Line1(ElementOfCode(2))), V.A), 1e-6);
+    EXPECT_LT(Dist(End(Doc.Line1(ElementOfCode(3))), V.B), 1e-6);
     return V;
 }
 
@@ -68,7 +69,8 @@ int Distance(QColor P, QColor Q) {
 // vertices (no side and no arc lies there): the colour of its pixels, and its width as the number of
 // its pixels over the sector's arc length.
 Stroke CircleStroke(const frmDocument& Doc) {
-    const Drawn V{Start(Doc.Line1[1]), Start(Doc.Line1[2]), Start(Doc.Line1[3])};
+    const Drawn V{Start(Doc.Line1(ElementOfCode(1))), Start(Doc.Line1(ElementOfCode(2))),
+                  Start(Doc.Line1(ElementOfCode(3)))};
     double BestAngle = 0;
     double BestGap = -1;
     for (int Step = 0; Step < 360; ++Step) {
@@ -81,9 +83,9 @@ Stroke CircleStroke(const frmDocument& Doc) {
             BestAngle = Angle;
         }
     }
-    const QImage& Image = Doc.Picture1->Image();
-    const QPointF Centre = Doc.Picture1->ToPixels(0, 0);
-    const double RadiusPixels = Doc.Picture1->ToPixels(45000, 0).x() - Centre.x();
+    const QImage& Image = Doc.Picture1()->Image();
+    const QPointF Centre = Doc.Picture1()->ToPixels(0, 0);
+    const double RadiusPixels = Doc.Picture1()->ToPixels(45000, 0).x() - Centre.x();
     const double HalfSector = 10 * TalmeoPi / 180;
     const QColor Back = Image.pixelColor(Centre.toPoint() + QPoint(3, 3));
     QColor Seen = Back;
@@ -136,7 +138,7 @@ TEST_F(DocumentDrawing, EquilateralTriangle) {
     EXPECT_THAT(S.Color, LooksLike(QColor(0, 0, 0)));
     EXPECT_LE(S.Width, 2);
     // The three arcs are there in their colours.
-    const QImage& Image = Doc->Picture1->Image();
+    const QImage& Image = Doc->Picture1()->Image();
     EXPECT_TRUE(HasColorNear(Image, QColor(0x80, 0xFF, 0x80)));
     EXPECT_TRUE(HasColorNear(Image, QColor(0x00, 0xFF, 0xFF)));
     EXPECT_TRUE(HasColorNear(Image, QColor(0xFF, 0xFF, 0x00)));
@@ -147,17 +149,28 @@ TEST_F(DocumentDrawing, RightAngleAtBAndTheDegDisplay) {
     Give(*Doc, 1, "3");
     Give(*Doc, 2, "5");
     Give(*Doc, 3, "4");
-    ASSERT_EQ(Doc->GetLastOutcome(), 1);
+    ASSERT_EQ(Doc->GetLastOutcome(), Outcome::FirstSet);
     ExpectInscribedAndSimilar(*Doc, 3, 5, 4);
     const Drawn V = Vertices(*Doc);
     EXPECT_NEAR(V.A.X, -V.C.X, 1e-3); // A' and C' diametrically opposite
     EXPECT_NEAR(V.A.Y, -V.C.Y, 1e-3);
-    EXPECT_EQ(Doc->Text1[5]->text(), "100"); // Grad: still 100
-    DocumentFixture::Click(Doc->Option1->Button(static_cast<int>(AngleUnit::Deg)));
-    EXPECT_EQ(Doc->Text1[5]->text(), QString::fromStdString(NumberText(90.00000000000009)));
-    EXPECT_NE(Doc->Text1[5]->text(), "90");
-    DocumentFixture::Click(Doc->Option1->Button(static_cast<int>(AngleUnit::Dms)));
-    EXPECT_EQ(Doc->Text1[5]->text(), "90");
+    EXPECT_EQ(Doc->Text1(ElementId::Beta)->text(), "100"); // Grad: still 100
+    // The drawing adjusts Beta in its own copy only: the angle shown in any unit is the solver's, as a
+    // problem that was never drawn shows it.
+    TriangleProblem Undrawn(AngleUnit::Grad);
+    for (const auto& [Id, Text] : {std::pair{ElementId::a, "3"}, {ElementId::b, "5"}, {ElementId::c, "4"}})
+        ASSERT_TRUE(Undrawn.Give(Id, Text));
+    EXPECT_EQ(Doc->GetProblem().Value(ResultSet::First, ElementId::Beta),
+              Undrawn.Value(ResultSet::First, ElementId::Beta));
+    for (const AngleUnit Unit : {AngleUnit::Deg, AngleUnit::Dms, AngleUnit::Rad}) {
+        DocumentFixture::Click(Doc->Option1(Unit));
+        Undrawn.SetUnit(Unit);
+        EXPECT_EQ(Doc->Text1(ElementId::Beta)->text(),
+                  QString::fromStdString(Undrawn.ShownText(ElementId::Beta)))
+            << AngleUnitCliName(Unit);
+    }
+    DocumentFixture::Click(Doc->Option1(AngleUnit::Dms));
+    EXPECT_EQ(Doc->Text1(ElementId::Beta)->text(), "90");
 }
 
 TEST_F(DocumentDrawing, RightAngleAtCAndObtuseTriangles) {
@@ -172,7 +185,7 @@ TEST_F(DocumentDrawing, RightAngleAtCAndObtuseTriangles) {
         Give(*Doc, 1, T.a);
         Give(*Doc, 2, T.b);
         Give(*Doc, 3, T.c);
-        ASSERT_EQ(Doc->GetLastOutcome(), 1);
+        ASSERT_EQ(Doc->GetLastOutcome(), Outcome::FirstSet);
         ExpectInscribedAndSimilar(*Doc, T.A, T.B, T.C);
     }
     // Right angle at C: the circumcentre is the midpoint of BA, so B' and A' are opposite.
@@ -190,7 +203,7 @@ TEST_F(DocumentDrawing, FailurePicture) {
     Give(*Doc, 1, "1");
     Give(*Doc, 2, "2");
     Give(*Doc, 3, "3");
-    ASSERT_EQ(Doc->GetLastOutcome(), 0);
+    ASSERT_EQ(Doc->GetLastOutcome(), Outcome::None);
     const Drawn V = Vertices(*Doc);
     EXPECT_EQ(V.B.X, -20000);
     EXPECT_EQ(V.B.Y, 20000);
@@ -202,7 +215,7 @@ TEST_F(DocumentDrawing, FailurePicture) {
     EXPECT_THAT(S.Color, LooksLike(QColor(255, 0, 0)));
     EXPECT_GE(S.Width, 4);
     // No arcs: nothing of their colours is left in the drawing.
-    const QImage& Image = Doc->Picture1->Image();
+    const QImage& Image = Doc->Picture1()->Image();
     EXPECT_FALSE(HasColorNear(Image, QColor(0x80, 0xFF, 0x80)));
     EXPECT_FALSE(HasColorNear(Image, QColor(0x00, 0xFF, 0xFF)));
     EXPECT_FALSE(HasColorNear(Image, QColor(0xFF, 0xFF, 0x00)));
@@ -210,20 +223,20 @@ TEST_F(DocumentDrawing, FailurePicture) {
 
 TEST_F(DocumentDrawing, CircleSignalsTheOutcome) {
     auto Doc = OpenDocument();
-    DocumentFixture::Click(Doc->Option1->Button(static_cast<int>(AngleUnit::Deg)));
+    DocumentFixture::Click(Doc->Option1(AngleUnit::Deg));
     Give(*Doc, 1, "6");
     Give(*Doc, 2, "8");
     Give(*Doc, 4, "30");
-    ASSERT_EQ(Doc->GetLastOutcome(), 3);
+    ASSERT_EQ(Doc->GetLastOutcome(), Outcome::BothSets);
     Stroke S = CircleStroke(*Doc);
     EXPECT_THAT(S.Color, LooksLike(QColor(0, 0xC0, 0))); // two triangles, the first shown: thick green
     EXPECT_GE(S.Width, 4);
-    DocumentFixture::Click(Doc->Check2);
+    DocumentFixture::Click(Doc->Check2());
     S = CircleStroke(*Doc);
     EXPECT_THAT(S.Color, LooksLike(QColor(0, 0, 0))); // the second shown: thin black
     EXPECT_LE(S.Width, 2);
     ExpectInscribedAndSimilar(*Doc, 6, 8, frmDocumentAccess::Calc(*Doc).GetItemB(ElementId::c).Misura);
-    DocumentFixture::Click(Doc->Check2);
+    DocumentFixture::Click(Doc->Check2());
     S = CircleStroke(*Doc);
     EXPECT_THAT(S.Color, LooksLike(QColor(0, 0xC0, 0)));
     EXPECT_GE(S.Width, 4);

@@ -22,9 +22,9 @@ struct Drawn {
     Point A, B, C;
 };
 Drawn Vertices(const frmDocument& Doc) {
-    return {{Doc.Line1[2]->X2, Doc.Line1[2]->Y2},
-            {Doc.Line1[1]->X1, Doc.Line1[1]->Y1},
-            {Doc.Line1[1]->X2, Doc.Line1[1]->Y2}};
+    return {{Doc.Line1(ElementOfCode(2))->X2, Doc.Line1(ElementOfCode(2))->Y2},
+            {Doc.Line1(ElementOfCode(1))->X1, Doc.Line1(ElementOfCode(1))->Y1},
+            {Doc.Line1(ElementOfCode(1))->X2, Doc.Line1(ElementOfCode(1))->Y2}};
 }
 
 Point Between(Point P, Point Q, double t) {
@@ -40,13 +40,13 @@ Point Foot(Point P, Point U, Point V) {
 
 // The drawing area as it is shown: the canvas with the sides and overlay lines over it.
 QImage Shown(const frmDocument& Doc) {
-    return Doc.Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return Doc.Picture1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // True when a pixel within two pixels of the user point P has about the colour Wanted.
 bool ColourNear(const frmDocument& Doc, Point P, QColor Wanted) {
     const QImage Image = Shown(Doc);
-    const QPoint Centre = Doc.Picture1->ToPixels(P.X, P.Y).toPoint();
+    const QPoint Centre = Doc.Picture1()->ToPixels(P.X, P.Y).toPoint();
     for (int Dy = -2; Dy <= 2; ++Dy)
         for (int Dx = -2; Dx <= 2; ++Dx) {
             const QColor C = Image.pixelColor(Centre + QPoint(Dx, Dy));
@@ -100,7 +100,7 @@ TEST_F(DocumentOverlays, EachOverlayIsDrawnWhereItsDefinitionPutsIt) {
     Give(*Doc, 1, "3");
     Give(*Doc, 2, "5");
     Give(*Doc, 3, "7");
-    ASSERT_EQ(Doc->GetLastOutcome(), 1);
+    ASSERT_EQ(Doc->GetLastOutcome(), Outcome::FirstSet);
     const Drawn V = Vertices(*Doc);
     const Point MidBC = Between(V.B, V.C, 0.5);
     const Point MidCA = Between(V.C, V.A, 0.5);
@@ -146,8 +146,8 @@ TEST_F(DocumentOverlays, StayOnThroughRecalculationsAndAreNotDrawnOnTheFailurePi
     EXPECT_TRUE(ColourNear(*Doc, Between(V.A, Between(V.B, V.C, 0.5), 0.5), MediansColour));
     EXPECT_GT(CountNear(Shown(*Doc), MediansColour), 50);
     Give(*Doc, 3, "9"); // no triangle
-    ASSERT_EQ(Doc->GetLastOutcome(), 0);
-    EXPECT_EQ(Doc->ShownSet(), 0);
+    ASSERT_EQ(Doc->GetLastOutcome(), Outcome::None);
+    EXPECT_EQ(Doc->ShownSet(), std::nullopt);
     EXPECT_EQ(CountNear(Shown(*Doc), MediansColour), 0);
 }
 
@@ -161,19 +161,19 @@ TEST_F(DocumentOverlays, ShownSetAndResultsShownFollowWhatTheWindowShows) {
     Give(*Doc, 1, "3");
     Give(*Doc, 2, "4");
     Give(*Doc, 4, "30");
-    ASSERT_EQ(Doc->GetLastOutcome(), 3);
-    EXPECT_EQ(Doc->ShownSet(), 1);
+    ASSERT_EQ(Doc->GetLastOutcome(), Outcome::BothSets);
+    EXPECT_EQ(Doc->ShownSet(), ResultSet::First);
     const int AfterSolving = static_cast<int>(Shown.count());
     EXPECT_GE(AfterSolving, 3);
-    Doc->Check2->SetValue(1);
-    EXPECT_EQ(Doc->ShownSet(), 2);
+    Doc->Check2()->SetValue(1);
+    EXPECT_EQ(Doc->ShownSet(), ResultSet::Second);
     EXPECT_EQ(Shown.count(), AfterSolving + 1);
     ASSERT_TRUE(Doc->ShownSides(Sides));
     EXPECT_EQ(NumberText(Sides[2]), NumberText(frmDocumentAccess::Calc(*Doc).GetItemB(ElementId::c).Misura));
     EXPECT_NE(NumberText(Sides[2]), NumberText(frmDocumentAccess::Calc(*Doc).GetItem(ElementId::c).Misura));
-    Doc->Option1->Button(0)->click(); // Deg
+    Doc->Option1(AngleUnitOfCode(0))->click(); // Deg
     EXPECT_EQ(Shown.count(), AfterSolving + 2);
-    EXPECT_EQ(Doc->ShownSet(), 2);
+    EXPECT_EQ(Doc->ShownSet(), ResultSet::Second);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ protected:
 struct Solved {
     TriangCalcCls Calc;
     TrigCls Trig;
-    std::int16_t Outcome = -1;
+    Outcome Result = Outcome::InsufficientData;
 };
 
 // Elements (Id, value; angles in radians) given one by one, as the window hands them to its solver.
@@ -44,7 +44,7 @@ std::unique_ptr<Solved> Solve(std::initializer_list<std::pair<std::int16_t, doub
         TrigItemCls Item;
         Item.Id = ElementOfCode(Id);
         Item.Misura = Value;
-        Result->Outcome = Result->Calc.CalcWithThis(Item, AngleUnit::Deg);
+        Result->Result = OutcomeOfCode(Result->Calc.CalcWithThis(Item, AngleUnit::Deg));
     }
     return Result;
 }
@@ -68,20 +68,23 @@ TEST_F(DrawingSceneTest, OutcomeCircleColourAtItsLowestPoint) {
     struct Case {
         const char* What;
         std::unique_ptr<Solved> Problem;
-        int ShownSet;
+        ResultSet ShownSet;
         QColor Circle;
     };
     const double Deg = TalmeoPi / 180;
     std::vector<Case> Cases;
-    Cases.push_back({"one triangle", Solve({{1, 100}, {2, 100}, {3, 100}}), 1, QColor(0, 0, 0)});
-    Cases.push_back({"two, the first", Solve({{1, 8}, {2, 10}, {4, 50 * Deg}}), 1, QColor(0, 0xC0, 0)});
-    Cases.push_back({"two, the second", Solve({{1, 8}, {2, 10}, {4, 50 * Deg}}), 2, QColor(0, 0, 0)});
-    Cases.push_back({"no triangle", Solve({{1, 1}, {2, 1}, {3, 5}}), 1, QColor(255, 0, 0)});
-    Cases.push_back({"too few elements", Solve({{1, 1}, {2, 1}}), 1, QColor(255, 0, 0)});
+    Cases.push_back(
+        {"one triangle", Solve({{1, 100}, {2, 100}, {3, 100}}), ResultSet::First, QColor(0, 0, 0)});
+    Cases.push_back(
+        {"two, the first", Solve({{1, 8}, {2, 10}, {4, 50 * Deg}}), ResultSet::First, QColor(0, 0xC0, 0)});
+    Cases.push_back(
+        {"two, the second", Solve({{1, 8}, {2, 10}, {4, 50 * Deg}}), ResultSet::Second, QColor(0, 0, 0)});
+    Cases.push_back({"no triangle", Solve({{1, 1}, {2, 1}, {3, 5}}), ResultSet::First, QColor(255, 0, 0)});
+    Cases.push_back({"too few elements", Solve({{1, 1}, {2, 1}}), ResultSet::First, QColor(255, 0, 0)});
     for (Case& c : Cases) {
         SCOPED_TRACE(c.What);
         const DrawingScene Scene =
-            SolvedScene(c.Problem->Calc, c.Problem->Trig, c.Problem->Outcome, c.ShownSet, Qt::white);
+            SolvedScene(c.Problem->Calc, c.Problem->Trig, c.Problem->Result, c.ShownSet, Qt::white);
         const QImage Image = SceneImage(Scene, 600);
         ASSERT_EQ(Image.size(), QSize(600, 600));
         EXPECT_LE(ColourDistance(NearestOnColumn(Image, 300, 570, c.Circle), c.Circle), 30);
@@ -89,11 +92,30 @@ TEST_F(DrawingSceneTest, OutcomeCircleColourAtItsLowestPoint) {
     }
 }
 
+TEST_F(DrawingSceneTest, TheFigureOfARightAngleAtBChangesNothingOfTheSolver) {
+    // Sides 3, 5, 4: Beta is a right angle, which the figure draws a hair smaller in its own copy.
+    auto Problem = Solve({{1, 3}, {2, 5}, {3, 4}});
+    ASSERT_EQ(Problem->Result, Outcome::FirstSet);
+    const TriangCalcCls Before = Problem->Calc;
+    const TriangleFigure First = MakeTriangleFigure(Problem->Calc, Problem->Trig, ResultSet::First);
+    const TriangleFigure Again = MakeTriangleFigure(Problem->Calc, Problem->Trig, ResultSet::First);
+    for (const ElementId Id : AllElements)
+        EXPECT_EQ(Problem->Calc.GetItem(Id).Misura, Before.GetItem(Id).Misura) << ElementCaption(Id);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(First.Sides[k].From.X, Again.Sides[k].From.X);
+        EXPECT_EQ(First.Sides[k].From.Y, Again.Sides[k].From.Y);
+        EXPECT_EQ(First.Arcs[k].EndAngle, Again.Arcs[k].EndAngle);
+    }
+    // A' and C' diametrically opposite: the figure is that of a right angle at B.
+    EXPECT_NEAR(First.Sides[1].To.X, -First.Sides[0].To.X, 1e-3);
+    EXPECT_NEAR(First.Sides[1].To.Y, -First.Sides[0].To.Y, 1e-3);
+}
+
 TEST_F(DrawingSceneTest, ThickCircleScalesWithTheImage) {
     // The failure circle is 5 pixels wide in the window (376 pixels): about 16 in an image of 1200.
     auto Problem = Solve({{1, 1}, {2, 1}, {3, 5}});
-    const QImage Image =
-        SceneImage(SolvedScene(Problem->Calc, Problem->Trig, Problem->Outcome, 1, Qt::white), 1200);
+    const QImage Image = SceneImage(
+        SolvedScene(Problem->Calc, Problem->Trig, Problem->Result, ResultSet::First, Qt::white), 1200);
     int Red = 0;
     for (int Row = 1100; Row < 1170; ++Row)
         if (ColourDistance(Image.pixelColor(600, Row), QColor(255, 0, 0)) < 30)
@@ -113,7 +135,8 @@ TEST_F(DrawingSceneTest, FileFormatFollowsTheExtension) {
 TEST_F(DrawingSceneTest, PngFileHoldsTheImageAtTheChosenSize) {
     QTemporaryDir Folder;
     auto Problem = Solve({{1, 100}, {2, 100}, {3, 100}});
-    const DrawingScene Scene = SolvedScene(Problem->Calc, Problem->Trig, Problem->Outcome, 1, Qt::white);
+    const DrawingScene Scene =
+        SolvedScene(Problem->Calc, Problem->Trig, Problem->Result, ResultSet::First, Qt::white);
     const QString Name = Folder.filePath("t.png");
     const SaveOutcome Saved = SaveScene(Scene, Name, DrawingFormat::Png, 250, "Talmeo  1");
     ASSERT_TRUE(Saved.Saved) << Saved.Error.toStdString();
@@ -171,7 +194,8 @@ std::vector<double> Numbers(QString Text) {
 TEST_F(DrawingSceneTest, SvgHoldsTheCircleSidesAndArcsAsVectors) {
     QTemporaryDir Folder;
     auto Problem = Solve({{1, 3}, {2, 4}, {3, 5}});
-    const DrawingScene Scene = SolvedScene(Problem->Calc, Problem->Trig, Problem->Outcome, 1, Qt::white);
+    const DrawingScene Scene =
+        SolvedScene(Problem->Calc, Problem->Trig, Problem->Result, ResultSet::First, Qt::white);
     const QString Name = Folder.filePath("t.svg");
     ASSERT_TRUE(SaveScene(Scene, Name, DrawingFormat::Svg, 400, "Talmeo  1").Saved);
     EXPECT_TRUE(QSvgRenderer(Name).isValid());

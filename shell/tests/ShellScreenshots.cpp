@@ -116,13 +116,13 @@ int main(int argc, char* argv[]) {
     if (Svolgimento == nullptr || Doc == nullptr || !QTest::qWaitForWindowExposed(Svolgimento))
         return 1;
     const auto Give = [Doc](int Id, const char* Value) {
-        Doc->Text1[Id]->setText(QString::fromLatin1(Value));
-        Doc->Check1[Id]->click();
+        Doc->Text1(talmeo::ElementOfCode(Id))->setText(QString::fromLatin1(Value));
+        Doc->Check1(talmeo::ElementOfCode(Id))->click();
     };
-    Doc->Text1[3]->setText("120");
-    Doc->Check1[3]->click();
+    Doc->Text1(talmeo::ElementId::c)->setText("120");
+    Doc->Check1(talmeo::ElementId::c)->click();
     Save(Svolgimento, Folder, "svolgimento");
-    Doc->Option1->Button(1)->click(); // Dms
+    Doc->Option1(talmeo::AngleUnit::Dms)->click();
     Give(1, "3");
     Give(2, "4");
     Give(4, "30");

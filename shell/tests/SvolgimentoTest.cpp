@@ -50,8 +50,8 @@ QString WorkedLines(frmDocument* Doc) {
 
 // A value committed as the window commits it.
 void Give(frmDocument* Doc, int Id, const char* Value) {
-    Doc->Text1[static_cast<std::size_t>(Id)]->setText(QString::fromUtf8(Value));
-    Doc->Check1[static_cast<std::size_t>(Id)]->click();
+    Doc->Text1(ElementOfCode(Id))->setText(QString::fromUtf8(Value));
+    Doc->Check1(ElementOfCode(Id))->click();
 }
 
 TEST_F(SvolgimentoTest, TheViewMenuOpensTheWorkedSolutionOfTheActiveDocument) {
@@ -98,14 +98,14 @@ TEST_F(SvolgimentoTest, RefreshedOnRecalculationAndUnitAndFollowsTheActiveDocume
     ASSERT_NE(Window, nullptr);
     frmDocument* First = ActiveDocument(Main);
 
-    First->Option1->Button(0)->click(); // Deg
+    First->Option1(AngleUnit::Deg)->click();
     EXPECT_TRUE(
         Window->PlainText().startsWith("Angoli misurati con gradi Sessadecimali (angolo giro = 360)\n"));
     EXPECT_EQ(Window->PlainText(), WorkedLines(First));
 
     // A recalculation: the text follows, step by step up to the failing test and its reason.
     Give(First, 3, "300");
-    EXPECT_EQ(First->GetLastOutcome(), 0);
+    EXPECT_EQ(First->GetLastOutcome(), Outcome::None);
     EXPECT_TRUE(Window->PlainText().contains(QString::fromUtf8("c < a + b: 300 < 100 + 100 = 200: no\n")))
         << Window->PlainText().toStdString();
     EXPECT_TRUE(Window->PlainText().endsWith(
@@ -120,7 +120,7 @@ TEST_F(SvolgimentoTest, RefreshedOnRecalculationAndUnitAndFollowsTheActiveDocume
     ASSERT_NE(Second, First);
     EXPECT_EQ(Window->PlainText(), WorkedLines(Second));
     // The first one no longer writes into it.
-    First->Option1->Button(3)->click();
+    First->Option1(AngleUnit::Rad)->click();
     EXPECT_EQ(Window->PlainText(), WorkedLines(Second));
 
     // No document left.
@@ -259,7 +259,7 @@ TEST_F(SvolgimentoTest, TheWindowTheCommandLineAndPythonGiveTheSameText) {
         {3, "rad", {{8, "12"}, {1, "3"}, {5, "0,9"}}, {"perimeter", "a", "beta"}}, // a search
     };
     for (const Problem& P : Problems) {
-        Doc->Option1->Button(P.Unit)->click();
+        Doc->Option1(AngleUnitOfCode(P.Unit))->click();
         QStringList CliArguments = {"solve", "--explain", "--unit", P.CliUnit};
         QString Python = "import sys, talmeo\nsys.stdout.write(talmeo.solve(";
         for (std::size_t k = 0; k < P.Given.size(); ++k) {

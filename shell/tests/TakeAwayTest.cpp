@@ -99,7 +99,10 @@ TEST_F(TakeAwayTest, CtrlShiftCCopiesTheSolutionAsTextAndHtmlWhileCtrlCInAFieldC
     QTest::keyClick(Field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(Data, nullptr);
+    // The unit and the given elements under the status, then the elements and properties.
     EXPECT_EQ(Data->text(), "E' possibile costruire un solo triangolo\n"
+                            "Unit\u00e0 angolare: Grad\n"
+                            "Elementi dati: a = 100; b = 100; c = 100\n"
                             "a = 100\nb = 100\nc = 100\nAlfa = 66,6666666666667\nBeta = 66,6666666666667\n"
                             "Gamma = 66,6666666666667\nSuperficie = 4330,12701892219\nPerimetro = 300\n"
                             "ha = 86,6025403784439\nhb = 86,6025403784439\nhc = 86,6025403784439\n"

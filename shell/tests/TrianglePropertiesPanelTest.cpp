@@ -41,8 +41,8 @@ protected:
         frmDocumentAccess::SetFlashPause(*Doc, std::chrono::milliseconds(0));
         const char* Values[] = {a, b, c};
         for (std::int16_t Id = 1; Id <= 3; ++Id) {
-            Doc->Text1[Id]->setText(QString::fromLatin1(Values[Id - 1]));
-            ASSERT_TRUE(frmDocumentAccess::CommitElement(*Doc, Id));
+            Doc->Text1(ElementOfCode(Id))->setText(QString::fromLatin1(Values[Id - 1]));
+            ASSERT_TRUE(frmDocumentAccess::CommitElement(*Doc, ElementOfCode(Id)));
         }
     }
     static QString Value(TrianglePropertiesPanel* P, const char* Caption) {
@@ -119,12 +119,12 @@ TEST_F(PropertiesPanelTest, FollowsTheActiveDocumentAndItsSecondTriangle) {
     // Two triangles (unit Grad): a = 3, b = 4, Alfa = 30.
     frmDocumentAccess::SetFlashPause(*Second, std::chrono::milliseconds(0));
     for (const auto& [Id, Text] : {std::pair<std::int16_t, const char*>{1, "3"}, {2, "4"}, {4, "30"}}) {
-        Second->Text1[Id]->setText(QString::fromLatin1(Text));
-        ASSERT_TRUE(frmDocumentAccess::CommitElement(*Second, Id));
+        Second->Text1(ElementOfCode(Id))->setText(QString::fromLatin1(Text));
+        ASSERT_TRUE(frmDocumentAccess::CommitElement(*Second, ElementOfCode(Id)));
     }
-    ASSERT_EQ(Second->GetLastOutcome(), 3);
+    ASSERT_EQ(Second->GetLastOutcome(), Outcome::BothSets);
     const QString FirstSetHeight = Value(P, "Altezza relativa a c");
-    Second->Check2->SetValue(1);
+    Second->Check2()->SetValue(1);
     EXPECT_EQ(P->DocumentCaption->text(), QString::fromUtf8("Talmeo 2, 2° triangolo"));
     const TriangCalcCls& Calc = frmDocumentAccess::Calc(*Second);
     TriangleProperties Expected;

@@ -182,5 +182,111 @@ TEST(TriangleProblemTest, TheSecondTriangleIsChosenOnlyWhenThereAreTwo) {
     EXPECT_EQ(Problem.ShownSet(), ResultSet::First);
 }
 
+// What a field's text reads as, with the reason and limit from the one table per unit; a valid text reads
+// exactly as the angle and number readers take it.
+TEST(TriangleProblemTest, EachEntryIsReadOnceWithItsReasonAndLimit) {
+    struct Case {
+        AngleUnit Unit;
+        ElementId Id;
+        const char* Text;
+        EntryError Error;
+        double Limit;
+        const char* Reason;
+    };
+    const Case Cases[] = {
+        {AngleUnit::Deg, ElementId::a, "abc", EntryError::NotANumber, 0, "Numero non valido"},
+        {AngleUnit::Deg, ElementId::a, "", EntryError::NotANumber, 0, "Numero non valido"},
+        {AngleUnit::Deg, ElementId::Alfa, "1,2,3", EntryError::NotANumber, 0, "Numero non valido"},
+        {AngleUnit::Deg, ElementId::b, "0", EntryError::NotPositive, 0,
+         "Il valore deve essere maggiore di zero"},
+        {AngleUnit::Deg, ElementId::Beta, "-30", EntryError::NotPositive, 0,
+         "Il valore deve essere maggiore di zero"},
+        {AngleUnit::Rad, ElementId::Beta, "6,28318530717958", EntryError::NotPositive, 0,
+         "Il valore deve essere maggiore di zero"},
+        {AngleUnit::Deg, ElementId::Alfa, "180", EntryError::NotBelowHalfTurn, 180,
+         "L'angolo deve essere minore dell'angolo piatto (180)"},
+        {AngleUnit::Deg, ElementId::Alfa, "360", EntryError::NotBelowHalfTurn, 180,
+         "L'angolo deve essere minore dell'angolo piatto (180)"},
+        {AngleUnit::Grad, ElementId::Gamma, "200", EntryError::NotBelowHalfTurn, 200,
+         "L'angolo deve essere minore dell'angolo piatto (200)"},
+        {AngleUnit::Rad, ElementId::Alfa, "3,14159265358979", EntryError::NotBelowHalfTurn, TalmeoPi,
+         "L'angolo deve essere minore dell'angolo piatto (3,14159265358979)"},
+        {AngleUnit::Dms, ElementId::Alfa, "180", EntryError::NotBelowHalfTurn, 180,
+         "L'angolo deve essere minore dell'angolo piatto (180)"},
+        {AngleUnit::Dms, ElementId::Alfa, "10,6", EntryError::DmsMinutes, 60,
+         "I minuti devono essere minori di 60"},
+        {AngleUnit::Dms, ElementId::Alfa, "10,3075", EntryError::DmsSeconds, 60,
+         "I secondi devono essere minori di 60"},
+        {AngleUnit::Dms, ElementId::Alfa, "10,3045", EntryError::None, 0, ""},
+        {AngleUnit::Deg, ElementId::Alfa, "179,9", EntryError::None, 0, ""},
+        {AngleUnit::Deg, ElementId::Area, "1e3", EntryError::None, 0, ""},
+    };
+    const TrigCls Trig;
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(std::string(AngleUnitCliName(c.Unit)) + " " + c.Text);
+        const TriangleProblem Problem(c.Unit);
+        const EntryCheck Check = Problem.CheckEntry(c.Id, c.Text);
+        EXPECT_EQ(Check.Error, c.Error);
+        EXPECT_EQ(Check.Valid, c.Error == EntryError::None);
+        EXPECT_EQ(Check.Limit, c.Limit);
+        EXPECT_EQ(EntryErrorText(Check), c.Reason);
+        // The same verdict as the readers of numbers and angles, with the window's "above zero".
+        double Value = 0;
+        double Radians = 0;
+        const bool Read = IsAngle(c.Id) ? Trig.TextToAngle(c.Text, c.Unit, Value, Radians)
+                                        : Trig.TextToDouble(c.Text, Value);
+        EXPECT_EQ(Check.Valid, Read && Value > 0);
+        if (Check.Valid) {
+            EXPECT_EQ(Check.Value, Value);
+        }
+    }
+}
+
+// The field entries: an edit is read once; Esc brings back the whole committed text and gives nothing;
+// an untouched field commits the full-precision value behind its text.
+TEST(TriangleProblemTest, FieldEntriesFollowEditsCommitsAndEsc) {
+    TriangleProblem Problem(AngleUnit::Deg);
+    for (const auto& [Id, Text] : {std::pair{ElementId::a, "3"}, {ElementId::b, "4"}, {ElementId::c, "5"}}) {
+        Problem.Edit(Id, Text);
+        ASSERT_TRUE(Problem.Commit(Id));
+    }
+    ASSERT_EQ(Problem.LastOutcome(), Outcome::FirstSet);
+    const FieldEntry Alfa = Problem.Entry(ElementId::Alfa);
+    EXPECT_EQ(Alfa.CommittedText, Problem.ShownText(ElementId::Alfa));
+    EXPECT_EQ(Alfa.CommittedValue, Problem.ShownValue(ElementId::Alfa));
+    EXPECT_FALSE(Alfa.Edited);
+    EXPECT_FALSE(Alfa.Refused);
+
+    // Typing 180 goes through "1" and "18" (valid) to "180" (refused); Esc brings back all of the
+    // committed text and gives nothing.
+    for (const char* Typed : {"1", "18", "180"})
+        Problem.Edit(ElementId::Alfa, Typed);
+    EXPECT_TRUE(Problem.Entry(ElementId::Alfa).Refused);
+    EXPECT_EQ(Problem.Entry(ElementId::Alfa).Check.Error, EntryError::NotBelowHalfTurn);
+    EXPECT_FALSE(Problem.Commit(ElementId::Alfa));
+    EXPECT_EQ(Problem.GivenId(1), ElementId::c);
+    Problem.Revert(ElementId::Alfa);
+    EXPECT_EQ(Problem.Entry(ElementId::Alfa).Text, Alfa.CommittedText);
+    EXPECT_FALSE(Problem.Entry(ElementId::Alfa).Refused);
+    EXPECT_EQ(Problem.GivenId(1), ElementId::c);
+    // Committed untouched, it gives the full value behind its 15-digit text.
+    ASSERT_TRUE(Problem.Commit(ElementId::Alfa));
+    EXPECT_EQ(Problem.GivenId(1), ElementId::Alfa);
+    EXPECT_EQ(Problem.GivenValue(1), Alfa.CommittedValue);
+
+    // A typed text is normalised, and its value is the one the normalised text shows.
+    Problem.Edit(ElementId::b, "4.00");
+    ASSERT_TRUE(Problem.Normalize(ElementId::b));
+    EXPECT_EQ(Problem.Entry(ElementId::b).Text, "4");
+    Problem.Edit(ElementId::a, ".");
+    EXPECT_EQ(Problem.Entry(ElementId::a).Text, "0,");
+    EXPECT_EQ(Problem.Entry(ElementId::a).Check.Error, EntryError::NotPositive);
+
+    // A unit change rewrites the angle entries; the second triangle rewrites them all.
+    Problem.SetUnit(AngleUnit::Grad);
+    EXPECT_EQ(Problem.Entry(ElementId::Gamma).Text, Problem.ShownText(ElementId::Gamma));
+    EXPECT_EQ(Problem.Entry(ElementId::Gamma).CommittedText, "100");
+}
+
 } // namespace
 } // namespace talmeo

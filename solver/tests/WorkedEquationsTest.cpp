@@ -333,7 +333,9 @@ TEST(WorkedSolutionRoute, ALineSaysWhenAndWhyTheAccurateRouteWasTaken) {
         const std::string Plain = WorkedSolutionLines(Problem);
         EXPECT_EQ(Plain.find("Calcolo accurato"), std::string::npos);
         // The second of the two triangles took the accurate route: its line comes before its results only.
-        TriangCalcClsTestPeer::SetRoute(Problem.Solver(), 2, RouteNote{SolveRoute::Accurate, c.Cause});
+        // The model hands out its solver read only; this problem is not const, so the test may write into it.
+        TriangCalcClsTestPeer::SetRoute(const_cast<TriangCalcCls&>(Problem.Solver()), 2,
+                                        RouteNote{SolveRoute::Accurate, c.Cause});
         const std::string Text = WorkedSolutionLines(Problem);
         const std::size_t Second = Text.find("Secondo triangolo:\n");
         const std::size_t Line = Text.find("Calcolo accurato: ");

@@ -4,12 +4,17 @@
 // How an edit travels through the window:
 //   typing in Text1(Id) ──Change──► red (invalid or not positive) or the element's colour again
 //   the focus leaves Text1(Id) ──Validate──► the text normalised, or the focus kept in the field
-//       ──LostFocus──► CommitElement(Id) ──► CalcWithText(Id): the value the field shows goes to the
-//       problem model (TriangleProblem::GiveShownValue: angles from the unit to radians, then the
-//       solver) ──► outcome ──► OutItems / OutItemsB / OutError (fields rewritten with the model's shown
-//       texts, the triangle drawn in Picture1) and the status text ──► ShowGivenMarks: the marks Check1
-//       show the model's queue of given elements (caption "1" the most recent).
+//       ──LostFocus──► CommitElement(Id) ──► CalcWithText(Id): the problem model commits its entry
+//       (TriangleProblem::Commit: the value the text stands for, angles from the unit to radians, goes
+//       to the solver) ──► outcome ──► OutItems / OutItemsB / OutError (fields rewritten with the
+//       model's entries, the triangle drawn in Picture1 from the model, read only) and the status
+//       text ──► ShowGivenMarks: the marks Check1 show the model's queue of given elements (caption
+//       "1" the most recent).
 //   a click on Check1(Id) commits Text1(Id) the same way; Option1(unit) rewrites the angle fields only.
+//   Esc in a field gives it back its last committed text (TriangleProblem::Revert) and commits nothing.
+//
+// What a field holds, whether it is red and why, is the model's field entry (TriangleProblem::Entry):
+// every edit goes there, and the window only shows it.
 //
 // The window is a plain widget: the main window puts it into its multiple-document area. Its class is
 // what tells a document window apart (qobject_cast<frmDocument*>). Closing it releases its solver and
@@ -23,12 +28,14 @@
 #include <talmeo/solver/TriangleProblem.h>
 #include <talmeo/trig/TrigCls.h>
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -60,20 +67,19 @@ public:
     explicit frmDocument(QWidget* parent = nullptr);
     ~frmDocument() override;
 
-    // ---- Controls (index = element Id 1..8, or unit code 0..3 for the option buttons) -------------
-    std::array<FormsTextBox*, 9> Text1{};   // index 0 unused
-    std::array<FormsCheckBox*, 9> Check1{}; // index 0 unused
-    FormsCheckBox* Check2 = nullptr;
-    FormsOptionGroup* Option1 = nullptr;
-    std::array<QGroupBox*, 2> Frame1{};
-    std::array<QLabel*, 2> Label2{};
-    std::array<QLabel*, 4> Label3{};
-    FormsPictureBox* Picture1 = nullptr;
-    std::array<FormsLine*, 4> Line1{};    // index 0 unused
-    std::array<FormsTextBox*, 4> Text3{}; // index 0 unused; hidden ratio fields
-    FormsStatusBar* StatusBar1 = nullptr;
-    FormsFocusTrap* Command1 = nullptr;
-    FormsFocusTrap* Command2 = nullptr;
+    // ---- Controls, by element or unit (each also has an object name: "Text1_4", "Option1_2", ...) -----
+    FormsTextBox* Text1(ElementId Id) const { return Fields[ElementIndex(Id)]; }
+    FormsCheckBox* Check1(ElementId Id) const { return Marks[ElementIndex(Id)]; }
+    FormsCheckBox* Check2() const { return SecondBox; }
+    FormsOptionButton* Option1(AngleUnit Unit) const;
+    QLabel* Label3(AngleUnit Unit) const { return UnitCaptions[AngleUnitIndex(Unit)]; }
+    QGroupBox* Frame1(int Index) const; // 0 "Lati", 1 "Angoli"
+    QLabel* Label2(int Index) const;    // 0 "Superficie", 1 "Perimetro"
+    FormsPictureBox* Picture1() const { return Picture; }
+    // The line control and the hidden ratio field of side a, b or c.
+    FormsLine* Line1(ElementId Side) const;
+    FormsTextBox* Text3(ElementId Side) const;
+    FormsStatusBar* StatusBar1() const { return Status; }
 
     // ---- Results display -------------------------------------------------------------------------
     // Shows result set A (B) in the eight fields, draws it and fills the ratio fields.
@@ -95,34 +101,39 @@ public:
     double ConcGraf(double NewLato, double Raggio) const;
 
     // ---- Taking the results away (frmDocument-export.cpp) -----------------------------------------
-    // The solution as the window shows it: the status text and, for each triangle found, the texts of
-    // its eight elements in the window's unit (index = element Id; the shown triangle as its fields
-    // show it).
+    // The solution as the model holds it, for the clipboard, files and printing: the status text, the
+    // angle unit, the given elements, the reason when there is no triangle, the fields whose typed text
+    // is not used, and for each triangle found the texts of its eight elements in the window's unit
+    // (index = element Id).
     struct ShownSolution {
         QString Status;
+        QString Unit;        // "Unità angolare: Deg"
+        QString Given;       // "Elementi dati: a = 3; b = 4; c = 5"
+        QString Reason;      // why there is no triangle ("Motivo: ..."); empty when there is one
+        QStringList NotUsed; // a line for each field whose text is not what the results were solved from
         std::vector<std::array<QString, 9>> Triangles;
         // Beside each triangle, its properties as "name", "text" pairs (ha ... s, then "tipo"), as
         // talmeo-cli solve --properties names and writes them.
         std::vector<std::vector<std::pair<QString, QString>>> Properties;
     };
-    ShownSolution Solution();
+    ShownSolution Solution() const;
     // What the drawing area shows (inside its frame), to paint at any size.
     DrawingScene Drawing() const;
 
-    // The outcome code of the last recalculation and the current angle unit.
-    std::int16_t GetLastOutcome() const { return OutcomeCode(GetProblem().LastOutcome()); }
+    // The outcome of the last recalculation and the current angle unit.
+    Outcome GetLastOutcome() const { return GetProblem().LastOutcome(); }
     AngleUnit GetAngleUnit() const { return GetProblem().Unit(); }
     // The problem on screen: what the fields show, the outcome, the given elements.
     const TriangleProblem& GetProblem() const;
 
-    // Why field Id (1..8) is red, in Italian ("Numero non valido", ...), or an empty text while it is not.
-    // The same text is the field's tooltip, and the status bar's while the field is red.
-    QString InvalidReason(std::int16_t Id) const;
+    // Why field Id is red, in Italian, with its limit ("Numero non valido", ...), or an empty text while
+    // it is not. The same text is the field's tooltip, and the status bar's while the field is red.
+    QString InvalidReason(ElementId Id) const;
     // ---- Properties panel and drawing overlays -----------------------------------------------------
-    // The result set on screen: 1 (set A), 2 (set B, "2° Triangolo"), or 0 when no triangle is shown.
-    int ShownSet() const { return ShownSetNumber; }
+    // The result set on screen (Second: "2° Triangolo"), or nothing when no triangle is shown.
+    std::optional<ResultSet> ShownSet() const { return ShownSetValue; }
     // The sides a, b, c of the triangle on screen; false when none is shown.
-    bool ShownSides(std::array<double, 3>& RetSides);
+    bool ShownSides(std::array<double, 3>& RetSides) const;
     // Lines and circles drawn over the triangle, off by default; any combination of the flags.
     enum Overlay : unsigned {
         OverlayHeights = 1,
@@ -137,7 +148,7 @@ public:
     // ---- Reason and worked solution (frmDocument-reason.cpp) ---------------------------------------
     // The worked solution of the current problem in the current unit, lines ended by "\n": the solver's
     // steps and values, and the reason when there is no triangle; one line while too few are given.
-    QString WorkedText();
+    QString WorkedText() const;
 
 signals:
     // After every recalculation, switch between the two triangles and unit switch: what the window
@@ -159,57 +170,70 @@ private:
     void Load();
     TriangleProblem& Problem();
     TrigCls& Trig();
-    void CalcWithText(std::int16_t Id);
-    bool CommitElement(std::int16_t Id);
-    bool NormalizeText(std::int16_t Id);
-    void SetTextQuiet(std::int16_t Id, const QString& Text);
-    // Writes element Id of result set Set into field Id as the problem shows it, quietly, shows the start
-    // of the text, and remembers it (RememberShown): committed untouched, the field gives back the
-    // full-precision value behind its text.
-    void ShowValue(std::int16_t Id, ResultSet Set);
-    void RememberShown(std::int16_t Id, ResultSet Set);
+    void CalcWithText(ElementId Id);
+    bool CommitElement(ElementId Id);
+    void SetTextQuiet(ElementId Id, const QString& Text);
+    // Writes the model's entry of field Id into the field, quietly, showing the start of the text, and
+    // shows its state.
+    void ShowEntry(ElementId Id);
     void ShowGivenMarks();
     AngleUnit ReadAngleUnit();
-    void Check1_Click(std::int16_t Index);
+    void Check1_Click(ElementId Index);
     void Check2_Click();
-    void Option1_Click(int Index);
-    // Writes the angle fields from set A (or B when SetB) in the problem's unit, quietly.
-    void WriteAngleFields(bool SetB);
+    void Option1_Click(AngleUnit Index);
+    // Writes the angle fields from the model's entries.
+    void WriteAngleFields();
 
     // frmDocument-input.cpp: editing, validation and the keyboard cycle
-    bool ReadValidValue(std::int16_t Id, double& TextValue);
-    void Text1_Change(std::int16_t Index);
-    void Text1_Validate(std::int16_t Index, bool& Cancel);
-    void Text1_LostFocus(std::int16_t Index);
-    void Text1_GotFocus(std::int16_t Index);
-    void Text1_KeyPress(std::int16_t Index, int& KeyAscii);
-    void Check1_GotFocus(std::int16_t Index);
-    void Check1_KeyPress(std::int16_t Index, int& KeyAscii);
-    void Option1_KeyPress(int Index, int& KeyAscii);
-    void MarkInvalid(std::int16_t Id);
-    void MarkValid(std::int16_t Id);
+    void Text1_Change(ElementId Index);
+    void Text1_Validate(ElementId Index, bool& Cancel);
+    void Text1_LostFocus(ElementId Index);
+    void Text1_GotFocus(ElementId Index);
+    void Text1_KeyPress(ElementId Index, int& KeyAscii);
+    void Check1_GotFocus(ElementId Index);
+    void Check1_KeyPress(ElementId Index, int& KeyAscii);
+    void Option1_KeyPress(AngleUnit Index, int& KeyAscii);
+    // Shows the state of field Id's entry: red or its element's colour, the reason as its tooltip and,
+    // while it is red, on the status bar.
+    void ShowEntryState(ElementId Id);
     void SetOutcomeStatus(const QString& Text);
     void DimStaleFields(bool Dim);
     void FocusPrevMark();
     void FocusNextMark();
 
     // frmDocument-results.cpp
-    void OutSet(bool SetB);
-    void ReportsOf(bool SetB);
+    void OutSet(ResultSet Set);
+    void ReportsOf(ResultSet Set);
 
     // frmDocument-reason.cpp: the reason for no triangle beside the status text (panel 2 and tooltips)
     void ShowReason();
 
     // frmDocument-drawing.cpp
     void FlashCircle(std::string_view Pattern, std::uint32_t Color);
-    void DrawTriangle(int Set);
+    void DrawTriangle(ResultSet Set);
     void DrawOverlays(const PuntoCls& A1, const PuntoCls& B1, const PuntoCls& C1);
 
     // frmDocument-accessible.cpp: the names and descriptions that assistive technology reads
     void DescribeControls();
     void DescribeMarks();
-    void DescribeField(std::int16_t Id);
+    void DescribeField(ElementId Id);
     void DescribeOutcome();
+
+    // ---- Controls (index = element Id 1..8, side 1..3, or unit code 0..3; index 0 of the element
+    // arrays unused) ------------------------------------------------------------------------------
+    std::array<FormsTextBox*, 9> Fields{};
+    std::array<FormsCheckBox*, 9> Marks{};
+    FormsCheckBox* SecondBox = nullptr;
+    FormsOptionGroup* UnitButtons = nullptr;
+    std::array<QGroupBox*, 2> Frames{};
+    std::array<QLabel*, 2> AreaPerimeterCaptions{};
+    std::array<QLabel*, 4> UnitCaptions{};
+    FormsPictureBox* Picture = nullptr;
+    std::array<FormsLine*, 4> SideLines{};
+    std::array<FormsTextBox*, 4> RatioFields{}; // hidden
+    FormsStatusBar* Status = nullptr;
+    FormsFocusTrap* Command1 = nullptr;
+    FormsFocusTrap* Command2 = nullptr;
 
     // Created on first use; mutable so that reading the problem of a window never yet asked creates it.
     mutable std::unique_ptr<TriangleProblem> ProblemObject;
@@ -220,19 +244,13 @@ private:
     // Which kind of control among the fields and marks had the focus last (None before any).
     enum class FocusKindType : std::int16_t { None, Text1, Check1 };
     FocusKindType FocusKind = FocusKindType::None;
-    std::int16_t FocusIndex = 0;
+    ElementId FocusIndex = ElementId::Empty;
     bool Unloading = false; // set while the window is being destroyed: no handler runs then
     bool FirstShow = true;  // the creation sequence's focus is given again when the window first shows
     std::chrono::milliseconds FlashPause{50};
 
-    // What the window last wrote into each field and the full-precision value behind it (angles in the
-    // unit): a field committed with exactly that text commits that value, so that moving the focus
-    // through untouched fields never changes the triangle.
-    std::array<QString, 9> ShownText{};
-    std::array<double, 9> ShownValue{};
-    std::array<QString, 9> LastValidText{}; // Esc in a red field brings it back
-    QString OutcomeStatus;                  // the status text of the last recalculation
-    int ShownSetNumber = 0;
+    QString OutcomeStatus; // the status text of the last recalculation
+    std::optional<ResultSet> ShownSetValue;
     unsigned OverlayFlags = 0;
     std::uint32_t CircleColor = 0; // the outcome circle as the last flash left it
     int CircleWidth = 1;

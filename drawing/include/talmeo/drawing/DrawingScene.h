@@ -71,10 +71,13 @@ QImage SceneImage(const DrawingScene& Scene, int Side);
 // The QColor of a 0xBBGGRR value.
 QColor ColorOfBgr(std::uint32_t Bgr);
 
-// What the window shows after a recalculation with this outcome (-1..3), result set ShownSet (1 or 2)
-// on display: the failure picture, or the triangle with its outcome circle. Back is the area's background.
-DrawingScene SolvedScene(TriangCalcCls& Calc, const TrigCls& Trig, std::int16_t Outcome, int ShownSet,
+// What the window shows after a recalculation of Calc with outcome Result, result set Shown on display:
+// the failure picture, or the triangle with its outcome circle. Back is the area's background. Calc is
+// only read.
+DrawingScene SolvedScene(const TriangCalcCls& Calc, const TrigCls& Trig, Outcome Result, ResultSet Shown,
                          QColor Back);
+// The same for the problem as it stands (its outcome and its shown set).
+DrawingScene SolvedScene(const TriangleProblem& Problem, QColor Back);
 
 // Saving a scene as a square PNG or SVG image (the format follows the file name's extension, in any case).
 enum class DrawingFormat { Unknown, Png, Svg };

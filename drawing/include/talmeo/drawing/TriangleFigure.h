@@ -8,7 +8,9 @@
 // Coordinates are the drawing area's user units: (0, 0) in the middle, y upwards, the outcome circle of
 // radius OutcomeCircleRadius around the origin. Angles in radians, counter-clockwise.
 
+#include <talmeo/solver/Outcome.h>
 #include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/solver/TriangleProblem.h>
 #include <talmeo/trig/PuntoCls.h>
 #include <talmeo/trig/TrigCls.h>
 
@@ -38,8 +40,8 @@ inline constexpr OutcomeCircle FailureCircle{255, 5};       // no triangle, or t
 inline constexpr OutcomeCircle FirstOfTwoCircle{0xC000, 5}; // two triangles, the first one shown
 inline constexpr OutcomeCircle OneTriangleCircle{0, 1};     // one triangle, or the second one shown
 
-// The circle that ends the drawing of an outcome code (-1..3) with the given set shown (1 or 2).
-OutcomeCircle OutcomeCircleOf(std::int16_t Outcome, int ShownSet);
+// The circle that ends the drawing of an outcome with the given set shown.
+OutcomeCircle OutcomeCircleOf(Outcome Result, ResultSet Shown);
 
 struct FigureSegment {
     PuntoCls From, To;
@@ -62,8 +64,8 @@ struct TriangleFigure {
     std::array<FigureArc, 3> Arcs{};      // at B', C', A', in that order
 };
 
-// The figure of result set Set (1 or 2) of Calc. It works on the solver's own records: a right angle at
-// B is drawn a hair smaller, and afterwards Beta of the set holds the double nearest to the right angle.
-TriangleFigure MakeTriangleFigure(TriangCalcCls& Calc, const TrigCls& Trig, int Set);
+// The figure of result set Set of Calc, which it only reads: it works on its own copy of the set's
+// values, in which a right angle at B is drawn a hair smaller. Nothing of the solver changes.
+TriangleFigure MakeTriangleFigure(const TriangCalcCls& Calc, const TrigCls& Trig, ResultSet Set);
 
 } // namespace talmeo

@@ -12,6 +12,15 @@
 //
 // The model is a plain value (no heap allocation per solve, no virtual calls): a batch makes one per
 // problem. The window (document/frmDocument) and talmeo-cli solve both drive it.
+//
+// Field entries: the window keeps nothing of its own about what its eight fields hold. Each element has
+// a FieldEntry here: the text last committed or shown (with the full-precision value behind it), the
+// text being edited, and what reading that text found (its value, or why it cannot be committed, with
+// the limit it broke). The window forwards every edit (Edit), Esc (Revert), the focus entering a field
+// (Examine), the focus leaving it (Normalize, then Commit), unit changes (SetUnit) and the second-
+// triangle toggle (ChooseSecond), and shows the entries: text, red or not, and the reason. Each text is
+// read once, when it is typed; the texts the model writes itself are judged from their values.
+// Give and GiveShownValue, the command line's path, solve without touching the entries.
 
 #include <talmeo/solver/ElementId.h>
 #include <talmeo/solver/Outcome.h>
@@ -31,6 +40,50 @@ namespace talmeo {
 
 // Which of the solver's two result sets.
 enum class ResultSet : std::int16_t { First = 1, Second = 2 };
+
+// Why a field's text cannot be committed.
+enum class EntryError : std::int16_t {
+    None,
+    NotANumber,       // not a number at all
+    NotPositive,      // a number, but not greater than zero
+    NotBelowHalfTurn, // an angle of a half turn or more in the unit (Limit: the half turn)
+    DmsMinutes,       // a d.mmss angle whose minutes are not below 60 (Limit: 60)
+    DmsSeconds,       // a d.mmss angle whose seconds are not below 60 (Limit: 60)
+};
+
+// The limits an angle is held to in one unit; 0 where the unit has no such part.
+struct AngleEntryLimits {
+    double HalfTurn;
+    double Minutes;
+    double Seconds;
+};
+// The one table of those limits, index = unit code (Deg, Dms, Grad, Rad).
+inline constexpr std::array<AngleEntryLimits, 4> AngleEntryLimitTable{
+    {{180, 0, 0}, {180, 60, 60}, {200, 0, 0}, {TalmeoPi, 0, 0}}};
+
+// What reading one field's text found.
+struct EntryCheck {
+    bool Valid = false;
+    double Value = 0; // the number read, in the unit for an angle (valid texts only)
+    EntryError Error = EntryError::NotANumber;
+    double Limit = 0; // the limit that Error refers to (0 when it has none)
+};
+
+// Why the text cannot be committed, in Italian with its limit ("L'angolo deve essere minore
+// dell'angolo piatto (180)"); empty for a valid text.
+TALMEO_EXPORT std::string EntryErrorText(const EntryCheck& Check);
+
+// One field as the window shows it.
+struct FieldEntry {
+    std::string CommittedText; // what the field showed after the last commit or display of results
+    double CommittedValue = 0; // the full-precision value behind it (in the unit for an angle)
+    EntryCheck CommittedCheck; // what that text reads as
+    std::string Text;          // the text in the field now
+    EntryCheck Check;          // what Text reads as
+    bool Edited = false;       // Text was typed since the last commit or display
+    bool Refused = false;      // shown as not committable (red): set by an edit, a refused commit or
+                               // Examine; the model's own writes never set it
+};
 
 // The result sets that an outcome reports, in order: none, the first, the second, or both. Every front end
 // (the window's copy and export, talmeo-cli, the Python module) lists the triangles found through it.
@@ -68,14 +121,37 @@ public:
     // angle) leaves the queue as it was and gives Outcome::None.
     Outcome GiveShownValue(ElementId Id, double ShownValue);
 
+    // ---- Field entries ------------------------------------------------------------------------------
+    // What Text reads as in field Id: a number (for an angle: valid in the unit and below a half turn)
+    // greater than zero, or why not.
+    EntryCheck CheckEntry(ElementId Id, std::string_view Text) const;
+    // Field Id's entry.
+    const FieldEntry& Entry(ElementId Id) const { return Entries[EntryIndex(Id)]; }
+    // The user typed: field Id now holds Text ("," or "." alone becomes "0,"). Red when not valid.
+    void Edit(ElementId Id, std::string_view Text);
+    // Esc: field Id gets back its last committed text, in full, with what it reads as; nothing is given.
+    void Revert(ElementId Id);
+    // The focus entered field Id: a text it cannot leave (one the model wrote after a failure) is
+    // refused at once.
+    void Examine(ElementId Id);
+    // The focus is about to leave field Id: a valid typed text becomes its number text (2.50 -> 2,5).
+    // False, with the entry refused, when the text is not valid.
+    bool Normalize(ElementId Id);
+    // The focus left field Id (or its mark was clicked): the value its text stands for is given and the
+    // triangle solved (an untouched text stands for the full-precision value behind it, a typed one for
+    // the value of its number text). When the outcome holds a triangle, every entry then shows the
+    // shown set. False, with nothing given and the entry refused, when the text is not valid.
+    bool Commit(ElementId Id);
+
     // ---- Unit and chosen triangle -------------------------------------------------------------------
     // The unit angles are read and shown in.
     AngleUnit Unit() const { return AngleUnitValue; }
-    // Later entries are read, and angles shown, in Unit; the given values (radians) stay.
+    // Later entries are read, and angles shown, in Unit; the given values (radians) stay. The angle
+    // entries show the shown set's angles in Unit (also after a failure: the solver's current set).
     void SetUnit(AngleUnit Unit);
     // Chooses the second triangle (true) or the first (false) for Shown. Only a problem with two
     // triangles has a second to choose: otherwise false and nothing changes. Every Give chooses the
-    // first triangle again.
+    // first triangle again. The entries show the chosen set.
     bool ChooseSecond(bool Second);
     // Whether the second triangle is chosen.
     bool SecondChosen() const { return SecondChosenValue; }
@@ -108,18 +184,24 @@ public:
     }
     // The element in queue slot Slot (1 the most recent .. 3); ElementId::Empty for an empty slot.
     ElementId GivenId(std::int16_t Slot) const;
+    // The element in queue slot Slot and its value as given (in the unit for an angle).
+    double GivenValue(std::int16_t Slot) const;
     // Whether element Id was ever given to this problem and taken into the queue (a third angle pushes an
     // older one out of the queue, so the queue alone cannot tell that all three angles were given).
     bool WasGiven(ElementId Id) const { return (GivenMask >> ElementIndex(Id) & 1u) != 0; }
-    // The solver, for what needs its records (worked solutions, the drawing). The window's drawing
-    // writes into them (a right angle at B is drawn a hair smaller, and stays so in the set).
-    // @{
+    // The solver, for what needs its records (worked solutions, reasons, the drawing); read only.
     const TriangCalcCls& Solver() const { return Calc; }
-    TriangCalcCls& Solver() { return Calc; }
-    // @}
 
 private:
+    static std::size_t EntryIndex(ElementId Id) { return ElementIndex(Id) - 1; }
+    // What a value read for field Id in the unit amounts to (the range tests of the unit, then above zero).
+    EntryCheck CheckValue(ElementId Id, double Value) const;
+    // Field Id shows element Id of Set, untouched.
+    void ShowEntry(ElementId Id, ResultSet Set);
+    void ShowEntries();
+
     TriangCalcCls Calc;
+    std::array<FieldEntry, 8> Entries{};
     TrigCls Trig;
     AngleUnit AngleUnitValue;
     Outcome OutcomeValue = Outcome::InsufficientData;

@@ -79,6 +79,9 @@ public:
     bool IsCosValue(double NewValue) const;
     bool IsDmsValue(double NewValue) const;
     // @}
+    // The minutes and seconds of the d.mmss value NewValue, as IsDmsValue reads them from its number text
+    // (10,3075 gives 30 and 75), so that a refused value can say which part is out of range.
+    void DmsMinutesSeconds(double NewValue, double& RetMinutes, double& RetSeconds) const;
     // True when 0 <= |v| < 2pi; a value of exactly +-2pi is set to 0 and passes.
     bool IsRadianValue(double& NewValue) const;
 
