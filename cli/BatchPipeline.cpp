@@ -87,8 +87,8 @@ void WorkSafely(const ChunkWorker& Work, const BatchChunk& Chunk, BatchChunkOutp
     try {
         Work(Chunk, Output);
     } catch (const std::exception& Error) {
-        Output.Err += "talmeo-cli: the records from number " + std::to_string(Chunk.FirstRecord) +
-                      " on could not be answered: " + Error.what() + "\n";
+        Output.Err += "talmeo-cli: the records of the chunk that starts at record " +
+                      std::to_string(Chunk.FirstRecord) + " could not be answered: " + Error.what() + "\n";
         Output.Failed = true;
     }
 }

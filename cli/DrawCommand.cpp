@@ -87,7 +87,8 @@ void AddDrawCommand(CLI::App& App, CliState& State) {
     // On success the process becomes talmeo-draw, whose exit status is the command's.
     Draw->callback([Options, &State]() {
         if (!KnownExtension(Options->Output))
-            throw UsageError{"draw: '" + QuotedInput(Options->Output) + "': the file name must end in .png or .svg"};
+            throw UsageError{"draw: '" + QuotedInput(Options->Output) +
+                             "': the file name must end in .png or .svg"};
         if (Options->Pairs.empty())
             throw UsageError{"draw: give the elements as NAME=VALUE (for example a=3 b=4 c=5)"};
         // Solved here as by `solve`, for its messages; talmeo-draw gives the same tokens to its own model.
@@ -102,8 +103,8 @@ void AddDrawCommand(CLI::App& App, CliState& State) {
             Arguments.push_back(Pair);
         }
         // One triangle fits: drawing it under --second would pass the first off as a second one.
-        if (Options->Second && (Problem.LastOutcome() == Outcome::FirstSet ||
-                                Problem.LastOutcome() == Outcome::SecondSetOnly)) {
+        if (Options->Second &&
+            (Problem.LastOutcome() == Outcome::FirstSet || Problem.LastOutcome() == Outcome::SecondSetOnly)) {
             std::fprintf(stderr,
                          "talmeo-cli: draw --second: only one triangle fits these elements (%s), there is no "
                          "second triangle to draw\n",

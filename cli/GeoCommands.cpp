@@ -4,6 +4,7 @@
 #include <talmeo/cli/Commands.h>
 #include <talmeo/cli/InputBytes.h>
 
+#include <talmeo/geo/BearingText.h>
 #include <talmeo/geo/GeoCls.h>
 #include <talmeo/trig/NumberText.h>
 #include <talmeo/trig/PolarCls.h>
@@ -54,30 +55,12 @@ double ReadLatitude(const TrigCls& Lib, const std::string& Name, const std::stri
     return radians;
 }
 
-// A bearing: a number valid in the unit, from 0 up to (not including) a full turn.
-double ReadBearing(const TrigCls& Lib, const std::string& Name, const std::string& Text, AngleUnit Unit) {
-    double value = 0;
-    bool valid = Lib.TextToDouble(Text, value) && value >= 0;
-    if (valid) {
-        switch (Unit) {
-        case AngleUnit::Deg:
-            valid = value < 360;
-            break;
-        case AngleUnit::Dms:
-            valid = Lib.IsDmsValue(value);
-            break;
-        case AngleUnit::Grad:
-            valid = value < 400;
-            break;
-        default:
-            valid = value < FullTurn;
-            break;
-        }
-    }
-    if (!valid)
-        throw UsageError{Name + ": '" + QuotedInput(Text) + "' is not a bearing in " +
-                         std::string(AngleUnitCliName(Unit)) + " (from 0 up to, not including, a full turn)"};
-    return Lib.Angle1ToAngle2(Unit, AngleUnit::Rad, value);
+// A bearing, as the library reads it (geo/BearingText.h).
+double ReadBearing(const std::string& Name, const std::string& Text, AngleUnit Unit) {
+    double radians = 0;
+    if (!ReadBearingText(Text, Unit, radians))
+        throw UsageError{Name + ": " + NotABearingMessage(QuotedInput(Text), Unit)};
+    return radians;
 }
 
 std::string AngleText(const TrigCls& Lib, double Radians, AngleUnit Unit) {
@@ -110,7 +93,7 @@ void RunLine(const GeoOptions& O, CliState& State) {
     const PuntoCls point{ReadLongitude(lib, "LON", O.Lon1, unit), ReadLatitude(lib, "LAT", O.Lat1, unit)};
     const PuntoCls linePoint{ReadLongitude(lib, "LINELON", O.Lon2, unit),
                              ReadLatitude(lib, "LINELAT", O.Lat2, unit)};
-    const double lineBearing = ReadBearing(lib, "LINEBEARING", O.LineBearing, unit);
+    const double lineBearing = ReadBearing("LINEBEARING", O.LineBearing, unit);
     // The distance to the line builds on the way from the position to the line's position; when that
     // cannot be worked out the line operation would silently work on nothing, so say so instead.
     PolarCls way;

@@ -42,12 +42,16 @@ namespace {
 // The outcome and the shown values of the reported sets, and their properties (cli/SolveBatch.h).
 using Solution = BatchAnswer;
 
-// The properties of each reported triangle, from its sides.
-void AddProperties(Solution& s) {
+// The properties of each reported triangle (collected from Problem), from its sides and its angles.
+void AddProperties(Solution& s, const TriangleProblem& Problem) {
     s.WithProperties = true;
     for (std::size_t t = 0; t < s.Count; ++t) {
+        const ResultSet Set = t == 0 && ShowsFirstSet(s.Result) ? ResultSet::First : ResultSet::Second;
         const auto& Sides = s.Triangles[t];
-        TALMEO_CHECK(ComputeTriangleProperties(Sides[1], Sides[2], Sides[3], s.Properties[t]),
+        TALMEO_CHECK(ComputeTriangleProperties(Sides[1], Sides[2], Sides[3],
+                                               Problem.Value(Set, ElementId::Alfa),
+                                               Problem.Value(Set, ElementId::Beta),
+                                               Problem.Value(Set, ElementId::Gamma), s.Properties[t]),
                      "an accepted result set whose sides form no triangle");
     }
 }
@@ -56,17 +60,15 @@ void AddProperties(Solution& s) {
 Solution Collect(const TriangleProblem& Problem, bool WithReason = false) {
     Solution s;
     s.Result = Problem.LastOutcome();
-    if (WithReason && s.Result == Outcome::None)
-        s.Reason = ReasonForNoTriangle(Problem.Solver(), Problem.Unit());
+    if (WithReason)
+        s.Reason = ReasonForOutcome(Problem);
     const auto Add = [&](ResultSet Set) {
         auto& Values = s.Triangles[s.Count++];
         for (ElementId Id : AllElements)
             Values[ElementIndex(Id)] = Problem.ShownValue(Set, Id);
     };
-    if (ShowsFirstSet(s.Result))
-        Add(ResultSet::First);
-    if (ShowsSecondSet(s.Result))
-        Add(ResultSet::Second);
+    for (const ResultSet Set : ReportedSets(s.Result))
+        Add(Set);
     return s;
 }
 
@@ -241,8 +243,8 @@ std::array<double, 3> VertexSides(const std::vector<std::string>& Texts, bool& C
     std::array<double, 6> Coordinates{};
     for (std::size_t k = 0; k < Coordinates.size(); ++k)
         if (!Trig.TextToDouble(Texts[k], Coordinates[k]))
-            throw UsageError{std::string("solve --vertices: ") + CoordinateNames[k] + " '" + QuotedInput(Texts[k]) +
-                             "' is not a number"};
+            throw UsageError{std::string("solve --vertices: ") + CoordinateNames[k] + " '" +
+                             QuotedInput(Texts[k]) + "' is not a number"};
     std::array<double, 3> Sides{};
     Collinear = !SidesFromVertices(Coordinates, Sides);
     return Sides;
@@ -252,29 +254,26 @@ std::array<double, 3> VertexSides(const std::vector<std::string>& Texts, bool& C
 
 // Gives one NAME=VALUE token to Problem as the window's field would commit it, or explains why not.
 bool GiveToken(TriangleProblem& Problem, std::string_view Token, std::string& Why) {
-    if (!IsValidUtf8(Token)) {
-        Why = InvalidUtf8Message("the element", Token);
-        return false;
-    }
     const auto Equals = Token.find('=');
-    if (Equals == std::string_view::npos) {
+    const auto Id =
+        Equals == std::string_view::npos ? std::nullopt : ElementIdFromCliName(Token.substr(0, Equals));
+    if (Id && Problem.Give(*Id, Token.substr(Equals + 1)))
+        return true;
+    // Refused. Names and numbers are ASCII, so a token with broken bytes always lands here, and only
+    // here its bytes are checked (the batch gives hundreds of thousands of good tokens a second).
+    if (!IsValidUtf8(Token))
+        Why = InvalidUtf8Message("the element", Token);
+    else if (Equals == std::string_view::npos)
         Why = "'" + std::string(Token) + "' is not NAME=VALUE";
-        return false;
-    }
-    const auto Id = ElementIdFromCliName(Token.substr(0, Equals));
-    if (!Id) {
+    else if (!Id)
         Why = "'" + std::string(Token) +
               "': unknown element (a, b, c, alfa, beta, gamma, area or superficie, perimeter or perimetro)";
-        return false;
-    }
-    if (!Problem.Give(*Id, Token.substr(Equals + 1))) {
+    else
         Why = "'" + std::string(Token) + "': " +
               (IsAngle(*Id) ? "not a positive angle below a half turn in unit " +
                                   std::string(AngleUnitCliName(Problem.Unit()))
                             : std::string("not a positive number"));
-        return false;
-    }
-    return true;
+    return false;
 }
 
 void AddSolveCommands(CLI::App& App, CliState& State) {
@@ -316,11 +315,12 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         "with the numbers the solver used; for the three cases solved by a search, the method and where it\n"
         "ended; when there is no triangle, the steps up to the failure and the reason. With --format html\n"
         "the solution and its worked solution are written as one self-contained HTML page instead.\n"
-        "--reason adds, when there is no triangle, the reason (in Italian) on the line after the status;\n"
+        "--reason adds, when there is no triangle (or only the three angles are given), the reason (in\n"
+        "Italian) on the line after the status;\n"
         "with --json or --batch the object gains \"reason\": {\"code\": \"...\", \"text\": \"...\",\n"
         "\"limit\": {\"text\": \"...\", \"value\": ...}}, the limit only where the data have one. Codes:\n"
         "angles_too_large, triangle_inequality, side_too_short, area_too_large, perimeter_too_small,\n"
-        "perimeter_too_large, out_of_range, other.");
+        "perimeter_too_large, out_of_range, angles_only (the three angles fix only the shape), other.");
     Solve->add_option("--unit", Options->Unit, "Angle unit: deg, dms, grad or rad (default deg)")
         ->check(CLI::IsMember(UnitCliNames(), CLI::ignore_case));
     Solve->add_flag("--json", Options->Json, "Write the result as one JSON object");
@@ -392,7 +392,8 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         bool Collinear = false;
         if (!Options->Vertices.empty()) {
             if (!Options->Pairs.empty())
-                throw UsageError{"solve --vertices takes no elements: '" + QuotedInput(Options->Pairs.front()) + "'"};
+                throw UsageError{"solve --vertices takes no elements: '" +
+                                 QuotedInput(Options->Pairs.front()) + "'"};
             const auto Sides = VertexSides(Options->Vertices, Collinear);
             for (ElementId Id : {ElementId::a, ElementId::b, ElementId::c})
                 Problem.GiveShownValue(Id, Sides[ElementIndex(Id) - 1]);
@@ -404,12 +405,14 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         }
         // Points on one line: no triangle, whatever the rounding of their distances would let through.
         Solution Result;
-        if (Collinear)
+        if (Collinear) {
             Result.Result = Outcome::None;
-        else
+            if (Options->Reason)
+                Result.Reason = CollinearPointsReason();
+        } else
             Result = Collect(Problem, Options->Reason);
         if (Options->Properties)
-            AddProperties(Result);
+            AddProperties(Result, Problem);
         const std::string NoSteps =
             "Soluzione commentata non disponibile: i dati non formano un triangolo.\n";
         if (Html) {
@@ -450,7 +453,7 @@ bool SolveTokens(std::span<const std::string_view> Tokens, AngleUnit Unit, bool 
             return false;
     Answer = Collect(Problem, WithReason);
     if (WithProperties)
-        AddProperties(Answer);
+        AddProperties(Answer, Problem);
     return true;
 }
 

@@ -27,8 +27,6 @@ bool InstallQtTranslations(const QString& Folder) {
     // Numbers and dates inside Qt's dialogs (file sizes and dates, page margins) the Italian way, and
     // millimetres in the page set-up.
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    if (!Installed.isNull())
-        return true;
     auto* Translator = new QTranslator(QCoreApplication::instance());
     if (!Translator->load(QString::fromLatin1(CatalogueName), Folder)) {
         delete Translator;
@@ -39,6 +37,11 @@ bool InstallQtTranslations(const QString& Folder) {
                      "restano in inglese.\n",
                      qUtf8Printable(QDir::toNativeSeparators(Path)));
         return false;
+    }
+    // One catalogue at a time: a second start-up in the same process replaces the first.
+    if (!Installed.isNull()) {
+        QCoreApplication::removeTranslator(Installed);
+        delete Installed.data();
     }
     QCoreApplication::installTranslator(Translator);
     Installed = Translator;

@@ -108,6 +108,9 @@ constexpr std::array StringEntries{
     StringEntry{2117, "Dettagli: %1"},
     StringEntry{2120, "Anteprima di stampa"},
     StringEntry{2121, "Impossibile avviare la stampa sulla stampante scelta."},
+    // What a screen reader says of the main window's size grip.
+    StringEntry{2130, "Maniglia di ridimensionamento"},
+    StringEntry{2131, "Trascinare per cambiare le dimensioni della finestra"},
 };
 
 static_assert(std::ranges::is_sorted(StringEntries, {}, &StringEntry::Number));

@@ -5,11 +5,13 @@
 #include <talmeo/document/frmDocument.h>
 #include <talmeo/shell/ApplicationInfo.h>
 #include <talmeo/shell/ApplyResourceStrings.h>
+#include <talmeo/shell/StringTable.h>
 #include <talmeo/shell/TrianglePropertiesPanel.h>
 #include <talmeo/shell/frmSvolgimento.h>
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -19,6 +21,7 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -51,10 +54,11 @@ void RemoveSizingCommands(QMdiSubWindow* Child) {
     QMenu* SystemMenu = Child->systemMenu();
     if (SystemMenu == nullptr)
         return;
+    // The entries are known by their captions, which Qt's catalogue has translated.
     for (QAction* Command : SystemMenu->actions()) {
-        const QString Caption = Command->text().remove(QLatin1Char('&'));
-        if (Caption == QLatin1String("Maximize") || Caption == QLatin1String("Size"))
-            SystemMenu->removeAction(Command);
+        for (const char* Source : {"Ma&ximize", "&Size"})
+            if (Command->text() == QCoreApplication::translate("QMdiSubWindow", Source))
+                SystemMenu->removeAction(Command);
     }
 }
 
@@ -96,6 +100,11 @@ void frmMain::BuildControls() {
     StatusPanel->setObjectName(QStringLiteral("sbStatusBarPanel1"));
     sbStatusBar->addWidget(StatusPanel, 1);
     setStatusBar(sbStatusBar);
+    // The status bar's size grip: a reader would announce it without a name.
+    if (auto* Grip = sbStatusBar->findChild<QSizeGrip*>()) {
+        Grip->setAccessibleName(LoadResString(2130).value_or(QString()));
+        Grip->setAccessibleDescription(LoadResString(2131).value_or(QString()));
+    }
 }
 
 void frmMain::BuildMenus() {

@@ -1,6 +1,7 @@
 #include <talmeo/shell/frmSvolgimento.h>
 
 #include <talmeo/document/frmDocument.h>
+#include <talmeo/drawing/DrawingScene.h>
 #include <talmeo/shell/StringTable.h>
 #include <talmeo/solver/WorkedSolution.h>
 
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
@@ -27,6 +29,8 @@
 
 namespace talmeo {
 namespace {
+
+constexpr int FigureSide = 180;
 
 QString Text(std::int16_t Number) {
     return LoadResString(Number).value_or(QString());
@@ -76,10 +80,18 @@ frmSvolgimento::frmSvolgimento(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     Buttons->addWidget(cmdPrint);
     Buttons->addWidget(cmdSave);
     Buttons->addStretch(1);
+    Figure = new QLabel(this);
+    Figure->setObjectName(QStringLiteral("Figure"));
+    Figure->setFixedSize(FigureSide, FigureSide);
+    Figure->setAlignment(Qt::AlignCenter);
+    auto* Body = new QHBoxLayout;
+    Body->setContentsMargins(0, 0, 0, 0);
+    Body->addWidget(Text1, 1);
+    Body->addWidget(Figure, 0, Qt::AlignTop);
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->addLayout(Buttons);
-    Layout->addWidget(Text1, 1);
+    Layout->addLayout(Body, 1);
 
     // A window of its own that closes as a dialog does.
     for (const QKeySequence& Keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
@@ -87,7 +99,7 @@ frmSvolgimento::frmSvolgimento(QWidget* Parent) : QWidget(Parent, Qt::Window) {
         Shortcut->setContext(Qt::WindowShortcut);
         connect(Shortcut, &QShortcut::activated, this, &QWidget::close);
     }
-    resize(760, 560);
+    resize(940, 600);
 }
 
 void frmSvolgimento::Follow(frmDocument* Document) {
@@ -100,7 +112,22 @@ void frmSvolgimento::Follow(frmDocument* Document) {
     Refresh();
 }
 
+void frmSvolgimento::DrawFigure() {
+    if (!Followed) {
+        Figure->clear();
+        return;
+    }
+    const TriangleProblem& Problem = Followed->GetProblem();
+    TriangCalcCls Calc = Problem.Solver();
+    const TrigCls Trig;
+    const DrawingScene Scene =
+        SolvedScene(Calc, Trig, OutcomeCode(Problem.LastOutcome()), static_cast<int>(Problem.ShownSet()),
+                    palette().color(QPalette::Base));
+    Figure->setPixmap(QPixmap::fromImage(SceneImage(Scene, FigureSide)));
+}
+
 void frmSvolgimento::Refresh() {
+    DrawFigure();
     const QString Worked =
         Followed ? QString::fromStdString(WorkedSolutionLines(Followed->GetProblem())) : Text(2052);
     if (Worked == Plain && !Text1->document()->isEmpty())

@@ -5,6 +5,7 @@
 
 #include <talmeo/solver/Bisection.h>
 #include <talmeo/solver/ElementId.h>
+#include <talmeo/solver/SolveRoute.h>
 #include <talmeo/solver/StudyPhrases.h>
 #include <talmeo/solver/TriangCaseAccess.h>
 #include <talmeo/solver/TriangleCase.h>
@@ -36,6 +37,34 @@ struct Ang {
 struct Signed {
     double Value;
 };
+
+// The line that says the solver took the accurate route for a result set, and why.
+std::string AccurateRouteLine(AccuracyCause Cause) {
+    std::string Why;
+    switch (Cause) {
+    case AccuracyCause::NeedleLike:
+        Why = "il triangolo è molto sottile (un angolo è molto piccolo) e le formule classiche perdono cifre "
+              "per cancellazione";
+        break;
+    case AccuracyCause::VeryObtuse:
+        Why =
+            "un angolo è vicinissimo a un angolo piatto e il suo supplementare si perde nella differenza da "
+            "PIGRECO";
+        break;
+    case AccuracyCause::ExtremeScale:
+        Why = "le misure sono molto lontane da 1 e i quadrati e i prodotti delle formule classiche escono "
+              "dall'intervallo dei numeri";
+        break;
+    case AccuracyCause::Precision:
+    case AccuracyCause::None:
+        Why = "le formule classiche perdono precisione al limite dell'aritmetica";
+        break;
+    }
+    return "Calcolo accurato: " + Why +
+           ". Il risolutore ha ricalcolato questo triangolo con formule stabili (Kahan): i valori del "
+           "risultato sono quelli del calcolo accurato e possono differire nelle ultime cifre da quelli dei "
+           "passi qui sopra.";
+}
 
 class Writer {
 public:
@@ -206,8 +235,9 @@ public:
             return Set == 1 ? Result.GetItem(ElementOfCode(Id)).Misura
                             : Result.GetItemB(ElementOfCode(Id)).Misura;
         };
-        if (!RouteLine[static_cast<std::size_t>(Set)].empty())
-            Line(RouteLine[static_cast<std::size_t>(Set)]);
+        const RouteNote Note = Set == 1 ? Result.GetRoute() : Result.GetRouteB();
+        if (Note.Route == SolveRoute::Accurate)
+            Line(AccurateRouteLine(Note.Cause));
         const double a = Value(1), b = Value(2), c = Value(3);
         const double Perim = a + b + c;
         Line("Il perimetro è la somma dei lati:");
@@ -236,9 +266,6 @@ public:
     }
 
     void Write();
-
-    // For each result set, the line that says the solver took the accurate route (empty: it did not).
-    std::array<std::string, 3> RouteLine;
 
 private:
     void TreLati();

@@ -11,6 +11,28 @@
 #include <string>
 #include <system_error>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+// In a page the C library's printf and strtod work through long double, which WebAssembly emulates in
+// software (tens of microseconds a call); the page's own number conversions give the same correctly
+// rounded results, and know no locale either.
+// clang-format off
+EM_JS(int, TalmeoJsExponential, (double Value, int Digits, char* Out, int Room), {
+    var text = Digits < 0 ? Value.toExponential() : Value.toExponential(Digits);
+    stringToUTF8(text, Out, Room);
+    return lengthBytesUTF8(text);
+});
+EM_JS(double, TalmeoJsNumber, (const char* Text, int Length), {
+    var text = "";
+    for (var i = 0; i < Length; ++i)
+        text += String.fromCharCode(HEAPU8[Text + i]);
+    return Number(text);
+});
+// clang-format on
+#endif
+
 namespace talmeo::chars {
 
 namespace {
@@ -99,16 +121,96 @@ bool ReadsBackAs(const char* Text, double Value) {
     return std::strtod(Text, nullptr) == Value;
 }
 
+#if defined(__EMSCRIPTEN__)
+// "1.5e+7" as "1.5e+07": at least two exponent digits, as printf and std::to_chars write them.
+int WidenExponent(char* Text, int Length) {
+    char* e = static_cast<char*>(std::memchr(Text, 'e', static_cast<std::size_t>(Length)));
+    if (e == nullptr || Length - static_cast<int>(e - Text) != 3)
+        return Length;
+    e[3] = e[2];
+    e[2] = '0';
+    return Length + 1;
+}
+
+// "%.15g" from 60 correctly rounded digits: rounded again to 15, half to even where the digits after
+// the fifteenth are a 5 and zeros (the exact value of a double a hair from such a tie differs from it
+// long before the sixtieth digit), trailing zeros dropped, fixed or exponent form as "%g" chooses.
+std::size_t GeneralFromExponential(double Value, char* Buffer) {
+    Scratch text;
+    TalmeoJsExponential(Value, 59, text.data(), static_cast<int>(text.size()));
+    const char* p = text.data();
+    std::string sign;
+    if (*p == '-') {
+        sign = "-";
+        ++p;
+    }
+    std::string digits;
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            digits += *p;
+    int exponent = std::atoi(p + 1);
+    const bool tie = digits[15] == '5' && digits.find_first_not_of('0', 16) == std::string::npos;
+    const bool up = digits[15] > '5' || (digits[15] == '5' && (!tie || (digits[14] - '0') % 2 == 1));
+    digits.resize(15);
+    if (up) {
+        int i = 14;
+        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9')
+            digits[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0) {
+            digits.insert(digits.begin(), '1');
+            digits.resize(15);
+            ++exponent;
+        } else {
+            ++digits[static_cast<std::size_t>(i)];
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string out = sign;
+    const int n = static_cast<int>(digits.size());
+    if (exponent < -4 || exponent >= 15) {
+        out += digits[0];
+        if (n > 1)
+            out += "." + digits.substr(1);
+        char tail[16];
+        std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+',
+                      exponent < 0 ? -exponent : exponent);
+        out += tail;
+    } else if (exponent >= 0) {
+        if (n <= exponent + 1) {
+            out += digits + std::string(static_cast<std::size_t>(exponent + 1 - n), '0');
+        } else {
+            out += digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+                   digits.substr(static_cast<std::size_t>(exponent + 1));
+        }
+    } else {
+        out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    return CopyOut(out.data(), static_cast<int>(out.size()), Buffer);
+}
+#endif
+
 } // namespace
 
 std::size_t CWriteGeneral15(double Value, char* Buffer) {
     Scratch s;
+#if defined(__EMSCRIPTEN__)
+    if (std::isfinite(Value) && Value != 0)
+        return GeneralFromExponential(Value, Buffer);
+#endif
     return CopyOut(s.data(), std::snprintf(s.data(), s.size(), "%.15g", Value), Buffer);
 }
 
 std::size_t CWriteShortestScientific(double Value, char* Buffer) {
     TALMEO_CHECK(std::isfinite(Value) && Value != 0, "shortest digits of zero or a non-finite value");
     Scratch text;
+#if defined(__EMSCRIPTEN__)
+    {
+        // The shortest digits that read back, the closest of them (a tie to even), as std::to_chars.
+        const int length = TalmeoJsExponential(Value, -1, text.data(), static_cast<int>(text.size()));
+        return CopyOut(text.data(), WidenExponent(text.data(), length), Buffer);
+    }
+#endif
     // The fewest digits that read back: at each length the correctly rounded digits are the closest, and
     // where the interval of reals that read back as Value is lopsided (a power of two) the neighbour on
     // the far side may read back when they do not.
@@ -151,8 +253,16 @@ std::size_t CWriteShortest(double Value, char* Buffer) {
     if (fixed > static_cast<int>(scientificLength))
         return CopyOut(text.data(), static_cast<int>(scientificLength), Buffer);
     Scratch out;
-    if (x >= 0 && n <= x + 1)
+    if (x >= 0 && n <= x + 1) {
+        // A whole number, all its digits (exact in 64 bits up to 1.8E+19).
+        const double magnitude = std::fabs(Value);
+        if (magnitude < 18446744073709551616.0) {
+            const int length = std::snprintf(out.data(), out.size(), "%s%llu", s.Negative ? "-" : "",
+                                             static_cast<unsigned long long>(magnitude));
+            return CopyOut(out.data(), length, Buffer);
+        }
         return CopyOut(out.data(), std::snprintf(out.data(), out.size(), "%.0f", Value), Buffer);
+    }
     // The shortest digits themselves, the point put in (not "%f" rounding, which for a power of two may
     // pick closer digits that do not read back).
     char digits[24];
@@ -202,8 +312,13 @@ ReadStatus CReadDecimal(const char* First, const char* Last, double& Value) {
     }
     if (p != Last)
         return ReadStatus::NotANumber;
+#if defined(__EMSCRIPTEN__)
+    // The form checked above is also JavaScript's.
+    const double read = TalmeoJsNumber(First, static_cast<int>(Last - First));
+#else
     const std::string text(First, Last); // strtod wants the text to end
     const double read = std::strtod(text.c_str(), nullptr);
+#endif
     if (std::isinf(read) || (read == 0 && nonzero))
         return ReadStatus::OutOfRange;
     Value = read;

@@ -18,6 +18,7 @@
 #include <talmeo/trig/AngleUnit.h>
 #include <talmeo/trig/NumberText.h>
 #include <talmeo/trig/TrigCls.h>
+#include <talmeo/web/SolveLoop.h>
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -313,35 +314,6 @@ private:
     OutcomeCircle CircleState = FailureCircle;
     TriangleFigure Drawn{};
 };
-
-// Solves Count problems (three sides, then a side and two angles, then two sides and an angle opposite
-// one of them, in turn) and returns how many had a triangle: for timing a solve in the page.
-int SolveMany(int Count) {
-    int Found = 0;
-    for (int k = 0; k < Count; ++k) {
-        TriangleProblem P(AngleUnit::Deg);
-        const double s = 3 + (k % 97) * 0.01;
-        switch (k % 3) {
-        case 0:
-            P.GiveShownValue(ElementId::a, s);
-            P.GiveShownValue(ElementId::b, 4);
-            P.GiveShownValue(ElementId::c, 5);
-            break;
-        case 1:
-            P.GiveShownValue(ElementId::a, s);
-            P.GiveShownValue(ElementId::Beta, 40);
-            P.GiveShownValue(ElementId::Gamma, 60);
-            break;
-        default:
-            P.GiveShownValue(ElementId::a, s);
-            P.GiveShownValue(ElementId::b, 4);
-            P.GiveShownValue(ElementId::Alfa, 30);
-            break;
-        }
-        Found += ShowsFirstSet(P.LastOutcome()) || ShowsSecondSet(P.LastOutcome()) ? 1 : 0;
-    }
-    return Found;
-}
 
 // The number text of Value, and Value's bits as 16 hexadecimal digits read back (for tests that hold
 // the browser build's number text against the desktop's).

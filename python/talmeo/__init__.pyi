@@ -5,7 +5,7 @@ from typing import Literal
 __license__: str  # "MIT"
 
 Unit = Literal["deg", "dms", "grad", "rad"]
-Number = float | int | str
+Number = float | int | str  # or any numbers.Real, or decimal.Decimal
 
 class Triangle:
     """One solved triangle: the eight elements in the solution's unit."""
@@ -44,6 +44,8 @@ class Solution:
     def unit(self) -> Unit: ...
     @property
     def triangles(self) -> tuple[Triangle, ...]: ...
+    @property
+    def reason(self) -> dict[str, object] | None: ...
     def as_dict(self) -> dict[str, object]: ...
     def explain(self, format: Literal["text", "html"] = "text") -> str: ...
 

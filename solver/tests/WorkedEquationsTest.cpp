@@ -318,6 +318,33 @@ TEST(WorkedAngleText, NegativeRemaindersInDmsAsTheIssueExamples) {
     EXPECT_EQ(Text.find("-5,96848345212999"), std::string::npos) << Text;
 }
 
+TEST(WorkedSolutionRoute, ALineSaysWhenAndWhyTheAccurateRouteWasTaken) {
+    struct Case {
+        AccuracyCause Cause;
+        const char* Why;
+    };
+    for (const Case& c : {Case{AccuracyCause::NeedleLike, "il triangolo è molto sottile"},
+                          Case{AccuracyCause::VeryObtuse, "vicinissimo a un angolo piatto"},
+                          Case{AccuracyCause::ExtremeScale, "molto lontane da 1"},
+                          Case{AccuracyCause::Precision, "al limite dell'aritmetica"}}) {
+        TriangleProblem Problem(AngleUnit::Deg);
+        for (auto [Id, Value] : {std::pair{ElementId::a, "3"}, {ElementId::b, "4"}, {ElementId::Area, "5"}})
+            ASSERT_TRUE(Problem.Give(Id, Value));
+        const std::string Plain = WorkedSolutionLines(Problem);
+        EXPECT_EQ(Plain.find("Calcolo accurato"), std::string::npos);
+        // The second of the two triangles took the accurate route: its line comes before its results only.
+        TriangCalcClsTestPeer::SetRoute(Problem.Solver(), 2, RouteNote{SolveRoute::Accurate, c.Cause});
+        const std::string Text = WorkedSolutionLines(Problem);
+        const std::size_t Second = Text.find("Secondo triangolo:\n");
+        const std::size_t Line = Text.find("Calcolo accurato: ");
+        ASSERT_NE(Line, std::string::npos) << Text;
+        EXPECT_GT(Line, Second);
+        EXPECT_LT(Line, Text.find("Risultato:\n", Second));
+        EXPECT_EQ(Text.find("Calcolo accurato: ", Line + 1), std::string::npos);
+        EXPECT_NE(Text.find(c.Why, Line), std::string::npos) << Text;
+    }
+}
+
 TEST(WorkedSolutionPage, OneSelfContainedPageTypesetLikeATextbook) {
     TriangleProblem Problem(AngleUnit::Deg);
     for (auto [Id, Value] : {std::pair{ElementId::a, "3"}, {ElementId::b, "4"}, {ElementId::Area, "5"}})

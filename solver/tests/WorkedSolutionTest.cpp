@@ -110,6 +110,9 @@ void ExpectTextAgrees(const std::array<TrigItemCls, 3>& Given, AngleUnit Unit) {
         const int id = ElementOfStep(L);
         if (id == 0 || i + 1 >= Lines.size() || !Accepted[Set])
             continue;
+        // On the accurate route the steps show the classical formulas; the result lines hold what it gave.
+        if ((Set == 1 ? Calc.GetRoute() : Calc.GetRouteB()).Route == SolveRoute::Accurate)
+            continue;
         // A step: the formula in names, then its value = the formula with the numbers.
         const std::string& Numbers = Lines[i + 1];
         const std::size_t Eq = Numbers.find(" = ");

@@ -274,7 +274,9 @@
     showAll(false);
     $("document").setAttribute("aria-busy", "false");
     document.documentElement.dataset.ready = "true";
-    window.talmeo = {core, doc: () => doc};
+    // For the tests and the figures: the core, the document, and when the first solved page stood
+    // (milliseconds since the navigation began).
+    window.talmeo = {core, doc: () => doc, readyAt: performance.now()};
   });
 
   if ("serviceWorker" in navigator && location.protocol !== "file:") {

@@ -94,6 +94,8 @@ async function fieldTexts(page) {
 }
 
 async function statusText(page) {
+  // An outcome equal to the last one is written again a frame later, so that a screen reader reads it.
+  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
   return (await page.getByRole("status").textContent()).trim();
 }
 
@@ -264,14 +266,20 @@ async function testOffline(context, page, url, requests) {
   await page.reload();
   await page.waitForSelector("html[data-ready=true]");
   check(await page.evaluate(() => navigator.serviceWorker.controller !== null), "a service worker controls the page");
+  // The browser fetches the manifest's icon on its own, late: let it finish before counting.
+  await page.waitForLoadState("networkidle");
+  await page.waitForTimeout(1500);
   const served = requests.length;
   await context.setOffline(true);
   await openPage(page, url);
   checkEqual(await statusText(page), "E' possibile costruire un solo triangolo", "offline: the page opens solved");
   await context.setOffline(false);
   checkEqual(requests.length, served, "offline: nothing asked of the server");
-  const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
-  checkEqual(manifest.display, "standalone", "the web app manifest");
+  // Installable: Chromium finds nothing missing (manifest, icon, service worker).
+  const devtools = await context.newCDPSession(page);
+  const {installabilityErrors} = await devtools.send("Page.getInstallabilityErrors");
+  checkEqual(installabilityErrors.map((e) => e.errorId).join(", "), "", "installable as an app");
+  await devtools.detach();
 }
 
 async function screenshots(page, url) {

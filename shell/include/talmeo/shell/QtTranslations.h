@@ -17,9 +17,9 @@ namespace talmeo {
 QString QtTranslationsFolder();
 
 // Needs a QCoreApplication. Loads Qt's Italian catalogue from Folder and installs it for the whole
-// application (once: later calls that find it installed do nothing and answer true), and makes Italian
-// QLocale's default. False, with one line on the standard error, when the catalogue cannot be loaded;
-// the locale becomes Italian all the same.
+// application in place of one an earlier call installed, and makes Italian QLocale's default. False,
+// with one line on the standard error, when the catalogue cannot be loaded there: whatever was
+// installed stays, and the locale becomes Italian all the same.
 bool InstallQtTranslations(const QString& Folder);
 
 } // namespace talmeo

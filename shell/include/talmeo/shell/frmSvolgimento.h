@@ -8,12 +8,14 @@
 //
 // The text is shown typeset (the library's HTML of it) and can be selected; the window's buttons copy the
 // whole worked solution (plain text and HTML), print it with a preview, and save it as an HTML page or a
-// PDF. Esc and Ctrl+W close the window.
+// PDF. A small figure of the triangle the document shows stands beside the steps, its sides and angles in
+// the elements' colours. Esc and Ctrl+W close the window.
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+class QLabel;
 class QPrinter;
 class QPushButton;
 class QTextBrowser;
@@ -51,11 +53,14 @@ public:
     void SaveAs();
 
     QTextBrowser* Text1 = nullptr;
+    QLabel* Figure = nullptr; // the triangle shown in the document, small, beside the steps
     QPushButton* cmdCopy = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdSave = nullptr;
 
 private:
+    // Draws the document's triangle (or its failure picture) beside the steps.
+    void DrawFigure();
     // The typeset worked solution as a document laid out for paper.
     void Typeset(QTextDocument& Document) const;
 

@@ -192,6 +192,12 @@ private:
     TrigItemCls& ItemAt(std::int16_t Id) { return Item[ElementIndex(static_cast<ElementId>(Id))]; }
     // Calls the handler of Key (a key outside the table stops the program); returns the case result.
     std::int16_t Dispatch(std::int16_t Key);
+    // Where the case's classical routines may have lost digits or refused a triangle that exists (Ok1, Ok2:
+    // whether the sets of CaseResult pass the acceptance check), solves the case (Key) accurately and
+    // replaces the values that disagree, updating CaseResult. True when a value changed.
+    bool MendInaccurate(std::int16_t Key, std::int16_t& CaseResult, bool Ok1, bool Ok2);
+    // Records area and perimeter of the accepted sets and returns the outcome code.
+    std::int16_t RecordAccepted(bool FirstOk, bool SecondOk);
     // Turns a case result (0, 1, 2) into the outcome code and records area and perimeter.
     std::int16_t Accept(std::int16_t CaseResult);
     // Mirror rule of the families fixed only up to exchanging y/z with Y/Z: fills ItemB with the mirror
