@@ -39,7 +39,7 @@ Outcome TriangleProblem::GiveShownValue(ElementId Id, double ShownValue) {
     Record.Misura =
         IsAngle(Id) ? Trig.Angle1ToAngle2(AngleUnitValue, AngleUnit::Rad, ShownValue) : ShownValue;
     SecondChosenValue = false;
-    OutcomeValue = OutcomeOfCode(Calc.CalcWithThis(Record, AngleUnitValue));
+    OutcomeValue = Calc.CalcWithThis(Record, AngleUnitValue);
     return OutcomeValue;
 }
 
