@@ -27,9 +27,8 @@ public:
     // Writes the followed document's worked solution again.
     void Refresh();
 
-    QPlainTextEdit* Text1 = nullptr;
-
 private:
+    QPlainTextEdit* Text1 = nullptr; // the text; its objectName is "Text1"
     QPointer<frmDocument> Followed;
     QMetaObject::Connection Listening;
 };

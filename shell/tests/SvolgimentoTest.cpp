@@ -26,7 +26,7 @@ frmDocument* ActiveDocument(frmMain* Main) {
 }
 
 frmSvolgimento* OpenSvolgimento(frmMain* Main) {
-    Main->mnuViewSvolgimento->trigger();
+    MenuEntry(Main, "mnuViewSvolgimento")->trigger();
     auto* Window = Main->findChild<frmSvolgimento*>();
     EXPECT_NE(Window, nullptr);
     return Window;
@@ -34,8 +34,8 @@ frmSvolgimento* OpenSvolgimento(frmMain* Main) {
 
 TEST_F(SvolgimentoTest, TheViewMenuOpensTheWorkedSolutionOfTheActiveDocument) {
     frmMain* Main = StartMainWindow();
-    EXPECT_EQ(Main->mnuViewSvolgimento->text(), "S&volgimento");
-    EXPECT_TRUE(Main->mnuView->actions().contains(Main->mnuViewSvolgimento));
+    EXPECT_EQ(MenuEntry(Main, "mnuViewSvolgimento")->text(), "S&volgimento");
+    EXPECT_TRUE(Menu(Main, "mnuView")->actions().contains(MenuEntry(Main, "mnuViewSvolgimento")));
     frmSvolgimento* Window = OpenSvolgimento(Main);
     ASSERT_NE(Window, nullptr);
     EXPECT_TRUE(Window->isVisible());
@@ -43,16 +43,18 @@ TEST_F(SvolgimentoTest, TheViewMenuOpensTheWorkedSolutionOfTheActiveDocument) {
     EXPECT_FALSE(Window->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Window->windowTitle(), "Svolgimento");
-    EXPECT_TRUE(Window->Text1->isReadOnly());
-    EXPECT_TRUE(Window->Text1->textInteractionFlags() & Qt::TextSelectableByMouse);
-    EXPECT_TRUE(QFontInfo(Window->Text1->font()).fixedPitch());
+    EXPECT_TRUE(Named<QPlainTextEdit>(Window, "Text1")->isReadOnly());
+    EXPECT_TRUE(Named<QPlainTextEdit>(Window, "Text1")->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(QFontInfo(Named<QPlainTextEdit>(Window, "Text1")->font()).fixedPitch());
     frmDocument* Doc = ActiveDocument(Main);
-    EXPECT_EQ(Window->Text1->toPlainText(), Doc->WorkedText());
-    EXPECT_TRUE(Window->Text1->toPlainText().contains("Dato che i tre lati sono uguali")); // 100, 100, 100
+    EXPECT_EQ(Named<QPlainTextEdit>(Window, "Text1")->toPlainText(), Doc->WorkedText());
+    EXPECT_TRUE(Named<QPlainTextEdit>(Window, "Text1")
+                    ->toPlainText()
+                    .contains("Dato che i tre lati sono uguali")); // 100, 100, 100
 
     // Copying what is selected puts it on the clipboard.
-    Window->Text1->selectAll();
-    Window->Text1->copy();
+    Named<QPlainTextEdit>(Window, "Text1")->selectAll();
+    Named<QPlainTextEdit>(Window, "Text1")->copy();
     EXPECT_EQ(QApplication::clipboard()->text(), Doc->WorkedText());
 
     // The main window stays usable: the same menu entry again keeps one window.
@@ -67,34 +69,38 @@ TEST_F(SvolgimentoTest, RefreshedOnRecalculationAndUnitAndFollowsTheActiveDocume
     frmDocument* First = ActiveDocument(Main);
 
     First->Option1->Button(0)->click(); // Deg
-    EXPECT_TRUE(Window->Text1->toPlainText().startsWith("Angoli misurati con gradi Sessadecimali"));
-    EXPECT_EQ(Window->Text1->toPlainText(), First->WorkedText());
+    EXPECT_TRUE(Named<QPlainTextEdit>(Window, "Text1")
+                    ->toPlainText()
+                    .startsWith("Angoli misurati con gradi Sessadecimali"));
+    EXPECT_EQ(Named<QPlainTextEdit>(Window, "Text1")->toPlainText(), First->WorkedText());
 
     // A recalculation: the text follows (a committed value, as the window commits it).
     First->Text1[3]->setText("300");
     First->Check1[3]->click();
     EXPECT_EQ(First->GetLastOutcome(), 0);
-    EXPECT_TRUE(Window->Text1->toPlainText().endsWith(
-        QString::fromUtf8("Impossibile costruire triangoli: Il lato c (300) è troppo lungo: ogni lato deve "
-                          "essere minore della somma degli altri due, a + b = 200.\n")))
-        << Window->Text1->toPlainText().toStdString();
+    EXPECT_TRUE(Named<QPlainTextEdit>(Window, "Text1")
+                    ->toPlainText()
+                    .endsWith(QString::fromUtf8(
+                        "Impossibile costruire triangoli: Il lato c (300) è troppo lungo: ogni lato deve "
+                        "essere minore della somma degli altri due, a + b = 200.\n")))
+        << Named<QPlainTextEdit>(Window, "Text1")->toPlainText().toStdString();
 
     // A second document becomes the active one: the window shows it.
-    Main->mnuFileNew->trigger();
+    MenuEntry(Main, "mnuFileNew")->trigger();
     ProcessEvents();
     frmDocument* Second = ActiveDocument(Main);
     ASSERT_NE(Second, First);
-    EXPECT_EQ(Window->Text1->toPlainText(), Second->WorkedText());
+    EXPECT_EQ(Named<QPlainTextEdit>(Window, "Text1")->toPlainText(), Second->WorkedText());
     // The first one no longer writes into it.
     First->Option1->Button(3)->click();
-    EXPECT_EQ(Window->Text1->toPlainText(), Second->WorkedText());
+    EXPECT_EQ(Named<QPlainTextEdit>(Window, "Text1")->toPlainText(), Second->WorkedText());
 
     // No document left.
-    Main->mnuFileClose->trigger();
+    MenuEntry(Main, "mnuFileClose")->trigger();
     ProcessEvents();
-    Main->mnuFileClose->trigger();
+    MenuEntry(Main, "mnuFileClose")->trigger();
     ProcessEvents();
-    EXPECT_EQ(Window->Text1->toPlainText(), "Nessun triangolo aperto.");
+    EXPECT_EQ(Named<QPlainTextEdit>(Window, "Text1")->toPlainText(), "Nessun triangolo aperto.");
 }
 
 } // namespace
