@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -69,11 +70,26 @@ private:
     std::size_t NextRecord = 1;
 };
 
+// Each chunk's output leaves the process as soon as it is written: whatever happens to the process later,
+// the answers given so far are not lost in a buffer.
 void Write(const BatchChunkOutput& Output, std::FILE* Out, std::FILE* Err) {
     std::fwrite(Output.Out.data(), 1, Output.Out.size(), Out);
+    std::fflush(Out);
     if (!Output.Err.empty()) {
-        std::fflush(Out);
         std::fwrite(Output.Err.data(), 1, Output.Err.size(), Err);
+        std::fflush(Err);
+    }
+}
+
+// Works on one chunk. A worker is expected to answer every record itself; should one still throw (out of
+// memory), the chunk is reported as failed on standard error instead of ending the process.
+void WorkSafely(const ChunkWorker& Work, const BatchChunk& Chunk, BatchChunkOutput& Output) {
+    try {
+        Work(Chunk, Output);
+    } catch (const std::exception& Error) {
+        Output.Err += "talmeo-cli: the records of the chunk that starts at record " +
+                      std::to_string(Chunk.FirstRecord) + " could not be answered: " + Error.what() + "\n";
+        Output.Failed = true;
     }
 }
 
@@ -118,7 +134,7 @@ bool RunBatchPipeline(std::FILE* In, std::string Pending, std::FILE* Out, std::F
         Slot slot;
         while (reader.Next(slot.Chunk)) {
             Reset(slot.Output);
-            Work(slot.Chunk, slot.Output);
+            WorkSafely(Work, slot.Chunk, slot.Output);
             Write(slot.Output, Out, Err);
             failed = failed || slot.Output.Failed;
         }
@@ -147,7 +163,7 @@ bool RunBatchPipeline(std::FILE* In, std::string Pending, std::FILE* Out, std::F
                     slot = queue.front();
                     queue.pop_front();
                 }
-                Work(slot->Chunk, slot->Output);
+                WorkSafely(Work, slot->Chunk, slot->Output);
                 {
                     const std::lock_guard<std::mutex> guard(lock);
                     slot->Done = true;

@@ -3,6 +3,8 @@
 // by talmeo-draw (cli/draw/), started in this process's place, so that talmeo-cli itself never loads the
 // toolkit's libraries.
 #include "cli/Commands.h"
+#include "cli/InputBytes.h"
+#include "solver/Outcome.h"
 #include "trig/AngleUnit.h"
 
 #include <CLI/CLI.hpp>
@@ -61,7 +63,7 @@ std::string DrawHelperPath() {
 
 } // namespace
 
-void AddDrawCommand(CLI::App& App, CliState& /*State*/) {
+void AddDrawCommand(CLI::App& App, CliState& State) {
     auto Options = std::make_shared<DrawOptions>();
     CLI::App* Draw = App.add_subcommand("draw", "Draw the solved triangle into a PNG or SVG file.");
     Draw->footer("The elements are given and solved as for 'solve' (NAME=VALUE, --unit).\n"
@@ -71,8 +73,10 @@ void AddDrawCommand(CLI::App& App, CliState& /*State*/) {
                  "triangle fits. No display is needed.\n"
                  "The format follows the output file's extension: .png (an image) or .svg (vectors).\n"
                  "The status line is written to standard output.\n"
-                 "Exit status: 0 drawn, 1 no triangle (the failure picture is drawn), 2 a usage error or a\n"
-                 "file that cannot be written (no file is left behind).");
+                 "--second draws the second of two triangles; when only one triangle fits, it is an error\n"
+                 "(nothing is drawn, exit status 1).\n"
+                 "Exit status: 0 drawn, 1 no triangle (the failure picture is drawn) or no second triangle\n"
+                 "for --second, 2 a usage error or a file that cannot be written (no file is left behind).");
     Draw->add_option("--unit", Options->Unit, "Angle unit: deg, dms, grad or rad (default deg)")
         ->check(CLI::IsMember({"deg", "dms", "grad", "rad"}, CLI::ignore_case));
     Draw->add_option("-o,--output", Options->Output, "The file to write: FILE.png or FILE.svg")->required();
@@ -81,9 +85,10 @@ void AddDrawCommand(CLI::App& App, CliState& /*State*/) {
     Draw->add_flag("--second", Options->Second, "Draw the second triangle when two fit");
     Draw->add_option("elements", Options->Pairs, "The given elements, NAME=VALUE");
     // On success the process becomes talmeo-draw, whose exit status is the command's.
-    Draw->callback([Options]() {
+    Draw->callback([Options, &State]() {
         if (!KnownExtension(Options->Output))
-            throw UsageError{"draw: '" + Options->Output + "': the file name must end in .png or .svg"};
+            throw UsageError{"draw: '" + QuotedInput(Options->Output) +
+                             "': the file name must end in .png or .svg"};
         if (Options->Pairs.empty())
             throw UsageError{"draw: give the elements as NAME=VALUE (for example a=3 b=4 c=5)"};
         // Solved here as by `solve`, for its messages; talmeo-draw gives the same tokens to its own model.
@@ -96,6 +101,16 @@ void AddDrawCommand(CLI::App& App, CliState& /*State*/) {
             if (!GiveToken(Problem, Pair, Why))
                 throw UsageError{"draw: " + Why};
             Arguments.push_back(Pair);
+        }
+        // One triangle fits: drawing it under --second would pass the first off as a second one.
+        if (Options->Second &&
+            (Problem.LastOutcome() == Outcome::FirstSet || Problem.LastOutcome() == Outcome::SecondSetOnly)) {
+            std::fprintf(stderr,
+                         "talmeo-cli: draw --second: only one triangle fits these elements (%s), there is no "
+                         "second triangle to draw\n",
+                         std::string(Problem.StatusText()).c_str());
+            State.ExitCode = 1;
+            return;
         }
         std::vector<char*> Argv;
         for (std::string& Argument : Arguments)

@@ -2,7 +2,9 @@
 // through the library's planetary operations. Coordinates are read with the library's own readers, in
 // the unit chosen with --unit (deg by default); distances are in nautical miles.
 #include "cli/Commands.h"
+#include "cli/InputBytes.h"
 
+#include "geo/BearingText.h"
 #include "geo/GeoCls.h"
 #include "trig/NumberText.h"
 #include "trig/PolarCls.h"
@@ -31,14 +33,14 @@ struct GeoOptions {
 AngleUnit UnitCode(const std::string& Name) {
     if (const auto Unit = AngleUnitFromName(Name))
         return *Unit;
-    throw UsageError{"--unit: unknown angle unit '" + Name + "' (deg, dms, grad or rad)"};
+    throw UsageError{"--unit: unknown angle unit '" + QuotedInput(Name) + "' (deg, dms, grad or rad)"};
 }
 
 double ReadLongitude(const TrigCls& Lib, const std::string& Name, const std::string& Text, AngleUnit Unit) {
     double value = 0;
     double radians = 0;
     if (!Lib.TextToLongitu(Text, Unit, value, radians))
-        throw UsageError{Name + ": '" + Text + "' is not a longitude in " +
+        throw UsageError{Name + ": '" + QuotedInput(Text) + "' is not a longitude in " +
                          std::string(AngleUnitCliName(Unit)) +
                          " (from minus a half turn up to, not including, a half turn)"};
     return radians;
@@ -48,35 +50,17 @@ double ReadLatitude(const TrigCls& Lib, const std::string& Name, const std::stri
     double value = 0;
     double radians = 0;
     if (!Lib.TextToLatitu(Text, Unit, value, radians))
-        throw UsageError{Name + ": '" + Text + "' is not a latitude in " +
+        throw UsageError{Name + ": '" + QuotedInput(Text) + "' is not a latitude in " +
                          std::string(AngleUnitCliName(Unit)) + " (at most a quarter turn north or south)"};
     return radians;
 }
 
-// A bearing: a number valid in the unit, from 0 up to (not including) a full turn.
-double ReadBearing(const TrigCls& Lib, const std::string& Name, const std::string& Text, AngleUnit Unit) {
-    double value = 0;
-    bool valid = Lib.TextToDouble(Text, value) && value >= 0;
-    if (valid) {
-        switch (Unit) {
-        case AngleUnit::Deg:
-            valid = value < 360;
-            break;
-        case AngleUnit::Dms:
-            valid = Lib.IsDmsValue(value);
-            break;
-        case AngleUnit::Grad:
-            valid = value < 400;
-            break;
-        default:
-            valid = value < FullTurn;
-            break;
-        }
-    }
-    if (!valid)
-        throw UsageError{Name + ": '" + Text + "' is not a bearing in " +
-                         std::string(AngleUnitCliName(Unit)) + " (from 0 up to, not including, a full turn)"};
-    return Lib.Angle1ToAngle2(Unit, AngleUnit::Rad, value);
+// A bearing, as the library reads it (geo/BearingText.h).
+double ReadBearing(const std::string& Name, const std::string& Text, AngleUnit Unit) {
+    double radians = 0;
+    if (!ReadBearingText(Text, Unit, radians))
+        throw UsageError{Name + ": " + NotABearingMessage(QuotedInput(Text), Unit)};
+    return radians;
 }
 
 std::string AngleText(const TrigCls& Lib, double Radians, AngleUnit Unit) {
@@ -109,7 +93,7 @@ void RunLine(const GeoOptions& O, CliState& State) {
     const PuntoCls point{ReadLongitude(lib, "LON", O.Lon1, unit), ReadLatitude(lib, "LAT", O.Lat1, unit)};
     const PuntoCls linePoint{ReadLongitude(lib, "LINELON", O.Lon2, unit),
                              ReadLatitude(lib, "LINELAT", O.Lat2, unit)};
-    const double lineBearing = ReadBearing(lib, "LINEBEARING", O.LineBearing, unit);
+    const double lineBearing = ReadBearing("LINEBEARING", O.LineBearing, unit);
     // The distance to the line builds on the way from the position to the line's position; when that
     // cannot be worked out the line operation would silently work on nothing, so say so instead.
     PolarCls way;
@@ -139,8 +123,7 @@ void AddUnitOption(CLI::App& Command, GeoOptions& O) {
 
 void AddGeoCommands(CLI::App& App, CliState& State) {
     auto options = std::make_shared<GeoOptions>();
-    CLI::App* geo =
-        App.add_subcommand("geo", "Rotte e distanze sulla Terra / bearings and distances on the Earth");
+    CLI::App* geo = App.add_subcommand("geo", "Bearings and distances on the Earth");
     geo->require_subcommand(1);
 
     CLI::App* bearing = geo->add_subcommand(

@@ -3,12 +3,15 @@
 #include "cli/BatchPipeline.h"
 #include "cli/Commands.h"
 #include "cli/Csv.h"
+#include "cli/InputBytes.h"
 #include "trig/NumberText.h"
 
 #include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <exception>
 #include <vector>
 
 namespace talmeo::cli {
@@ -21,6 +24,29 @@ bool IsBlank(char Ch) {
     return Ch == ' ' || Ch == '\t' || Ch == '\r';
 }
 
+// Whether every byte of Text is below 0x80, eight at a time: then no record in it needs the UTF-8 check,
+// which is the common case and costs a fraction of a byte's work.
+bool IsAscii(std::string_view Text) {
+    constexpr std::uint64_t HighBits = 0x8080808080808080u;
+    std::uint64_t any = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= Text.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, Text.data() + i, 8);
+        any |= word;
+    }
+    for (; i < Text.size(); ++i)
+        any |= static_cast<unsigned char>(Text[i]);
+    return (any & HighBits) == 0;
+}
+
+// The error record of JSON lines, {"error":"..."}. Why is valid UTF-8 (input bytes reach it escaped when
+// their line is not); the replacing dump only guards against a fault there turning into an abort.
+void AppendJsonError(std::string& Out, const std::string& Why) {
+    Out +=
+        nlohmann::ordered_json{{"error", Why}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 // One problem per line: NAME=VALUE words split at blanks; blank lines and # lines are skipped.
 void SolveJsonLines(const BatchChunk& Chunk, AngleUnit Unit, bool WithReason, bool WithProperties,
                     BatchChunkOutput& Output) {
@@ -29,6 +55,7 @@ void SolveJsonLines(const BatchChunk& Chunk, AngleUnit Unit, bool WithReason, bo
     std::string why;
     BatchAnswer answer;
     Output.Out.reserve(input.size() * 20); // a JSON answer is about 16 times its problem
+    const bool ascii = IsAscii(input);
     std::size_t from = 0;
     while (from < input.size()) {
         std::size_t end = LineEnd(input, from);
@@ -57,11 +84,26 @@ void SolveJsonLines(const BatchChunk& Chunk, AngleUnit Unit, bool WithReason, bo
         }
         if (!any || comment)
             continue;
-        if (!SolveTokens(tokens, Unit, WithReason, answer, why, WithProperties)) {
-            Output.Out += nlohmann::ordered_json{{"error", why}}.dump();
-            Output.Failed = true;
+        // A line with broken bytes is refused before its words are read, so that its record names the
+        // bytes (escaped) instead of an element name or value no one typed.
+        bool solved = false;
+        const std::size_t before = Output.Out.size();
+        if (!ascii && !IsValidUtf8(line)) {
+            why = InvalidUtf8Message("the line", line);
         } else {
-            AppendJsonAnswer(Output.Out, answer, Unit);
+            try {
+                solved = SolveTokens(tokens, Unit, WithReason, answer, why, WithProperties);
+                if (solved)
+                    AppendJsonAnswer(Output.Out, answer, Unit);
+            } catch (const std::exception& Error) { // out of memory: this line fails, the batch goes on
+                Output.Out.resize(before);
+                why = std::string("the line could not be solved: ") + EscapedBytes(Error.what());
+                solved = false;
+            }
+        }
+        if (!solved) {
+            AppendJsonError(Output.Out, why);
+            Output.Failed = true;
         }
         Output.Out += '\n';
     }
@@ -69,7 +111,8 @@ void SolveJsonLines(const BatchChunk& Chunk, AngleUnit Unit, bool WithReason, bo
 
 // ---- CSV -----------------------------------------------------------------------------------------
 
-constexpr std::string_view CsvHeader = "row,outcome,triangle,a,b,c,alfa,beta,gamma,area,perimeter,error\n";
+// Records end with CR LF, as RFC 4180 prescribes.
+constexpr std::string_view CsvHeader = "row,outcome,triangle,a,b,c,alfa,beta,gamma,area,perimeter,error\r\n";
 
 std::string_view Trimmed(std::string_view Text) {
     while (!Text.empty() && (Text.front() == ' ' || Text.front() == '\t'))
@@ -85,6 +128,8 @@ struct CsvColumns {
 
 // Reads the header record: every field must name an element.
 CsvColumns ReadCsvHeader(std::string_view Record) {
+    if (!IsValidUtf8(Record))
+        throw UsageError{"solve --batch --format csv: the header " + InvalidUtf8Message("row", Record)};
     std::vector<std::string> fields;
     std::string why;
     if (!ReadCsvRecord(Record, fields, why))
@@ -125,6 +170,7 @@ void SolveCsvRows(const BatchChunk& Chunk, const CsvColumns& Columns, const Batc
     std::vector<std::string_view> tokens;
     std::string why;
     BatchAnswer answer;
+    const bool ascii = IsAscii(input);
     std::size_t row = Chunk.FirstRecord;
     for (std::size_t from = 0; from < input.size(); ++row) {
         std::size_t end = CsvRecordEnd(input, from);
@@ -137,7 +183,9 @@ void SolveCsvRows(const BatchChunk& Chunk, const CsvColumns& Columns, const Batc
         given.clear();
         tokens.clear();
         why.clear();
-        if (ReadCsvRecord(record, fields, why) && fields.size() != Columns.Names.size())
+        if (!ascii && !IsValidUtf8(record))
+            why = InvalidUtf8Message("the row", record);
+        else if (ReadCsvRecord(record, fields, why) && fields.size() != Columns.Names.size())
             why = "the row has " + std::to_string(fields.size()) + " fields, the header " +
                   std::to_string(Columns.Names.size());
         for (std::size_t k = 0; why.empty() && k < fields.size(); ++k) {
@@ -148,11 +196,19 @@ void SolveCsvRows(const BatchChunk& Chunk, const CsvColumns& Columns, const Batc
         }
         for (const std::string& token : given)
             tokens.push_back(token);
-        if (!why.empty() || !SolveTokens(tokens, Settings.Unit, false, answer, why)) {
+        bool solved = false;
+        if (why.empty()) {
+            try {
+                solved = SolveTokens(tokens, Settings.Unit, false, answer, why);
+            } catch (const std::exception& Error) { // out of memory: this row fails, the batch goes on
+                why = std::string("the row could not be solved: ") + EscapedBytes(Error.what());
+            }
+        }
+        if (!solved) {
             AppendNumber(Output.Out, row);
             Output.Out += ",,,,,,,,,,,";
             AppendCsvField(Output.Out, why);
-            Output.Out += '\n';
+            Output.Out += "\r\n";
             Output.Err += "talmeo-cli: row " + std::to_string(row) + ": " + why + "\n";
             Output.Failed = true;
             continue;
@@ -161,7 +217,7 @@ void SolveCsvRows(const BatchChunk& Chunk, const CsvColumns& Columns, const Batc
             AppendNumber(Output.Out, row);
             Output.Out += ',';
             Output.Out += std::to_string(OutcomeCode(answer.Result));
-            Output.Out += ",,,,,,,,,,\n";
+            Output.Out += ",,,,,,,,,,\r\n";
             continue;
         }
         for (std::size_t t = 0; t < answer.Count; ++t) {
@@ -174,7 +230,7 @@ void SolveCsvRows(const BatchChunk& Chunk, const CsvColumns& Columns, const Batc
                 Output.Out += ',';
                 AppendValue(Output.Out, answer.Triangles[t][k], Settings.Texts);
             }
-            Output.Out += ",\n";
+            Output.Out += ",\r\n";
         }
     }
 }
@@ -184,6 +240,8 @@ void SolveCsvRows(const BatchChunk& Chunk, const CsvColumns& Columns, const Batc
 int RunSolveBatch(const BatchSettings& Settings, std::FILE* In, std::FILE* Out, std::FILE* Err) {
     BatchPipelineOptions options;
     options.Jobs = Settings.Jobs;
+    options.ChunkBytes = Settings.ChunkBytes;
+    options.ReadBytes = Settings.ReadBytes;
     if (Settings.Format == BatchFormat::JsonLines) {
         options.RecordEnd = LineEnd;
         const AngleUnit unit = Settings.Unit;

@@ -56,11 +56,15 @@ struct BatchSettings {
     bool Properties = false; // JSON lines: each triangle's properties too (CSV rows ignore it)
     bool Reason = false;     // JSON lines: the reason for no triangle
     unsigned Jobs = 1;
+    std::size_t ChunkBytes = 1 << 14; // the pipeline's chunk and read sizes (tests make them small)
+    std::size_t ReadBytes = 1 << 18;
 };
 
 // Solves every problem of standard input and writes the answers to standard output in input order.
-// Returns the exit status: 0, or 1 when a problem was refused. A CSV header that names no elements
-// or an unknown one is a usage error (UsageError).
+// Returns the exit status: 0, or 1 when a problem was refused. Every record gets its answer, in order,
+// whatever its bytes: a line or row that is not valid UTF-8 is refused with its bytes escaped (\xHH).
+// Each chunk's answers are flushed as soon as they are written. A CSV header that names no elements, an
+// unknown one, or is not valid UTF-8 is a usage error (UsageError).
 int RunSolveBatch(const BatchSettings& Settings);
 
 // The same on given streams (for the tests).

@@ -4,8 +4,10 @@
 #include "cli/BatchPipeline.h"
 #include "cli/Commands.h"
 #include "cli/Explain.h"
+#include "cli/InputBytes.h"
 #include "cli/PropertiesOutput.h"
 #include "cli/SolveBatch.h"
+#include "solver/WorkedSolution.h"
 
 #include "solver/ElementId.h"
 #include "solver/Outcome.h"
@@ -40,12 +42,16 @@ namespace {
 // The outcome and the shown values of the reported sets, and their properties (cli/SolveBatch.h).
 using Solution = BatchAnswer;
 
-// The properties of each reported triangle, from its sides.
-void AddProperties(Solution& s) {
+// The properties of each reported triangle (collected from Problem), from its sides and its angles.
+void AddProperties(Solution& s, const TriangleProblem& Problem) {
     s.WithProperties = true;
     for (std::size_t t = 0; t < s.Count; ++t) {
+        const ResultSet Set = t == 0 && ShowsFirstSet(s.Result) ? ResultSet::First : ResultSet::Second;
         const auto& Sides = s.Triangles[t];
-        TALMEO_CHECK(ComputeTriangleProperties(Sides[1], Sides[2], Sides[3], s.Properties[t]),
+        TALMEO_CHECK(ComputeTriangleProperties(Sides[1], Sides[2], Sides[3],
+                                               Problem.Value(Set, ElementId::Alfa),
+                                               Problem.Value(Set, ElementId::Beta),
+                                               Problem.Value(Set, ElementId::Gamma), s.Properties[t]),
                      "an accepted result set whose sides form no triangle");
     }
 }
@@ -54,17 +60,15 @@ void AddProperties(Solution& s) {
 Solution Collect(const TriangleProblem& Problem, bool WithReason = false) {
     Solution s;
     s.Result = Problem.LastOutcome();
-    if (WithReason && s.Result == Outcome::None)
-        s.Reason = ReasonForNoTriangle(Problem.Solver(), Problem.Unit());
+    if (WithReason)
+        s.Reason = ReasonForOutcome(Problem);
     const auto Add = [&](ResultSet Set) {
         auto& Values = s.Triangles[s.Count++];
         for (ElementId Id : AllElements)
             Values[ElementIndex(Id)] = Problem.ShownValue(Set, Id);
     };
-    if (ShowsFirstSet(s.Result))
-        Add(ResultSet::First);
-    if (ShowsSecondSet(s.Result))
-        Add(ResultSet::Second);
+    for (const ResultSet Set : ReportedSets(s.Result))
+        Add(Set);
     return s;
 }
 
@@ -188,7 +192,7 @@ void AppendJson(std::string& Out, const Solution& s, AngleUnit Unit) {
     Out += '}';
 }
 
-void WritePlain(const Solution& s) {
+std::string PlainText(const Solution& s) {
     std::string Out(OutcomeStatusText(s.Result));
     Out += '\n';
     if (s.Reason) {
@@ -208,6 +212,11 @@ void WritePlain(const Solution& s) {
         if (s.WithProperties)
             AppendPropertiesPlain(Out, s.Properties[t]);
     }
+    return Out;
+}
+
+void WritePlain(const Solution& s) {
+    const std::string Out = PlainText(s);
     std::fwrite(Out.data(), 1, Out.size(), stdout);
 }
 
@@ -234,8 +243,8 @@ std::array<double, 3> VertexSides(const std::vector<std::string>& Texts, bool& C
     std::array<double, 6> Coordinates{};
     for (std::size_t k = 0; k < Coordinates.size(); ++k)
         if (!Trig.TextToDouble(Texts[k], Coordinates[k]))
-            throw UsageError{std::string("solve --vertices: ") + CoordinateNames[k] + " '" + Texts[k] +
-                             "' is not a number"};
+            throw UsageError{std::string("solve --vertices: ") + CoordinateNames[k] + " '" +
+                             QuotedInput(Texts[k]) + "' is not a number"};
     std::array<double, 3> Sides{};
     Collinear = !SidesFromVertices(Coordinates, Sides);
     return Sides;
@@ -246,24 +255,25 @@ std::array<double, 3> VertexSides(const std::vector<std::string>& Texts, bool& C
 // Gives one NAME=VALUE token to Problem as the window's field would commit it, or explains why not.
 bool GiveToken(TriangleProblem& Problem, std::string_view Token, std::string& Why) {
     const auto Equals = Token.find('=');
-    if (Equals == std::string_view::npos) {
+    const auto Id =
+        Equals == std::string_view::npos ? std::nullopt : ElementIdFromCliName(Token.substr(0, Equals));
+    if (Id && Problem.Give(*Id, Token.substr(Equals + 1)))
+        return true;
+    // Refused. Names and numbers are ASCII, so a token with broken bytes always lands here, and only
+    // here its bytes are checked (the batch gives hundreds of thousands of good tokens a second).
+    if (!IsValidUtf8(Token))
+        Why = InvalidUtf8Message("the element", Token);
+    else if (Equals == std::string_view::npos)
         Why = "'" + std::string(Token) + "' is not NAME=VALUE";
-        return false;
-    }
-    const auto Id = ElementIdFromCliName(Token.substr(0, Equals));
-    if (!Id) {
+    else if (!Id)
         Why = "'" + std::string(Token) +
               "': unknown element (a, b, c, alfa, beta, gamma, area or superficie, perimeter or perimetro)";
-        return false;
-    }
-    if (!Problem.Give(*Id, Token.substr(Equals + 1))) {
+    else
         Why = "'" + std::string(Token) + "': " +
               (IsAngle(*Id) ? "not a positive angle below a half turn in unit " +
                                   std::string(AngleUnitCliName(Problem.Unit()))
                             : std::string("not a positive number"));
-        return false;
-    }
-    return true;
+    return false;
 }
 
 void AddSolveCommands(CLI::App& App, CliState& State) {
@@ -303,28 +313,36 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         "b = |CA|, c = |AB|; points on one line give no triangle.\n"
         "--explain adds, after the solution, its worked solution (in Italian), for every case: each step\n"
         "with the numbers the solver used; for the three cases solved by a search, the method and where it\n"
-        "ended; when there is no triangle, the steps up to the failure and the reason.\n"
-        "--reason adds, when there is no triangle, the reason (in Italian) on the line after the status;\n"
+        "ended; when there is no triangle, the steps up to the failure and the reason. With --format html\n"
+        "the solution and its worked solution are written as one self-contained HTML page instead.\n"
+        "--reason adds, when there is no triangle (or only the three angles are given), the reason (in\n"
+        "Italian) on the line after the status;\n"
         "with --json or --batch the object gains \"reason\": {\"code\": \"...\", \"text\": \"...\",\n"
         "\"limit\": {\"text\": \"...\", \"value\": ...}}, the limit only where the data have one. Codes:\n"
         "angles_too_large, triangle_inequality, side_too_short, area_too_large, perimeter_too_small,\n"
-        "perimeter_too_large, out_of_range, other.");
+        "perimeter_too_large, out_of_range, angles_only (the three angles fix only the shape), other.");
     Solve->add_option("--unit", Options->Unit, "Angle unit: deg, dms, grad or rad (default deg)")
         ->check(CLI::IsMember(UnitCliNames(), CLI::ignore_case));
     Solve->add_flag("--json", Options->Json, "Write the result as one JSON object");
     Solve->add_flag("--batch", Options->Batch,
                     "Read one problem per line from standard input, write JSON lines");
-    Solve->add_option("--format", Options->Format, "With --batch: json (JSON lines, the default) or csv")
-        ->check(CLI::IsMember({"json", "csv"}, CLI::ignore_case))
-        ->needs(Solve->get_option("--batch"));
+    CLI::Option* FormatOption =
+        Solve
+            ->add_option("--format", Options->Format,
+                         "With --batch: json (JSON lines, the default) or csv; with --explain: html (one "
+                         "HTML page instead of plain text)")
+            ->check(CLI::IsMember({"json", "csv", "html"}, CLI::ignore_case));
     Solve->add_flag("--texts", Options->Texts, "With --batch --format csv: number texts instead of values")
         ->needs(Solve->get_option("--batch"));
     Solve
         ->add_option("--jobs", Options->Jobs,
-                     "With --batch: threads to solve with (default: one per processor)")
-        ->check(CLI::Range(1u, 4096u))
+                     "With --batch: solve with N threads, 1 to 4096 (default: one per processor)")
+        ->type_name("N")
+        ->check(CLI::Range(1u, 4096u).description(""))
         ->needs(Solve->get_option("--batch"));
-    Solve->add_flag("--explain", Options->Explain, "Also write the worked solution (plain output only)")
+    Solve
+        ->add_flag("--explain", Options->Explain,
+                   "Also write the worked solution (plain text; with --format html one HTML page)")
         ->excludes(Solve->get_option("--json"))
         ->excludes(Solve->get_option("--batch"));
     Solve->add_flag("--properties", Options->Properties,
@@ -337,17 +355,26 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         ->excludes(Solve->get_option("--batch"));
     Solve->add_flag("--reason", Options->Reason, "When there is no triangle, also write why (and the limit)");
     Solve->add_option("elements", Options->Pairs, "The given elements, NAME=VALUE");
-    Solve->callback([Options, &State]() {
+    Solve->callback([Options, &State, FormatOption]() {
         const AngleUnit Unit = AngleUnitFromName(Options->Unit).value_or(AngleUnit::Deg);
+        std::string Format = Options->Format;
+        for (char& Ch : Format)
+            Ch = static_cast<char>(std::tolower(static_cast<unsigned char>(Ch)));
+        const bool Html = Format == "html";
+        if (FormatOption->count() > 0) {
+            if (Html && !Options->Explain)
+                throw UsageError{"solve: --format html goes with --explain"};
+            if (!Html && !Options->Batch)
+                throw UsageError{"--format requires --batch"};
+            if (Html && Options->Batch)
+                throw UsageError{"solve --batch --format: json or csv"};
+        }
         if (Options->Batch) {
             if (!Options->Pairs.empty())
                 throw UsageError{"solve --batch reads its problems from standard input, not from '" +
-                                 Options->Pairs.front() + "'"};
+                                 QuotedInput(Options->Pairs.front()) + "'"};
             BatchSettings Settings;
             Settings.Unit = Unit;
-            std::string Format = Options->Format;
-            for (char& Ch : Format)
-                Ch = static_cast<char>(std::tolower(static_cast<unsigned char>(Ch)));
             Settings.Format = Format == "csv" ? BatchFormat::Csv : BatchFormat::JsonLines;
             Settings.Texts = Options->Texts;
             if (Settings.Texts && Settings.Format != BatchFormat::Csv)
@@ -365,7 +392,8 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         bool Collinear = false;
         if (!Options->Vertices.empty()) {
             if (!Options->Pairs.empty())
-                throw UsageError{"solve --vertices takes no elements: '" + Options->Pairs.front() + "'"};
+                throw UsageError{"solve --vertices takes no elements: '" +
+                                 QuotedInput(Options->Pairs.front()) + "'"};
             const auto Sides = VertexSides(Options->Vertices, Collinear);
             for (ElementId Id : {ElementId::a, ElementId::b, ElementId::c})
                 Problem.GiveShownValue(Id, Sides[ElementIndex(Id) - 1]);
@@ -377,12 +405,24 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         }
         // Points on one line: no triangle, whatever the rounding of their distances would let through.
         Solution Result;
-        if (Collinear)
+        if (Collinear) {
             Result.Result = Outcome::None;
-        else
+            if (Options->Reason)
+                Result.Reason = CollinearPointsReason();
+        } else
             Result = Collect(Problem, Options->Reason);
         if (Options->Properties)
-            AddProperties(Result);
+            AddProperties(Result, Problem);
+        const std::string NoSteps =
+            "Soluzione commentata non disponibile: i dati non formano un triangolo.\n";
+        if (Html) {
+            // One page holding the solution and its worked solution.
+            const std::string Page = Collinear ? WorkedSolutionPage("Svolgimento", PlainText(Result), "")
+                                               : ExplainProblemHtml(Problem, PlainText(Result));
+            std::fwrite(Page.data(), 1, Page.size(), stdout);
+            State.ExitCode = 0;
+            return;
+        }
         if (Options->Json) {
             std::string Text;
             AppendJson(Text, Result, Unit);
@@ -391,12 +431,8 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         } else {
             WritePlain(Result);
         }
-        if (Options->Explain && Collinear) {
-            const std::string Text =
-                "\nSoluzione commentata non disponibile: i dati non formano un triangolo.\n";
-            std::fwrite(Text.data(), 1, Text.size(), stdout);
-        } else if (Options->Explain) {
-            const std::string Text = "\n" + ExplainSolution(Problem.Solver(), Unit);
+        if (Options->Explain) {
+            const std::string Text = "\n" + (Collinear ? NoSteps : ExplainProblem(Problem));
             std::fwrite(Text.data(), 1, Text.size(), stdout);
         }
         State.ExitCode = 0;
@@ -417,7 +453,7 @@ bool SolveTokens(std::span<const std::string_view> Tokens, AngleUnit Unit, bool 
             return false;
     Answer = Collect(Problem, WithReason);
     if (WithProperties)
-        AddProperties(Answer);
+        AddProperties(Answer, Problem);
     return true;
 }
 

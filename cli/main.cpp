@@ -1,14 +1,60 @@
 // talmeo-cli: the command-line face of Talmeo's libraries.
 #include "cli/Commands.h"
+#include "cli/InputBytes.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <exception>
 #include <iostream>
+#include <string>
+
+namespace {
+
+// The names of Command's subcommands, comma-separated.
+std::string SubcommandNames(const CLI::App& Command) {
+    std::string Names;
+    for (const CLI::App* Sub : Command.get_subcommands({}))
+        Names += (Names.empty() ? "" : ", ") + Sub->get_name();
+    return Names;
+}
+
+// When the command line names a command that does not exist where one is required (talmeo-cli bogus,
+// talmeo-cli geo bogus), or names none there (talmeo-cli, talmeo-cli geo), the message that says so and
+// lists the commands; empty otherwise. CLI11 itself would only say that a subcommand is required,
+// without naming the word it did not know.
+std::string UnknownCommandMessage(CLI::App& App, int argc, char** argv) {
+    CLI::App* Current = &App;
+    std::string Path;
+    for (int Index = 1; Index < argc; ++Index) {
+        const std::string Word = argv[Index];
+        if (Word.empty() || Word.front() == '-')
+            return {};
+        CLI::App* Sub = nullptr;
+        for (CLI::App* Candidate : Current->get_subcommands({}))
+            if (Candidate->check_name(Word))
+                Sub = Candidate;
+        if (Sub == nullptr) {
+            if (Current->get_require_subcommand_min() == 0 || Current->get_subcommands({}).empty())
+                return {};
+            return "unknown " + Path + "command '" + Word + "'; the " + Path +
+                   "commands are: " + SubcommandNames(*Current) + " (see 'talmeo-cli " + Path + "--help')";
+        }
+        Path += Word + " ";
+        Current = Sub;
+    }
+    if (Current->get_require_subcommand_min() == 0 || Current->get_subcommands({}).empty())
+        return {};
+    return "a " + Path + "command is required: " + SubcommandNames(*Current) + " (see 'talmeo-cli " + Path +
+           "--help')";
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"talmeo-cli: risolve triangoli piani e normalizza testi dalla riga di comando.\n"
-                 "Talmeo's command line: plane triangles, geographic bearings, Italian addresses.",
+    CLI::App app{"talmeo-cli: plane triangles, geographic bearings and distances, and Italian street "
+                 "addresses and company names, from the command line. Results are written in Italian, as "
+                 "the Talmeo calculator shows them.",
                  "talmeo-cli"};
     app.require_subcommand(1);
     talmeo::cli::CliState state;
@@ -25,11 +71,15 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForAllHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "talmeo-cli: " << e.what() << "\n";
+        const std::string Unknown = UnknownCommandMessage(app, argc, argv);
+        std::cerr << "talmeo-cli: " << (Unknown.empty() ? std::string(e.what()) : Unknown) << "\n";
         return 2;
     } catch (const talmeo::cli::UsageError& e) {
         std::cerr << "talmeo-cli: " << e.What() << "\n";
         return 2;
+    } catch (const std::exception& e) { // out of memory, a stream that failed: a message, not an abort
+        std::cerr << "talmeo-cli: " << talmeo::cli::EscapedBytes(e.what()) << "\n";
+        return 1;
     }
     return state.ExitCode;
 }

@@ -26,11 +26,27 @@ void FormsCheckBox::SetValue(int NewValue) {
     setChecked(NewValue == 1);
 }
 
+QString FormsCheckBox::Caption() const {
+    return Style == Look::Toggle ? ToggleCaption : text();
+}
+
+void FormsCheckBox::SetCaption(const QString& NewCaption) {
+    if (Style == Look::Standard) {
+        setText(NewCaption);
+        return;
+    }
+    if (ToggleCaption == NewCaption)
+        return;
+    ToggleCaption = NewCaption;
+    updateGeometry();
+    update();
+}
+
 QSize FormsCheckBox::sizeHint() const {
     QStyleOptionButton Option;
     Option.initFrom(this);
-    Option.text = text();
-    const QSize Text = fontMetrics().size(Qt::TextShowMnemonic, text());
+    Option.text = Caption();
+    const QSize Text = fontMetrics().size(Qt::TextShowMnemonic, Caption());
     return style()->sizeFromContents(Style == Look::Toggle ? QStyle::CT_PushButton : QStyle::CT_CheckBox,
                                      &Option, Text, this);
 }
@@ -39,7 +55,7 @@ void FormsCheckBox::paintEvent(QPaintEvent* /*Event*/) {
     QPainter Painter(this);
     QStyleOptionButton Option;
     Option.initFrom(this);
-    Option.text = text();
+    Option.text = Caption();
     Option.state |= isChecked() ? QStyle::State_On : QStyle::State_Off;
     if (isDown())
         Option.state |= QStyle::State_Sunken;
@@ -58,7 +74,7 @@ void FormsCheckBox::paintEvent(QPaintEvent* /*Event*/) {
     Painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     const QRect Inside = rect().adjusted(1, 1, -1, -1).translated(isChecked() ? 1 : 0, isChecked() ? 1 : 0);
-    Painter.drawText(Inside, Qt::AlignCenter, text());
+    Painter.drawText(Inside, Qt::AlignCenter, Caption());
     if (hasFocus()) {
         Painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
         Painter.drawRect(rect().adjusted(3, 3, -4, -4));

@@ -29,6 +29,13 @@ public:
     // Sets the value; OnClick follows when it changes. Values other than 0 and 1 stop the program.
     void SetValue(int NewValue);
 
+    // The caption drawn on the control. A standard check box's caption is its text, which is also what
+    // a screen reader reads. A toggle's caption is only drawn: the form names a toggle for readers
+    // itself, and Qt announces every change of a button's text as a new name, so a toggle whose
+    // caption is rewritten would be read out again at every change, even when its name stays.
+    QString Caption() const;
+    void SetCaption(const QString& NewCaption);
+
     QSize sizeHint() const override;
 
 protected:
@@ -38,6 +45,7 @@ protected:
 
 private:
     Look Style;
+    QString ToggleCaption; // the toggle's caption (a standard check box keeps it as its text)
 };
 
 } // namespace talmeo

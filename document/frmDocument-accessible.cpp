@@ -76,7 +76,7 @@ void frmDocument::DescribeMarks() {
     for (std::int16_t Id = 1; Id <= 8; ++Id) {
         const QString Element = ReaderName(Id);
         SetName(Check1[Id], Check1[Id]->Value() == 1
-                                ? Element + Text(": dato, posizione ") + Check1[Id]->text()
+                                ? Element + Text(": dato, posizione ") + Check1[Id]->Caption()
                                 : Element + Text(": non dato"));
     }
 }

@@ -33,12 +33,7 @@ frmDocument::ShownSolution frmDocument::Solution() {
     Result.Status = OutcomeStatus; // not a red field's reason shown there for the moment
     const TriangleProblem& Shown = GetProblem();
     const Outcome Found = Shown.LastOutcome();
-    std::vector<ResultSet> Sets;
-    if (ShowsFirstSet(Found))
-        Sets.push_back(ResultSet::First);
-    if (ShowsSecondSet(Found))
-        Sets.push_back(ResultSet::Second);
-    for (const ResultSet Set : Sets) {
+    for (const ResultSet Set : ReportedSets(Found)) {
         std::array<QString, 9> Texts;
         for (const ElementId Id : AllElements) {
             const std::size_t Index = ElementIndex(Id);

@@ -8,26 +8,21 @@
 namespace talmeo {
 
 void frmDocument::ShowReason() {
-    if (GetProblem().LastOutcome() != Outcome::None) {
+    const std::optional<NoTriangleReason> Reason = ReasonForOutcome(GetProblem());
+    if (!Reason) {
         StatusBar1->SetPanelText(2, QString());
         StatusBar1->SetPanelToolTip(1, QString());
         StatusBar1->SetPanelToolTip(2, QString());
         return;
     }
-    const NoTriangleReason Reason = ReasonForNoTriangle(GetProblem().Solver(), GetAngleUnit());
-    const QString Sentence = QString::fromStdString(Reason.Text);
-    StatusBar1->SetPanelText(2, QString::fromStdString(ReasonSummary(Reason)));
+    const QString Sentence = QString::fromStdString(Reason->Text);
+    StatusBar1->SetPanelText(2, QString::fromStdString(ReasonSummary(*Reason)));
     StatusBar1->SetPanelToolTip(1, Sentence);
     StatusBar1->SetPanelToolTip(2, Sentence);
 }
 
 QString frmDocument::WorkedText() {
-    const std::string Text = WorkedSolution(GetProblem().Solver(), GetAngleUnit());
-    if (Text.empty())
-        return QString::fromUtf8("Dati insufficienti: servono tre elementi diversi.\n");
-    QString Lines = QString::fromStdString(Text);
-    Lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return Lines;
+    return QString::fromStdString(WorkedSolutionLines(GetProblem()));
 }
 
 } // namespace talmeo

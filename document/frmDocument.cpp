@@ -10,7 +10,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyle>
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -30,6 +33,41 @@ QString Caption(const char* Utf8) {
 
 QString Caption(std::string_view Utf8) {
     return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
+}
+
+// The unit row between Left and Right (pixels): each caption as wide as its text, the same small gap
+// before its button for all four, the room left over spread evenly between the pairs. The designed
+// twips gave every caption the width of "Deg" and put the last button past the window's edge.
+void FitUnitRow(const std::array<QLabel*, 4>& Captions, const FormsOptionGroup& Buttons, int Left,
+                int Right) {
+    constexpr int CaptionGap = 3;
+    std::array<int, 4> CaptionWidth{};
+    int Used = 0;
+    for (std::size_t Unit = 0; Unit < Captions.size(); ++Unit) {
+        const QLabel* Label = Captions[Unit];
+        const QWidget* Button = Buttons.Button(static_cast<int>(Unit));
+        CaptionWidth[Unit] = Label->fontMetrics().horizontalAdvance(Label->text()) + 1;
+        Used += CaptionWidth[Unit] + CaptionGap +
+                Button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, Button);
+    }
+    const int Spare = std::max(0, Right - Left - Used);
+    int X = Left;
+    for (std::size_t Unit = 0; Unit < Captions.size(); ++Unit) {
+        QLabel* Label = Captions[Unit];
+        QWidget* Button = Buttons.Button(static_cast<int>(Unit));
+        const int Indicator =
+            Button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, Button);
+        const int IndicatorHeight =
+            Button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, Button);
+        Label->setGeometry(X, Label->y(), CaptionWidth[Unit], Label->height());
+        X += CaptionWidth[Unit] + CaptionGap;
+        // The button centred on the caption's line.
+        Button->setGeometry(X, Label->y() + (Label->height() - IndicatorHeight) / 2, Indicator,
+                            IndicatorHeight);
+        X += Indicator;
+        if (Unit + 1 < Captions.size())
+            X += Spare / 3 + (static_cast<int>(Unit) < Spare % 3 ? 1 : 0);
+    }
 }
 
 } // namespace
@@ -105,6 +143,7 @@ void frmDocument::BuildControls() {
         // The caption selects its unit like a buddy: a click on it is a click on the button.
         Label3[Unit]->installEventFilter(this);
     }
+    FitUnitRow(Label3, *Option1, TwipsToPixels(3120), PictureRect.right() + 1);
     Option1->Button(static_cast<int>(AngleUnit::Grad))->setChecked(true);
 
     Picture1 = new FormsPictureBox(this);
@@ -336,16 +375,20 @@ void frmDocument::RememberShown(std::int16_t Id, ResultSet Set) {
 void frmDocument::ShowGivenMarks() {
     // The Click events raised by the following value changes do nothing.
     const FlagOffStretch NoCommits(CalcOn);
-    for (std::int16_t Id = 1; Id <= 8; ++Id) {
-        Check1[Id]->SetValue(0);
-        Check1[Id]->setText(QString());
-    }
+    // Every mark cleared, then the given ones set from the queue; only what differs from the marks as
+    // they are is written, so that a screen reader hears each mark that changes once, and no other.
+    std::array<QString, 9> Captions{};
     for (std::int16_t Slot = 1; Slot <= 3; ++Slot) {
         const ElementId Id = Problem().GivenId(Slot);
-        if (Id != ElementId::Empty) {
-            Check1[ElementIndex(Id)]->SetValue(1);
-            Check1[ElementIndex(Id)]->setText(QString::number(Slot));
-        }
+        if (Id != ElementId::Empty)
+            Captions[ElementIndex(Id)] = QString::number(Slot);
+    }
+    for (std::int16_t Id = 1; Id <= 8; ++Id) {
+        const QString& Caption = Captions[static_cast<std::size_t>(Id)];
+        const int Value = Caption.isEmpty() ? 0 : 1;
+        if (Check1[Id]->Value() != Value)
+            Check1[Id]->SetValue(Value);
+        Check1[Id]->SetCaption(Caption);
     }
     DescribeMarks();
 }

@@ -8,11 +8,14 @@
 // number text. A bad argument raises ValueError (a wrong type TypeError) naming the argument; nothing in
 // here stops the interpreter. solve_many reads its problems with the interpreter lock held and solves them
 // with the lock released.
+#include <talmeo/geo/BearingText.h>
 #include <talmeo/geo/GeoCls.h>
 #include <talmeo/solver/ElementId.h>
 #include <talmeo/solver/Outcome.h>
 #include <talmeo/solver/TriangleProblem.h>
 #include <talmeo/solver/TriangleProperties.h>
+#include <talmeo/solver/TriangleReasons.h>
+#include <talmeo/solver/WorkedSolution.h>
 #include <talmeo/text/SempreCls.h>
 #include <talmeo/trig/AngleUnit.h>
 #include <talmeo/trig/NumberText.h>
@@ -24,6 +27,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,18 +56,56 @@ std::string ResultName(std::size_t k) {
     return std::string(ElementNames[k - 1].JsonKey);
 }
 
-// The text of a number argument: a str as typed, an int or float as its number text. Name is the
-// argument's name for the error.
+// A short form of a value for a message: its repr, cut after 40 characters (10**400 has 401 digits).
+std::string ShortRepr(const py::handle& Value) {
+    std::string Text = py::repr(Value);
+    if (Text.size() > 40)
+        Text = Text.substr(0, 30) + "... (" + std::to_string(Text.size()) + " characters)";
+    return Text;
+}
+
+// The UTF-8 of a str; a str that has none (a lone surrogate) is a ValueError naming the argument.
+std::string Utf8Text(const py::handle& Value, const std::string& Name) {
+    Py_ssize_t Size = 0;
+    const char* Bytes = PyUnicode_AsUTF8AndSize(Value.ptr(), &Size);
+    if (Bytes == nullptr) {
+        PyErr_Clear();
+        throw py::value_error(Name + ": " + ShortRepr(Value) + " cannot be written as UTF-8");
+    }
+    return std::string(Bytes, static_cast<std::size_t>(Size));
+}
+
+// Whether Value is a real number other than a bool: an int or float (or a subclass), or any number that
+// declares itself real (fractions.Fraction, NumPy's numbers) or a decimal.Decimal.
+bool IsRealNumber(const py::handle& Value) {
+    if (py::isinstance<py::bool_>(Value))
+        return false;
+    if (py::isinstance<py::float_>(Value) || py::isinstance<py::int_>(Value))
+        return true;
+    static const py::object Real = py::module_::import("numbers").attr("Real");
+    static const py::object Decimal = py::module_::import("decimal").attr("Decimal");
+    return py::isinstance(Value, Real) || py::isinstance(Value, Decimal);
+}
+
+// The text of a number argument: a str as typed, a number as its number text. A number that no double
+// holds (10**400, -10**400, nan, inf, Decimal('1e400')) is a ValueError naming the argument.
 std::string ArgumentText(const py::handle& Value, const std::string& Name) {
     if (py::isinstance<py::str>(Value))
-        return Value.cast<std::string>();
-    if (py::isinstance<py::bool_>(Value) ||
-        !(py::isinstance<py::float_>(Value) || py::isinstance<py::int_>(Value)))
+        return Utf8Text(Value, Name);
+    if (!IsRealNumber(Value))
         throw py::type_error(Name + ": expected a number or its text, got " +
                              std::string(py::str(Value.get_type().attr("__name__"))));
-    const double Number = Value.cast<double>();
+    // float() of the number: an int beyond the double range raises OverflowError, and so may others.
+    PyObject* AsFloat = PyNumber_Float(Value.ptr());
+    if (AsFloat == nullptr) {
+        PyErr_Clear();
+        throw py::value_error(Name + ": " + ShortRepr(Value) +
+                              " is beyond the range of a floating-point number");
+    }
+    const double Number = PyFloat_AS_DOUBLE(AsFloat);
+    Py_DECREF(AsFloat);
     if (!std::isfinite(Number))
-        throw py::value_error(Name + ": " + std::string(py::repr(Value)) + " is not a finite number");
+        throw py::value_error(Name + ": " + ShortRepr(Value) + " is not a finite number");
     return NumberText(Number);
 }
 
@@ -87,7 +130,7 @@ std::vector<GivenElement> ReadProblem(const py::handle& Mapping, const std::stri
         if (!py::isinstance<py::str>(Item[0]))
             throw py::type_error(Where + "element names are texts, got " + std::string(py::repr(Item[0])));
         GivenElement e;
-        e.Name = Item[0].cast<std::string>();
+        e.Name = Utf8Text(Item[0], Where + "element name");
         const auto Id = ElementIdFromCliName(e.Name);
         if (!Id)
             throw py::type_error(
@@ -105,13 +148,37 @@ std::vector<GivenElement> ReadProblem(const py::handle& Mapping, const std::stri
 struct Triangle {
     std::array<double, 9> Values{};
     std::array<std::string, 9> Texts;
+    std::array<double, 3> Radians{}; // Alfa, Beta, Gamma as solved, for the properties
 };
 
 struct Solution {
     Outcome Result = Outcome::InsufficientData;
     AngleUnit Unit = AngleUnit::Deg;
     std::vector<Triangle> Triangles;
+    std::optional<NoTriangleReason> Reason; // why there is no triangle, where the library can say
+    // The problem as solved, kept for its worked solution (written only when asked for).
+    std::shared_ptr<const TriangleProblem> Problem;
 };
+
+// The worked solution, as talmeo-cli solve --explain writes it ("text": "\n" lines) or as its HTML page.
+std::string Explain(const Solution& s, const std::string& Format) {
+    if (Format != "text" && Format != "html")
+        throw py::value_error("format: '" + Format + "' is not text or html");
+    if (!s.Problem)
+        return {};
+    const std::string Lines = WorkedSolutionLines(*s.Problem);
+    if (Format != "html")
+        return Lines;
+    // The page shows the solution above the steps as talmeo-cli solve writes it.
+    std::string Result = std::string(OutcomeStatusText(s.Result)) + "\n";
+    for (std::size_t t = 0; t < s.Triangles.size(); ++t) {
+        if (s.Triangles.size() > 1)
+            Result += "[" + std::to_string(t + 1) + "]\n";
+        for (std::size_t k = 1; k <= 8; ++k)
+            Result += ResultName(k) + " = " + s.Triangles[t].Texts[k] + "\n";
+    }
+    return WorkedSolutionPage("Svolgimento", Result, Lines);
+}
 
 Triangle ShownTriangle(const TriangleProblem& Problem, ResultSet Set) {
     Triangle t;
@@ -120,6 +187,8 @@ Triangle ShownTriangle(const TriangleProblem& Problem, ResultSet Set) {
         t.Values[k] = Problem.ShownValue(Set, Id);
         t.Texts[k] = Problem.ShownText(Set, Id);
     }
+    t.Radians = {Problem.Value(Set, ElementId::Alfa), Problem.Value(Set, ElementId::Beta),
+                 Problem.Value(Set, ElementId::Gamma)};
     return t;
 }
 
@@ -138,10 +207,10 @@ Solution SolveGiven(const std::vector<GivenElement>& Given, AngleUnit Unit, std:
     Solution s;
     s.Result = Problem.LastOutcome();
     s.Unit = Unit;
-    if (ShowsFirstSet(s.Result))
-        s.Triangles.push_back(ShownTriangle(Problem, ResultSet::First));
-    if (ShowsSecondSet(s.Result))
-        s.Triangles.push_back(ShownTriangle(Problem, ResultSet::Second));
+    s.Reason = ReasonForOutcome(Problem);
+    s.Problem = std::make_shared<const TriangleProblem>(Problem);
+    for (const ResultSet Set : ReportedSets(s.Result))
+        s.Triangles.push_back(ShownTriangle(Problem, Set));
     return s;
 }
 
@@ -149,10 +218,10 @@ Solution Solve(const py::kwargs& Arguments) {
     py::dict Elements;
     std::string Name = "deg";
     for (const auto& [Key, Value] : Arguments) {
-        if (Key.cast<std::string>() == "unit") {
+        if (Utf8Text(Key, "argument name") == "unit") {
             if (!py::isinstance<py::str>(Value))
                 throw py::type_error("unit: expected a text (deg, dms, grad or rad)");
-            Name = Value.cast<std::string>();
+            Name = Utf8Text(Value, "unit");
         } else {
             Elements[Key] = Value;
         }
@@ -202,7 +271,8 @@ py::dict TriangleDict(const Triangle& t) {
 // the lengths as {"text", "value"}, the vertices and centres as [x, y], the kinds by name.
 py::dict PropertiesDict(const Triangle& t) {
     TriangleProperties P;
-    if (!ComputeTriangleProperties(t.Values[1], t.Values[2], t.Values[3], P))
+    if (!ComputeTriangleProperties(t.Values[1], t.Values[2], t.Values[3], t.Radians[0], t.Radians[1],
+                                   t.Radians[2], P))
         throw py::value_error("the sides form no triangle"); // not for a triangle the solver accepted
     py::dict d;
     const auto Lengths = P.Lengths();
@@ -226,6 +296,22 @@ py::dict PropertiesDict(const Triangle& t) {
     d["orthocenter"] = Pair(P.Orthocenter);
     d["sides_kind"] = std::string(SidesKindName(P.Sides));
     d["angles_kind"] = std::string(AnglesKindName(P.Angles));
+    return d;
+}
+
+// The reason as talmeo-cli solve --json --reason writes it: code, text and, where there is one, the limit.
+py::object ReasonDict(const Solution& s) {
+    if (!s.Reason)
+        return py::none();
+    py::dict d;
+    d["code"] = std::string(ReasonCodeName(s.Reason->Code));
+    d["text"] = s.Reason->Text;
+    if (s.Reason->HasLimit) {
+        py::dict Limit;
+        Limit["text"] = NumberText(s.Reason->Limit);
+        Limit["value"] = std::isfinite(s.Reason->Limit) ? py::cast(s.Reason->Limit) : py::none();
+        d["limit"] = Limit;
+    }
     return d;
 }
 
@@ -263,30 +349,12 @@ double ReadLatitude(const TrigCls& Lib, const char* Name, const py::handle& Valu
     return Radians;
 }
 
-double ReadBearing(const TrigCls& Lib, const char* Name, const py::handle& Value, AngleUnit Unit) {
+double ReadBearing(const char* Name, const py::handle& Value, AngleUnit Unit) {
     const std::string Text = ArgumentText(Value, Name);
-    double TextValue = 0;
-    bool Valid = Lib.TextToDouble(Text, TextValue) && TextValue >= 0;
-    if (Valid) {
-        switch (Unit) {
-        case AngleUnit::Deg:
-            Valid = TextValue < 360;
-            break;
-        case AngleUnit::Dms:
-            Valid = Lib.IsDmsValue(TextValue);
-            break;
-        case AngleUnit::Grad:
-            Valid = TextValue < 400;
-            break;
-        default:
-            Valid = TextValue < FullTurn;
-            break;
-        }
-    }
-    if (!Valid)
-        throw py::value_error(std::string(Name) + ": '" + Text + "' is not a bearing in " + UnitName(Unit) +
-                              " (from 0 up to, not including, a full turn)");
-    return Lib.Angle1ToAngle2(Unit, AngleUnit::Rad, TextValue);
+    double Radians = 0;
+    if (!ReadBearingText(Text, Unit, Radians))
+        throw py::value_error(std::string(Name) + ": " + NotABearingMessage(Text, Unit));
+    return Radians;
 }
 
 // A value with its number text.
@@ -339,7 +407,7 @@ LineDistance DistanceToLine(const py::handle& Lon, const py::handle& Lat, const 
     const PuntoCls Point{ReadLongitude(Lib, "lon", Lon, Unit), ReadLatitude(Lib, "lat", Lat, Unit)};
     const PuntoCls LinePoint{ReadLongitude(Lib, "line_lon", LineLon, Unit),
                              ReadLatitude(Lib, "line_lat", LineLat, Unit)};
-    const double Bearing = ReadBearing(Lib, "line_bearing", LineBearing, Unit);
+    const double Bearing = ReadBearing("line_bearing", LineBearing, Unit);
     // As on the command line: the distance to the line builds on the way to the line's position, and
     // when that way cannot be worked out there is no answer.
     Way(Point, LinePoint, "line_lat");
@@ -425,7 +493,15 @@ PYBIND11_MODULE(_talmeo, m) {
         .def_property_readonly(
             "triangles", [](const Solution& s) { return py::tuple(py::cast(s.Triangles)); },
             "The triangles found: none, one or two.")
+        .def_property_readonly("reason", &ReasonDict,
+                               "Why no triangle was found, as talmeo-cli solve --json --reason writes it "
+                               "({'code', 'text', 'limit'}; the limit only where the data have one), or None "
+                               "when a triangle was found or too few elements were given. Three angles alone "
+                               "give the code 'angles_only'.")
         .def("as_dict", &SolutionDict, "The solution as talmeo-cli solve --json writes it.")
+        .def("explain", &Explain, py::arg("format") = "text",
+             "The worked solution in Italian, as talmeo-cli solve --explain writes it: format 'text' "
+             "(lines ending in \\n) or 'html' (one self-contained page with the solution).")
         .def("__repr__", [](const Solution& s) {
             return "Solution(outcome=" + std::to_string(OutcomeCode(s.Result)) + ", status='" +
                    std::string(OutcomeStatusText(s.Result)) +

@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever this Debian 12 machine lacks to build, run and test Talmeo (openbox,
-# xdotool and x11-utils serve the window-manager tests under Xvfb), and generates the comma locale
+# xdotool and x11-utils serve the window-manager tests under Xvfb; qt6-translations-l10n holds Qt's own
+# Italian texts, which the program loads), and generates the comma locale
 # (it_IT.UTF-8) that one number-text test runs under.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev libgl1-mesa-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   libcli11-dev nlohmann-json3-dev
   xvfb xauth locales poppler-utils
   python3 python3-dev pybind11-dev python3-pytest doxygen
   dpkg-dev file man-db groff lintian appstream
   at-spi2-core python3-pyatspi dbus-x11
   openbox xdotool x11-utils
+  emscripten chromium
 )
 missing=()
 for p in "${packages[@]}"; do

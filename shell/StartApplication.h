@@ -2,7 +2,8 @@
 // Start-up: the main window is created (its Load opens the first,
 // solved document window) and shown.
 //
-//   main() --> QApplication --> StartApplication --> new frmMain (Load) --> show
+//   main() --> QApplication --> StartApplication --> Qt's Italian catalogue (QtTranslations.h)
+//       --> new frmMain (Load) --> show
 
 namespace talmeo {
 

@@ -78,6 +78,18 @@ constexpr std::array StringEntries{
     StringEntry{2050, "S&volgimento"},
     StringEntry{2051, "Svolgimento"},
     StringEntry{2052, "Nessun triangolo aperto."},
+    // The Svolgimento window's commands.
+    StringEntry{2053, "&Copia"},
+    StringEntry{2054, "S&tampa..."},
+    StringEntry{2055, "&Salva..."},
+    StringEntry{2056, "Salva lo svolgimento"},
+    StringEntry{2057, "Pagina HTML (*.html *.htm)"},
+    StringEntry{2058, "Documento PDF (*.pdf)"},
+    StringEntry{2059, "Lo svolgimento non è stato salvato: impossibile scrivere il file\n%1"},
+    StringEntry{2060, "Lo svolgimento non è stato salvato: il nome del file deve terminare con .html, .htm "
+                      "o .pdf."},
+    StringEntry{2061, "Copia lo svolgimento (testo e HTML)"},
+    StringEntry{2062, "Anteprima di stampa"},
     // Taking the results away: the Modifica menu, exporting and printing.
     StringEntry{2100, "&Modifica"},
     StringEntry{2101, "&Copia risultati"},
@@ -96,6 +108,9 @@ constexpr std::array StringEntries{
     StringEntry{2117, "Dettagli: %1"},
     StringEntry{2120, "Anteprima di stampa"},
     StringEntry{2121, "Impossibile avviare la stampa sulla stampante scelta."},
+    // What a screen reader says of the main window's size grip.
+    StringEntry{2130, "Maniglia di ridimensionamento"},
+    StringEntry{2131, "Trascinare per cambiare le dimensioni della finestra"},
 };
 
 static_assert(std::ranges::is_sorted(StringEntries, {}, &StringEntry::Number));

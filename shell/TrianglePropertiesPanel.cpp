@@ -14,7 +14,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -125,6 +128,11 @@ TrianglePropertiesPanel::TrianglePropertiesPanel(frmMain* Main) : QDockWidget(Ma
         if (Checked)
             Refresh();
     });
+    // Docked, it takes the width that shows both columns without scrolling sideways.
+    connect(this, &QDockWidget::topLevelChanged, this, [this](bool Floating) {
+        if (!Floating)
+            QTimer::singleShot(0, this, &TrianglePropertiesPanel::WidenWhenDocked);
+    });
     connect(this, &QDockWidget::visibilityChanged, this, [this] {
         // Hidden by its own close button or shown again: the menu mark follows (a panel tabbed away
         // behind another stays marked).
@@ -176,27 +184,76 @@ void TrianglePropertiesPanel::Follow(QMdiSubWindow* Child) {
     Refresh();
 }
 
+int TrianglePropertiesPanel::WidthForBothColumns() const {
+    Table->resizeColumnToContents(0);
+    int Values =
+        Table->fontMetrics().horizontalAdvance(QStringLiteral("(2,73333333333333; 0,73333333333333)"));
+    for (int Row = 0; Row < RowCount; ++Row)
+        Values = std::max(Values, Table->fontMetrics().horizontalAdvance(Table->item(Row, 1)->text()));
+    const QMargins Around = widget()->layout()->contentsMargins();
+    // Cell padding on the value column as on the caption column; the vertical scroll bar may show.
+    const int Padding =
+        Table->columnWidth(0) - Table->fontMetrics().horizontalAdvance(Table->item(0, 0)->text());
+    return Table->columnWidth(0) + Values + std::max(Padding, 12) + 2 * Table->frameWidth() +
+           Table->verticalScrollBar()->sizeHint().width() + Around.left() + Around.right();
+}
+
 void TrianglePropertiesPanel::PlaceBesideMain() {
     Placed_ = true;
-    Table->resizeColumnToContents(0);
-    const int Width =
-        Table->columnWidth(0) +
-        Table->fontMetrics().horizontalAdvance(QStringLiteral("(2,73333333333333; 0,73333333333333)")) + 40;
+    const int Width = WidthForBothColumns();
     const int Height = Table->verticalHeader()->defaultSectionSize() * (RowCount + 1) +
                        DocumentCaption->sizeHint().height() + 60;
     const QRect Outer = Main_->frameGeometry();
-    QRect Wanted(Outer.right() + 1, Outer.top(), Width, Height);
+    const QRect Inner = Main_->geometry();
+    // The panel's own frame is not known before it is shown: the main window's stands in for it.
+    const QMargins Frame(Inner.left() - Outer.left(), Inner.top() - Outer.top(),
+                         Outer.right() - Inner.right(), Outer.bottom() - Inner.bottom());
+    QRect Wanted(QPoint(Outer.right() + 1, Outer.top()), QSize(Width, Height).grownBy(Frame));
     if (const QScreen* Screen = Main_->screen()) {
         const QRect Available = Screen->availableGeometry();
         Wanted.setSize(Wanted.size().boundedTo(Available.size()));
-        if (Wanted.right() > Available.right())
-            Wanted.moveRight(Available.right());
         if (Wanted.bottom() > Available.bottom())
             Wanted.moveBottom(Available.bottom());
+        Wanted.moveTop(std::max(Wanted.top(), Available.top()));
+        if (!Available.contains(Wanted)) {
+            // No room on the right: on the left, if it fits there; otherwise at the screen's right edge
+            // but below the main window's title bar, whose buttons it must not cover.
+            QRect Left = Wanted;
+            Left.moveRight(Outer.left() - 1);
+            if (Available.contains(Left)) {
+                Wanted = Left;
+            } else {
+                Wanted.moveRight(Available.right());
+                Wanted.moveTop(std::max(Wanted.top(), Inner.top()));
+            }
+        }
+        if (Wanted.bottom() > Available.bottom())
+            Wanted.setBottom(Available.bottom());
         Wanted.moveLeft(std::max(Wanted.left(), Available.left()));
         Wanted.moveTop(std::max(Wanted.top(), Available.top()));
     }
-    setGeometry(Wanted);
+    setGeometry(Wanted.marginsRemoved(Frame));
+}
+
+void TrianglePropertiesPanel::WidenWhenDocked() {
+    if (isFloating() || !isVisible())
+        return;
+    const int Wanted = WidthForBothColumns();
+    // The document windows keep their room: the area in the middle stays as wide as they reach.
+    const int Central = Main_->DocumentAreaWidthNeeded();
+    const int Separator = Main_->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, Main_);
+    const int Around = std::max(0, Main_->width() - Main_->DocumentAreaWidth() - width() - Separator);
+    const int MainWanted = Central + Separator + Wanted + Around;
+    if (Main_->width() < MainWanted && !Main_->isMaximized() && !Main_->isFullScreen()) {
+        int Grow = MainWanted - Main_->width();
+        if (const QScreen* Screen = Main_->screen())
+            Grow = std::min(
+                Grow, std::max(0, Screen->availableGeometry().right() - Main_->frameGeometry().right()));
+        if (Grow > 0)
+            Main_->resize(Main_->width() + Grow, Main_->height());
+    }
+    if (width() < Wanted)
+        Main_->resizeDocks({this}, {Wanted}, Qt::Horizontal);
 }
 
 void TrianglePropertiesPanel::SetRow(int Row, const QString& Value) {

@@ -43,8 +43,13 @@ private:
     void Refresh();
     void ApplyOverlays();
     void SetRow(int Row, const QString& Value);
-    // The first showing: beside the main window's right edge, on screen, big enough for every row.
+    // The first showing: beside the main window's right edge (or its left one, when the screen ends
+    // there), big enough for every row, never over the main window's title bar.
     void PlaceBesideMain();
+    // The width that shows the caption and the value columns whole, without scrolling sideways.
+    int WidthForBothColumns() const;
+    // Docked: the panel (and the main window, as the screen allows) widened to WidthForBothColumns.
+    void WidenWhenDocked();
 
     // Named (objectName) as the members, except Table: "PropertiesTable".
     QAction* mnuViewProperties = nullptr; // checked while the panel is shown

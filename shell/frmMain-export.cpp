@@ -8,25 +8,41 @@
 #include "shell/frmMain.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
+
+#include <algorithm>
+#include <utility>
 
 namespace talmeo {
 namespace {
@@ -56,6 +72,162 @@ QString SuggestedName(const QString& Caption) {
     QString Name = Caption.simplified();
     Name.replace(QLatin1Char('/'), QLatin1Char('-'));
     return Name.isEmpty() ? QStringLiteral("Talmeo") : Name;
+}
+
+// Margins of a printed or PDF page: the page's text and drawing keep clear of the edges that printers
+// cannot reach and that a reader holds.
+constexpr double PageMarginMillimetres = 15.0;
+
+// A zoom factor in per cent, written the Italian way: "38,8%".
+QString ZoomText(double Percent) {
+    QString Text = QString::number(Percent, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+    if (Text.endsWith(QStringLiteral(",0")))
+        Text.chop(2);
+    return Text + QLatin1Char('%');
+}
+
+// The zoom typed or chosen ("50", "37,5%", "37.5 %"), in per cent within Qt's range; false when it is no
+// number.
+bool ReadZoom(QString Text, double& RetPercent) {
+    Text.remove(QLatin1Char('%'));
+    Text = Text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    bool Ok = false;
+    const double Percent = Text.toDouble(&Ok);
+    if (!Ok)
+        return false;
+    RetPercent = std::clamp(Percent, 1.0, 1000.0);
+    return true;
+}
+
+// The page set-up of a print: margins, and the name the print dialog offers for a PDF file.
+void PreparePrinter(QPrinter& Printer, const QString& Caption) {
+    // The document's name gives the print dialog's file name: "Talmeo 1.pdf", as the export's "Talmeo 1.png".
+    Printer.setDocName(SuggestedName(Caption));
+    Printer.setPageMargins(
+        QMarginsF(PageMarginMillimetres, PageMarginMillimetres, PageMarginMillimetres, PageMarginMillimetres),
+        QPageLayout::Millimeter);
+}
+
+// Tab and Shift+Tab among a fixed list of widgets, skipping those disabled or hidden at the moment (the
+// page buttons are enabled and disabled as the pages turn, and a chain of setTabOrder breaks at a
+// widget that cannot take the focus).
+class TabCycle : public QObject {
+public:
+    TabCycle(QList<QWidget*> NewOrder, QObject* Parent) : QObject(Parent), Order(std::move(NewOrder)) {}
+
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() != QEvent::KeyPress)
+            return false;
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        if (Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        int Step = 0;
+        if (Key->key() == Qt::Key_Backtab ||
+            (Key->key() == Qt::Key_Tab && (Key->modifiers() & Qt::ShiftModifier)))
+            Step = -1;
+        else if (Key->key() == Qt::Key_Tab)
+            Step = 1;
+        if (Step == 0)
+            return false;
+        qsizetype At = -1;
+        for (qsizetype Index = 0; Index < Order.size(); ++Index)
+            if (Order[Index] == Watched || Order[Index]->focusProxy() == Watched)
+                At = Index;
+        if (At < 0)
+            return false;
+        const qsizetype Count = Order.size();
+        for (qsizetype Move = 1; Move < Count; ++Move) {
+            QWidget* Next = Order[((At + Step * Move) % Count + Count) % Count];
+            if (Next->isEnabled() && Next->isVisible()) {
+                Next->setFocus(Step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        }
+        return true;
+    }
+
+private:
+    QList<QWidget*> Order;
+};
+
+// Qt's print preview writes its zoom with a decimal point and reads it back the same way only; its tool
+// buttons take no keyboard focus, so Tab reaches the zoom box and the page field but never Stampa. Here
+// the zoom box speaks Italian (shown, listed and typed with a decimal comma) and Tab goes through every
+// tool button, the zoom box and the page field in the order the tool bar shows them, then the pages.
+void ItalianKeyboardPreview(QPrintPreviewDialog& Preview) {
+    auto* View = Preview.findChild<QPrintPreviewWidget*>();
+    auto* Bar = Preview.findChild<QToolBar*>();
+    auto* Zoom = Bar != nullptr ? Bar->findChild<QComboBox*>() : nullptr;
+    if (View == nullptr || Zoom == nullptr || Zoom->lineEdit() == nullptr)
+        return;
+    QLineEdit* ZoomEdit = Zoom->lineEdit();
+    QAction* FitWidth = Preview.findChild<QAction*>(QStringLiteral("fitWidthAction"));
+
+    const QSignalBlocker Quiet(Zoom);
+    for (int Index = 0; Index < Zoom->count(); ++Index) {
+        double Percent = 0;
+        if (ReadZoom(Zoom->itemText(Index), Percent))
+            Zoom->setItemText(Index, ZoomText(Percent));
+    }
+    ZoomEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,4}([.,]\\d?)?\\s?%?")), ZoomEdit));
+    // Qt's own handlers read only a decimal point: ours replace them.
+    QObject::disconnect(Zoom, nullptr, &Preview, nullptr);
+    QObject::disconnect(ZoomEdit, nullptr, &Preview, nullptr);
+    const auto ApplyTyped = [View, Zoom, ZoomEdit, FitWidth] {
+        double Percent = 0;
+        if (!ReadZoom(ZoomEdit->text(), Percent))
+            return;
+        View->setZoomFactor(Percent / 100.0);
+        Zoom->setEditText(ZoomText(Percent));
+        // A chosen zoom ends "fit width" or "fit page", as Qt's own handler does.
+        if (QActionGroup* Fit = FitWidth != nullptr ? FitWidth->actionGroup() : nullptr;
+            Fit != nullptr && Fit->isExclusive()) {
+            Fit->setExclusive(false);
+            for (QAction* Entry : Fit->actions())
+                Entry->setChecked(false);
+        }
+    };
+    QObject::connect(ZoomEdit, &QLineEdit::editingFinished, &Preview, ApplyTyped);
+    QObject::connect(Zoom, &QComboBox::currentIndexChanged, &Preview, ApplyTyped);
+    // Qt writes the zoom with a point after every change of the view and on the zoom buttons: it is
+    // written again, the Italian way (these run after Qt's own).
+    const auto ShowZoom = [View, ZoomEdit] { ZoomEdit->setText(ZoomText(View->zoomFactor() * 100.0)); };
+    QObject::connect(View, &QPrintPreviewWidget::previewChanged, &Preview, ShowZoom);
+
+    QList<QWidget*> Order;
+    for (QAction* Entry : Bar->actions()) {
+        QWidget* Shown = Bar->widgetForAction(Entry);
+        if (Shown == nullptr)
+            continue;
+        if (auto* Button = qobject_cast<QToolButton*>(Shown)) {
+            Button->setFocusPolicy(Qt::TabFocus);
+            QObject::connect(Button, &QToolButton::clicked, &Preview, ShowZoom);
+            Order << Button;
+        } else if (Shown->focusPolicy() & Qt::TabFocus) {
+            Order << Shown;
+        } else {
+            // The page field sits inside a holder of its own.
+            for (auto* Inner : Shown->findChildren<QWidget*>())
+                if (Inner->focusPolicy() & Qt::TabFocus)
+                    Order << Inner;
+        }
+    }
+    // Wide enough for the whole tool bar: a button pushed into its overflow menu is out of Tab's reach.
+    const int BarWidth =
+        Bar->sizeHint().width() + 2 * Bar->style()->pixelMetric(QStyle::PM_ToolBarExtensionExtent);
+    Preview.setMinimumWidth(BarWidth);
+    if (auto* Pages = View->findChild<QGraphicsView*>())
+        Order << Pages;
+    else
+        Order << View;
+    auto* Cycle = new TabCycle(Order, &Preview);
+    for (QWidget* Stop : Order) {
+        Stop->installEventFilter(Cycle);
+        if (Stop->focusProxy() != nullptr)
+            Stop->focusProxy()->installEventFilter(Cycle);
+    }
+    ShowZoom();
 }
 
 } // namespace
@@ -201,10 +373,11 @@ void frmMain::mnuFilePrint_Click() {
     if (Document == nullptr)
         return;
     QPrinter Printer(QPrinter::HighResolution);
-    Printer.setDocName(Document->windowTitle());
+    PreparePrinter(Printer, Document->windowTitle());
     QPrintPreviewDialog Preview(&Printer, this);
     Preview.setObjectName(QStringLiteral("PrintPreview"));
     Preview.setWindowTitle(TableText(2120));
+    ItalianKeyboardPreview(Preview);
     connect(&Preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* Target) {
         if (Target != nullptr)
             PrintDocument(*Target);

@@ -4,18 +4,26 @@
 #include "document/frmDocument.h"
 #include "shell/ApplicationInfo.h"
 #include "shell/ApplyResourceStrings.h"
+#include "shell/StringTable.h"
 #include "shell/TrianglePropertiesPanel.h"
 #include "shell/frmSvolgimento.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QSizeGrip>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace talmeo {
@@ -44,10 +52,11 @@ void RemoveSizingCommands(QMdiSubWindow* Child) {
     QMenu* SystemMenu = Child->systemMenu();
     if (SystemMenu == nullptr)
         return;
+    // The entries are known by their captions, which Qt's catalogue has translated.
     for (QAction* Command : SystemMenu->actions()) {
-        const QString Caption = Command->text().remove(QLatin1Char('&'));
-        if (Caption == QLatin1String("Maximize") || Caption == QLatin1String("Size"))
-            SystemMenu->removeAction(Command);
+        for (const char* Source : {"Ma&ximize", "&Size"})
+            if (Command->text() == QCoreApplication::translate("QMdiSubWindow", Source))
+                SystemMenu->removeAction(Command);
     }
 }
 
@@ -91,6 +100,11 @@ void frmMain::BuildControls() {
     StatusPanel->setObjectName(QStringLiteral("sbStatusBarPanel1"));
     sbStatusBar->addWidget(StatusPanel, 1);
     setStatusBar(sbStatusBar);
+    // The status bar's size grip: a reader would announce it without a name.
+    if (auto* Grip = sbStatusBar->findChild<QSizeGrip*>()) {
+        Grip->setAccessibleName(LoadResString(2130).value_or(QString()));
+        Grip->setAccessibleDescription(LoadResString(2131).value_or(QString()));
+    }
 }
 
 void frmMain::BuildMenus() {
@@ -204,6 +218,18 @@ QList<QMdiSubWindow*> frmMain::OpenDocuments() const {
 QMdiSubWindow* frmMain::ActiveDocument() const {
     QMdiSubWindow* Current = MdiArea->currentSubWindow();
     return Current != nullptr && !Current->isHidden() ? Current : nullptr;
+}
+
+int frmMain::DocumentAreaWidthNeeded() const {
+    int Needed = MdiArea->minimumSizeHint().width();
+    for (const QMdiSubWindow* Child : MdiArea->subWindowList())
+        if (Child->isVisible() && !Child->isMinimized())
+            Needed = std::max(Needed, Child->geometry().right() + 1 + 2 * MdiArea->frameWidth());
+    return Needed;
+}
+
+int frmMain::DocumentAreaWidth() const {
+    return MdiArea->width();
 }
 
 QMdiSubWindow* frmMain::CurrentSubWindow() const {

@@ -52,6 +52,12 @@ public:
     QMdiSubWindow* CurrentSubWindow() const;
     // Every document window the MDI area holds, in its activation order.
     QList<frmDocument*> DocumentWindows() const;
+    // The width the document area needs to show its open, not minimised document windows whole (at least
+    // its own minimum), and its width now.
+    // @{
+    int DocumentAreaWidthNeeded() const;
+    int DocumentAreaWidth() const;
+    // @}
     // The Visualizza menu, for the entries other parts of the shell add to it.
     QMenu* ViewMenu() const { return mnuView; }
 

@@ -215,24 +215,12 @@ bool TriangCalcCls::StudyTreLati(AngleUnit NewAngTyp, std::array<TrigItemCls, 9>
     if (!IsAngleUnit(NewAngTyp) || StudyStr == NoText)
         return true;
 
-    static constexpr std::array<std::string_view, 4> HeadingUnequal = {
-        "Angoli misurati con gradi Sessadecimali,(359.99.99).",
-        "Angoli misurati con gradi Sessagesimali,(359.59.59).",
-        "Angoli misurati con gradi Centesimali,(399.99.99).",
-        "Angoli misurati con gradi Radianti,(6.28318373638325).",
-    };
-    static constexpr std::array<std::string_view, 4> HeadingEqual = {
-        "Angoli misurati con gradi Sessadecimali (359.9999)",
-        "Angoli misurati con gradi Sessagesimali (359.5959)",
-        "Angoli misurati con gradi Centesimali (399.9999)",
-        "Angoli misurati con gradi Radianti (6.28318373638325)",
-    };
     static constexpr std::array<double, 4> HalfTurnInUnit = {180, 180, 200, TalmeoPi};
     const std::size_t unit = AngleUnitIndex(NewAngTyp);
     const bool allEqual = NumberText(a) == NumberText(b) && NumberText(b) == NumberText(c);
 
     if (!allEqual) {
-        Append(StudyStr, HeadingUnequal[unit]);
+        Append(StudyStr, study::UnitHeading(NewAngTyp));
         Append(StudyStr, LawOfCosines);
         Append(StudyStr, "Ang1 = ArcCos((Lat2^2 + Lat3^2 - Lat1^2) / (2 * Lat2 * Lat3))");
         Append(StudyStr, Line() << AngleInUnit(NewAngTyp, ang1) << " = ArcCos((" << b << "^2 + " << c
@@ -251,7 +239,7 @@ bool TriangCalcCls::StudyTreLati(AngleUnit NewAngTyp, std::array<TrigItemCls, 9>
     const auto tabLine = [&](std::size_t k) {
         Append(StudyStr, Line() << "\t" << name(k) << " = " << value(k));
     };
-    Append(StudyStr, HeadingEqual[unit]);
+    Append(StudyStr, study::UnitHeading(NewAngTyp));
     Append(StudyStr, "Sono dati i tre lati:");
     for (std::size_t k : {1, 2, 3})
         tabLine(k);

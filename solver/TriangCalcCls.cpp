@@ -3,11 +3,13 @@
 // with the area and the perimeter have their own files.
 #include "solver/TriangCalcCls.h"
 
+#include "solver/AccurateSolve.h"
 #include "solver/TriangCaseAccess.h"
 
 #include "trig/Check.h"
 #include "trig/TrigCls.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -18,6 +20,12 @@ namespace {
 
 std::size_t At(std::int16_t Id) {
     return static_cast<std::size_t>(Id);
+}
+
+// The sine of an angle of the result sets, taken from its supplement when it is obtuse: an angle close to
+// the solver's half turn keeps the digits of its supplement only that way.
+double SineOfSetAngle(double Angle) {
+    return Angle > RightAngle ? std::sin(TalmeoPi - Angle) : std::sin(Angle);
 }
 
 // Half-to-even rounding to two decimal places (the acceptance check's precision).
@@ -239,7 +247,15 @@ Outcome TriangCalcCls::CalcFromCoda() {
             }
         }
     }
-    return Accept(Dispatch(Key));
+    std::int16_t CaseResult = Dispatch(Key);
+    TALMEO_CHECK(CaseResult >= 0 && CaseResult <= 2, "case result outside 0..2");
+    bool FirstOk = CaseResult != 0 && AcceptResultSet(Item);
+    bool SecondOk = CaseResult == 2 && AcceptResultSet(ItemB);
+    if (MendInaccurate(Key, CaseResult, FirstOk, SecondOk)) {
+        FirstOk = CaseResult != 0 && AcceptResultSet(Item);
+        SecondOk = CaseResult == 2 && AcceptResultSet(ItemB);
+    }
+    return RecordAccepted(FirstOk, SecondOk);
 }
 
 std::int16_t TriangCalcCls::Dispatch(std::int16_t Key) {
@@ -267,9 +283,9 @@ bool TriangCalcCls::AcceptResultSet(const std::array<TrigItemCls, 9>& Set) const
             return false;
     const double a = Set[1].Misura, b = Set[2].Misura, c = Set[3].Misura;
     const double Alfa = Set[4].Misura, Beta = Set[5].Misura, Gamma = Set[6].Misura;
-    const double RatioB = b / std::sin(Beta); // the same value in both quotients
-    const double q1 = (a / std::sin(Alfa)) / RatioB;
-    const double q2 = RatioB / (c / std::sin(Gamma));
+    const double RatioB = b / SineOfSetAngle(Beta); // the same value in both quotients
+    const double q1 = (a / SineOfSetAngle(Alfa)) / RatioB;
+    const double q2 = RatioB / (c / SineOfSetAngle(Gamma));
     // A quotient that is not a number (sides beyond the double range) never matches.
     if (!(RoundTwoPlaces(q1) == RoundTwoPlaces(q2)))
         return false;
@@ -282,10 +298,11 @@ bool TriangCalcCls::AcceptResultSet(const std::array<TrigItemCls, 9>& Set) const
 
 Outcome TriangCalcCls::Accept(std::int16_t CaseResult) {
     TALMEO_CHECK(CaseResult >= 0 && CaseResult <= 2, "case result outside 0..2");
-    if (CaseResult == 2)
-        CaseResult = 3;
-    const bool FirstOk = CaseResult != 0 && AcceptResultSet(Item);
-    const bool SecondOk = CaseResult == 3 && AcceptResultSet(ItemB);
+    return RecordAccepted(CaseResult != 0 && AcceptResultSet(Item),
+                          CaseResult == 2 && AcceptResultSet(ItemB));
+}
+
+Outcome TriangCalcCls::RecordAccepted(bool FirstOk, bool SecondOk) {
     if (FirstOk) {
         Superf = Item[7].Misura;
         Perim = Item[1].Misura + Item[2].Misura + Item[3].Misura;
@@ -301,6 +318,112 @@ Outcome TriangCalcCls::Accept(std::int16_t CaseResult) {
     if (SecondOk)
         return Outcome::SecondSetOnly;
     return Outcome::None;
+}
+
+// ---- The accurate route ---------------------------------------------------------------------------
+// The classical routines lose digits for needle-like and very obtuse triangles and for lengths far from 1,
+// and may then refuse a triangle that exists. A cheap look at the case's data and results tells when that
+// can have happened; the case is then solved again accurately (AccurateSolve.h). Each value of a result
+// set that agrees with the accurate one to within KeepTolerance stands as the classical routine computed
+// it, bit for bit; any other value is replaced by the accurate one. A set that the classical routines
+// left unfilled or that fails the acceptance check is written whole from the accurate solution. The
+// acceptance check then runs on the values kept.
+
+namespace {
+
+// Below this angle (radians), or this close to a half turn, the classical formulas may lose more than a
+// few digits (the arccosine of the law of cosines loses about 2e-16 / angle^2 relative).
+constexpr double ThinAngle = 0.1;
+// Relative agreement with the accurate value under which a classical value is kept: well inside the
+// 1e-12 the results promise (the properties combine several values), well outside the few units in the
+// last place by which the classical routines and the system's pi move ordinary results.
+constexpr double KeepTolerance = 1e-13;
+
+bool CloseEnough(double Kept, double Accurate) {
+    return std::fabs(Kept - Accurate) <= KeepTolerance * std::fabs(Accurate);
+}
+
+// Whether a result set computed by the classical routines may have lost digits to its shape or scale.
+bool LooksThin(const std::array<TrigItemCls, 9>& Set) {
+    std::array<double, 9> Values{};
+    for (std::size_t id = 1; id <= 8; ++id)
+        Values[id] = Set[id].Misura;
+    for (std::size_t id = 4; id <= 6; ++id)
+        if (Values[id] < ThinAngle || Values[id] > TalmeoPi - ThinAngle)
+            return true;
+    return IsExtremeScale(Values);
+}
+
+bool IsMirrorFamily(CaseFamily Family) {
+    return Family == CaseFamily::SuperfLatoAngOpp || Family == CaseFamily::PerimLatoAngOpp ||
+           Family == CaseFamily::SuperfPerimLato || Family == CaseFamily::SuperfPerimAng;
+}
+
+AccuracyCause CauseOf(const AccurateSolution& Solution) {
+    if (Solution.ExtremeScale)
+        return AccuracyCause::ExtremeScale;
+    if (Solution.LargestSupplement < ThinAngle)
+        return AccuracyCause::VeryObtuse;
+    if (Solution.SmallestAngle < ThinAngle)
+        return AccuracyCause::NeedleLike;
+    return AccuracyCause::Precision;
+}
+
+// Mends Set with the accurate values: value by value where the set passed the acceptance check, whole
+// otherwise. True when a value changed.
+bool MendSet(std::array<TrigItemCls, 9>& Set, bool Accepted, const AccurateValues& Accurate) {
+    bool Changed = false;
+    for (std::size_t id = 1; id <= 8; ++id) {
+        const bool Keep =
+            Accepted ? CloseEnough(Set[id].Misura, Accurate[id]) : Set[id].Misura == Accurate[id];
+        if (!Keep) {
+            Set[id].Misura = Accurate[id];
+            Changed = true;
+        }
+    }
+    return Changed;
+}
+
+} // namespace
+
+bool TriangCalcCls::MendInaccurate(std::int16_t Key, std::int16_t& CaseResult, bool Ok1, bool Ok2) {
+    RouteFirst = {};
+    RouteSecond = {};
+    std::array<double, 9> Given{};
+    for (std::size_t id = 1; id <= 8; ++id)
+        if ((Key >> (id - 1)) & 1)
+            Given[id] = Item[id].Misura;
+    CaseFamily Family = CaseFamily::TreLati;
+    CaseAngles K;
+    if (!TriangCaseAccess::Lookup(Key, Family, K))
+        return false;
+    // A family that can have two triangles, answered with one: the second may have been lost.
+    const bool MaybeTwo =
+        CaseResult == 1 && (Family == CaseFamily::DueLatiAngOpp || Family == CaseFamily::Superf2Lati);
+    const bool Suspect = (CaseResult >= 1 && !Ok1) || (CaseResult == 2 && !Ok2) || CaseResult == 0 ||
+                         MaybeTwo || (Ok1 && LooksThin(Item)) || (Ok2 && LooksThin(ItemB)) ||
+                         IsExtremeScale(Given);
+    if (!Suspect)
+        return false;
+    const AccurateSolution Accurate = SolveAccurately(Family, K, Given);
+    if (Accurate.Count == 0)
+        return false; // no triangle in exact arithmetic either: the classical answer stands
+    const RouteNote Note{SolveRoute::Accurate, CauseOf(Accurate)};
+    if (IsMirrorFamily(Family)) {
+        if (!MendSet(Item, Ok1, Accurate.Sets[0]))
+            return false;
+        RouteFirst = Note;
+        CaseResult = ApplyMirrorRule(K, Family == CaseFamily::SuperfLatoAngOpp);
+        if (CaseResult == 2)
+            RouteSecond = Note;
+        return true;
+    }
+    if (MendSet(Item, Ok1, Accurate.Sets[0]))
+        RouteFirst = Note;
+    if (Accurate.Count == 2 && MendSet(ItemB, Ok2, Accurate.Sets[1]))
+        RouteSecond = Note;
+    CaseResult = std::max(CaseResult, Accurate.Count);
+    return RouteFirst.Route == SolveRoute::Accurate || RouteSecond.Route == SolveRoute::Accurate;
 }
 
 // ---- Mirror rule ---------------------------------------------------------------------------------

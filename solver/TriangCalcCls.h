@@ -12,6 +12,7 @@
 
 #include "solver/ElementId.h"
 #include "solver/Outcome.h"
+#include "solver/SolveRoute.h"
 #include "solver/TrigCoda.h"
 #include "solver/TrigItemCls.h"
 #include "trig/AngleUnit.h"
@@ -87,6 +88,12 @@ public:
     // @}
     // The calculation flag: always false (no operation sets it).
     bool GetCalcFlag() const { return CalcFlag; }
+    // Which route computed the first / second result set in the calculation that last wrote it: the
+    // classical routines of its case, or the accurate computation that replaced some of their values.
+    // @{
+    RouteNote GetRoute() const { return RouteFirst; }
+    RouteNote GetRouteB() const { return RouteSecond; }
+    // @}
 
     // The case keys of the dispatch table, in increasing order (55 keys; the three angles are not one).
     static std::vector<std::int16_t> CaseKeys();
@@ -194,6 +201,12 @@ private:
     TrigItemCls& ItemAt(std::int16_t Id) { return Item[ElementIndex(static_cast<ElementId>(Id))]; }
     // Calls the handler of Key (a key outside the table stops the program); returns the case result.
     std::int16_t Dispatch(std::int16_t Key);
+    // Where the case's classical routines may have lost digits or refused a triangle that exists (Ok1, Ok2:
+    // whether the sets of CaseResult pass the acceptance check), solves the case (Key) accurately and
+    // replaces the values that disagree, updating CaseResult. True when a value changed.
+    bool MendInaccurate(std::int16_t Key, std::int16_t& CaseResult, bool Ok1, bool Ok2);
+    // Records area and perimeter of the accepted sets and returns the outcome.
+    Outcome RecordAccepted(bool FirstOk, bool SecondOk);
     // Turns a case result (0, 1, 2) into the outcome and records area and perimeter.
     Outcome Accept(std::int16_t CaseResult);
     // Mirror rule of the families fixed only up to exchanging y/z with Y/Z: fills ItemB with the mirror
@@ -321,6 +334,8 @@ private:
     double PerimB = 0;
     AngleUnit AngTyp = AngleUnit::Deg;
     bool CalcFlag = false;
+    RouteNote RouteFirst;
+    RouteNote RouteSecond;
 };
 
 } // namespace talmeo

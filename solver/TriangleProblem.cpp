@@ -40,6 +40,8 @@ Outcome TriangleProblem::GiveShownValue(ElementId Id, double ShownValue) {
         IsAngle(Id) ? Trig.Angle1ToAngle2(AngleUnitValue, AngleUnit::Rad, ShownValue) : ShownValue;
     SecondChosenValue = false;
     OutcomeValue = Calc.CalcWithThis(Record, AngleUnitValue);
+    if (Record.Misura > 0)
+        GivenMask |= 1u << ElementIndex(Id);
     return OutcomeValue;
 }
 

@@ -15,11 +15,14 @@
 
 #include "solver/ElementId.h"
 #include "solver/Outcome.h"
+#include "solver/SolveRoute.h"
 #include "solver/TriangCalcCls.h"
 #include "trig/AngleUnit.h"
 #include "trig/Export.h"
 #include "trig/TrigCls.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +31,25 @@ namespace talmeo {
 
 // Which of the solver's two result sets.
 enum class ResultSet : std::int16_t { First = 1, Second = 2 };
+
+// The result sets that an outcome reports, in order: none, the first, the second, or both. Every front end
+// (the window's copy and export, talmeo-cli, the Python module) lists the triangles found through it.
+class ReportedSets {
+public:
+    constexpr explicit ReportedSets(Outcome Value) {
+        if (ShowsFirstSet(Value))
+            Sets[Count++] = ResultSet::First;
+        if (ShowsSecondSet(Value))
+            Sets[Count++] = ResultSet::Second;
+    }
+    constexpr const ResultSet* begin() const { return Sets.data(); }
+    constexpr const ResultSet* end() const { return Sets.data() + Count; }
+    constexpr std::size_t size() const { return Count; }
+
+private:
+    std::array<ResultSet, 2> Sets{};
+    std::size_t Count = 0;
+};
 
 class TALMEO_EXPORT TriangleProblem {
 public:
@@ -79,8 +101,16 @@ public:
     // @}
     // Element Id of result set Set as ShownValue, but an angle in radians.
     double Value(ResultSet Set, ElementId Id) const;
+    // Which route computed result set Set (the classical routines, or the accurate computation that
+    // replaced some of their values) and why.
+    RouteNote Route(ResultSet Set) const {
+        return Set == ResultSet::Second ? Calc.GetRouteB() : Calc.GetRoute();
+    }
     // The element in queue slot Slot (1 the most recent .. 3); ElementId::Empty for an empty slot.
     ElementId GivenId(std::int16_t Slot) const;
+    // Whether element Id was ever given to this problem and taken into the queue (a third angle pushes an
+    // older one out of the queue, so the queue alone cannot tell that all three angles were given).
+    bool WasGiven(ElementId Id) const { return (GivenMask >> ElementIndex(Id) & 1u) != 0; }
     // The solver, for what needs its records (worked solutions, the drawing). The window's drawing
     // writes into them (a right angle at B is drawn a hair smaller, and stays so in the set).
     // @{
@@ -94,6 +124,7 @@ private:
     AngleUnit AngleUnitValue;
     Outcome OutcomeValue = Outcome::InsufficientData;
     bool SecondChosenValue = false;
+    unsigned GivenMask = 0; // bit ElementIndex(Id) set once Id was given
 };
 
 } // namespace talmeo

@@ -1,6 +1,7 @@
 #include "solver/TriangleProperties.h"
 
 #include "trig/Check.h"
+#include "trig/TrigCls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +57,36 @@ void PropertiesOfScaled(double a, double b, double c, double s, double x, double
     // On C's altitude, where the altitude from A (perpendicular to BC) meets it.
     P.Orthocenter.X = CosAB;
     P.Orthocenter.Y = CosAB * CosBA / Height;
+}
+
+// Below this smallest angle (radians) the excesses s - a, s - b, s - c of a triangle come from its angles
+// rather than its sides: the sides of a needle-like or very obtuse triangle, rounded to doubles, no longer
+// fix the small excesses (nor the area), while its two smaller angles do.
+constexpr double ThinAngle = 0.1;
+
+// The semiperimeter s, the excesses Minus and the area K of the triangle with the (scaled) middle side q
+// and the angles Corner (radians of the solver's pi; the largest, at index ip, is taken as the supplement
+// of the other two). With the circumradius R = q / (2 sin Q): s - a = 4 R cos(A/2) sin(B/2) sin(C/2),
+// s = 4 R cos(A/2) cos(B/2) cos(C/2), and K = r s with r = 4 R sin(A/2) sin(B/2) sin(C/2): products only.
+void ExcessesFromAngles(double q, const std::array<double, 3>& Corner, std::size_t ip, std::size_t iq,
+                        std::size_t ir, double& s, std::array<double, 3>& Minus, double& K) {
+    using Real = long double;
+    const Real ToTrue = 3.141592653589793238462643383279502884L / static_cast<Real>(TalmeoPi);
+    std::array<Real, 3> HalfSin{}, HalfCos{};
+    for (std::size_t k : {iq, ir}) {
+        HalfSin[k] = std::sin(Corner[k] * ToTrue / 2);
+        HalfCos[k] = std::cos(Corner[k] * ToTrue / 2);
+    }
+    const Real Supplement = (static_cast<Real>(Corner[iq]) + Corner[ir]) * ToTrue;
+    HalfSin[ip] = std::cos(Supplement / 2);
+    HalfCos[ip] = std::sin(Supplement / 2);
+    const Real R = q / (4 * HalfSin[iq] * HalfCos[iq]);
+    const Real Inradius = 4 * R * HalfSin[0] * HalfSin[1] * HalfSin[2];
+    for (std::size_t k = 0; k < 3; ++k)
+        Minus[k] = static_cast<double>(Inradius * HalfCos[k] / HalfSin[k]);
+    const Real Semi = 4 * R * HalfCos[0] * HalfCos[1] * HalfCos[2];
+    s = static_cast<double>(Semi);
+    K = static_cast<double>(Inradius * Semi);
 }
 
 // a * Factor for each length and coordinate (Factor a power of two).
@@ -155,6 +186,11 @@ std::string_view AnglesKindItalian(AnglesKind Kind) {
 
 bool ComputeTriangleProperties(double NewLatoA, double NewLatoB, double NewLatoC,
                                TriangleProperties& RetProperties) {
+    return ComputeTriangleProperties(NewLatoA, NewLatoB, NewLatoC, 0, 0, 0, RetProperties);
+}
+
+bool ComputeTriangleProperties(double NewLatoA, double NewLatoB, double NewLatoC, double NewAlfa,
+                               double NewBeta, double NewGamma, TriangleProperties& RetProperties) {
     std::array<double, 3> Side = {NewLatoA, NewLatoB, NewLatoC};
     for (double v : Side)
         if (!(v > 0 && std::isfinite(v)))
@@ -186,11 +222,15 @@ bool ComputeTriangleProperties(double NewLatoA, double NewLatoB, double NewLatoC
     Minus[ir] = (p + (q - r)) / 2;
     if (!(Minus[ip] > 0))
         return false;
-    const double s = (p + (q + r)) / 2;
+    double s = (p + (q + r)) / 2;
     // Heron's formula, the small factors s - p and s - q each paired with a large one.
-    const double K = std::sqrt(s * Minus[ip]) * std::sqrt(Minus[iq] * Minus[ir]);
+    double K = std::sqrt(s * Minus[ip]) * std::sqrt(Minus[iq] * Minus[ir]);
     if (!(K > 0))
         return false; // beyond the double range even when scaled: a degenerate triangle
+
+    const std::array<double, 3> Corner = {NewAlfa, NewBeta, NewGamma};
+    if (Corner[iq] > 0 && Corner[ir] > 0 && Corner[ir] < ThinAngle && Corner[iq] + Corner[ir] < TalmeoPi)
+        ExcessesFromAngles(q, Corner, ip, iq, ir, s, Minus, K);
 
     TriangleProperties P;
     P.SideLengths = {NewLatoA, NewLatoB, NewLatoC};

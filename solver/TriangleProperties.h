@@ -6,8 +6,9 @@
 // How data flows through it: a front end (the document window's properties panel, talmeo-cli solve
 // --properties) takes the three sides of a result set that the solver accepted and hands them to
 // ComputeTriangleProperties; the values come back in the sides' own unit, ready for the number text.
-// Everything is computed from the three sides alone, so that each value is exact (to 1e-12) for the
-// sides held: a result set's angles and area carry the solver's own rounding and its pi.
+// Everything is computed from the three sides (and, for a needle-like or very obtuse triangle, from its
+// two smaller angles: see the second overload), so that each value is exact (to 1e-12) for the
+// triangle held.
 //
 // The frame: A at the origin, B on the positive x axis at (c, 0), C above the axis (y > 0).
 //
@@ -83,5 +84,12 @@ CevianFeet FeetOf(const TriangleProperties& Properties);
 // triangle inequality, decided exactly).
 bool ComputeTriangleProperties(double NewLatoA, double NewLatoB, double NewLatoC,
                                TriangleProperties& RetProperties);
+// The same for a solved triangle whose angles are known too (NewAlfa, NewBeta, NewGamma opposite the
+// sides, radians of the solver's pi). For a needle-like or very obtuse triangle the sides held as doubles
+// no longer fix the small differences s - a, s - b, s - c: they are then taken from the two smaller
+// angles, so that every value is exact (to 1e-12) for the triangle the angles describe. Angles that are
+// not positive are not used.
+bool ComputeTriangleProperties(double NewLatoA, double NewLatoB, double NewLatoC, double NewAlfa,
+                               double NewBeta, double NewGamma, TriangleProperties& RetProperties);
 
 } // namespace talmeo

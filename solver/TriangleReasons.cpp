@@ -2,6 +2,7 @@
 // order the solver meets it, with the limit that the data missed.
 #include "solver/TriangleReasons.h"
 
+#include "solver/AccurateSolve.h"
 #include "solver/TriangleCase.h"
 #include "trig/NumberText.h"
 #include "trig/TrigCls.h"
@@ -71,6 +72,15 @@ public:
 
     // Data that the family's condition admits: the solver failed on the range of doubles or on precision.
     NoTriangleReason Admitted() const {
+        // Whether the triangle exists in exact arithmetic: then only its values as doubles failed.
+        const AccurateSolution Exact = SolveAccurately(C.Family, C.Angles, C.Given);
+        if (Exact.OutOfRange)
+            return OutOfRange();
+        if (Exact.Count > 0) {
+            return Make(ReasonCode::FlatterThanDoubles,
+                        "Il triangolo esiste, ma è così schiacciato che i suoi lati, con la precisione dei "
+                        "numeri del calcolo, non soddisfano più la disuguaglianza triangolare.");
+        }
         bool Extreme = false;
         for (std::int16_t id = 1; id <= 8; ++id) {
             const double v = V(id);
@@ -305,6 +315,12 @@ std::string_view ReasonCodeName(ReasonCode Code) {
         return "perimeter_too_large";
     case ReasonCode::OutOfRange:
         return "out_of_range";
+    case ReasonCode::FlatterThanDoubles:
+        return "flatter_than_doubles";
+    case ReasonCode::CollinearPoints:
+        return "collinear_points";
+    case ReasonCode::AnglesOnly:
+        return "angles_only";
     case ReasonCode::Other:
         break;
     }
@@ -322,6 +338,12 @@ std::string ReasonSummary(const NoTriangleReason& Reason) {
         return "Angoli troppo grandi";
     case ReasonCode::OutOfRange:
         return "Valori fuori intervallo";
+    case ReasonCode::FlatterThanDoubles:
+        return "Triangolo troppo schiacciato";
+    case ReasonCode::CollinearPoints:
+        return "Punti allineati";
+    case ReasonCode::AnglesOnly:
+        return "Solo angoli: manca una misura";
     default:
         return "Dati al limite della precisione";
     }
@@ -337,11 +359,34 @@ NoTriangleReason ReasonForNoTriangle(const std::array<TrigItemCls, 3>& Given, An
     return ReasonOfCase(Case, AngTyp);
 }
 
+NoTriangleReason CollinearPointsReason() {
+    NoTriangleReason r;
+    r.Code = ReasonCode::CollinearPoints;
+    r.Text = "I tre vertici sono allineati, o coincidono: non formano un triangolo.";
+    return r;
+}
+
 NoTriangleReason ReasonForNoTriangle(const TriangCalcCls& Solver, AngleUnit AngTyp) {
     std::array<TrigItemCls, 3> Given;
     for (std::int16_t slot = 1; slot <= 3; ++slot)
         Given[static_cast<std::size_t>(slot - 1)] = Solver.GetCodaItem(slot);
     return ReasonForNoTriangle(Given, AngTyp);
+}
+
+std::optional<NoTriangleReason> ReasonForOutcome(const TriangleProblem& Problem) {
+    const Outcome Result = Problem.LastOutcome();
+    if (Result == Outcome::None)
+        return ReasonForNoTriangle(Problem.Solver(), Problem.Unit());
+    // Only the angles were given (anything else would have filled the queue): similar triangles of every
+    // size share them.
+    if (Result != Outcome::InsufficientData || !Problem.WasGiven(ElementId::Alfa) ||
+        !Problem.WasGiven(ElementId::Beta) || !Problem.WasGiven(ElementId::Gamma))
+        return std::nullopt;
+    NoTriangleReason r;
+    r.Code = ReasonCode::AnglesOnly;
+    r.Text = "I tre angoli fissano solo la forma del triangolo, non la sua grandezza: serve anche un lato, "
+             "la superficie o il perimetro.";
+    return r;
 }
 
 } // namespace talmeo

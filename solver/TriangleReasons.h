@@ -7,12 +7,15 @@
 // family's own condition is checked, and the reason comes back as a code, an Italian sentence and, where
 // the data have one, the limit that the named element would have to respect.
 
+#include "solver/Outcome.h"
 #include "solver/TriangCalcCls.h"
+#include "solver/TriangleProblem.h"
 #include "solver/TrigItemCls.h"
 #include "trig/AngleUnit.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +30,9 @@ enum class ReasonCode : std::int16_t {
     PerimeterTooSmall,  // the perimeter is below the range the other givens allow
     PerimeterTooLarge,  // the perimeter is above that range
     OutOfRange,         // values or results beyond the double range
+    FlatterThanDoubles, // a triangle exists, but so flat that its sides as doubles no longer form one
+    CollinearPoints,    // three vertices on one line, or coinciding: no triangle
+    AnglesOnly,         // the three angles alone: they fix the shape, not the size (too few data)
     Other,              // anything else (data at the edge of the arithmetic's precision)
 };
 
@@ -54,11 +60,21 @@ std::string_view ReasonCodeName(ReasonCode Code);
 
 // The reason why the three given elements (ids 1..8, angles in radians) make no triangle. Angles in the
 // sentence are written in unit AngTyp. Meant for elements on which the solver answered 0; data
-// that the family's condition admits get OutOfRange (huge or tiny values) or Other (precision).
+// that the family's condition admits get FlatterThanDoubles (a triangle exists, but its values as doubles
+// do not form one), OutOfRange (a value beyond the double range) or Other (no triangle exists, by a
+// margin below the arithmetic's precision).
 NoTriangleReason ReasonForNoTriangle(const std::array<TrigItemCls, 3>& Given, AngleUnit AngTyp);
+
+// The reason for three vertices that lie on one line or coincide.
+NoTriangleReason CollinearPointsReason();
 
 // The same for the three elements in Solver's queue (slots 1 to 3).
 NoTriangleReason ReasonForNoTriangle(const TriangCalcCls& Solver, AngleUnit AngTyp);
+
+// Why the problem's last calculation gave no triangle: for Outcome::None the reason above (angles in
+// the problem's unit); for Outcome::InsufficientData after the three angles alone were given, AnglesOnly
+// (they fix only the shape); nothing otherwise (a triangle was found, or too few elements were given).
+std::optional<NoTriangleReason> ReasonForOutcome(const TriangleProblem& Problem);
 
 // A short form for a narrow place such as a status-bar panel: the limit as a condition ("serve a ≥ 2,5",
 // "serve Superficie ≤ 6") where there is one, else a few words ("Angoli troppo grandi").

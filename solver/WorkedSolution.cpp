@@ -5,9 +5,11 @@
 
 #include "solver/Bisection.h"
 #include "solver/ElementId.h"
+#include "solver/SolveRoute.h"
 #include "solver/StudyPhrases.h"
 #include "solver/TriangCaseAccess.h"
 #include "solver/TriangleCase.h"
+#include "solver/TriangleProblem.h"
 #include "solver/TriangleReasons.h"
 #include "trig/NumberText.h"
 #include "trig/TrigCls.h"
@@ -20,19 +22,12 @@ namespace talmeo {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> UnitHeading = {
-    "Angoli misurati con gradi Sessadecimali,(359.99.99).",
-    "Angoli misurati con gradi Sessagesimali,(359.59.59).",
-    "Angoli misurati con gradi Centesimali,(399.99.99).",
-    "Angoli misurati con gradi Radianti,(6.28318373638325).",
-};
-
-using study::AngleSum;
-using study::AreaHeading;
-using study::LawOfCosines;
-using study::LawOfSines;
-constexpr std::string_view HalfAngleHeading = "Per le formule di bisezione:";
-constexpr std::string_view HeronHeading = "Per la formula di ERONE:";
+constexpr std::string_view LawOfSines = study::PlainLawOfSines;
+constexpr std::string_view LawOfCosines = study::PlainLawOfCosines;
+constexpr std::string_view AngleSum = study::PlainAngleSum;
+constexpr std::string_view AreaHeading = study::PlainAreaHeading;
+constexpr std::string_view HalfAngleHeading = study::PlainHalfAngles;
+constexpr std::string_view HeronHeading = study::PlainHeron;
 
 // An angle in radians, written in the text's unit.
 struct Ang {
@@ -42,6 +37,34 @@ struct Ang {
 struct Signed {
     double Value;
 };
+
+// The line that says the solver took the accurate route for a result set, and why.
+std::string AccurateRouteLine(AccuracyCause Cause) {
+    std::string Why;
+    switch (Cause) {
+    case AccuracyCause::NeedleLike:
+        Why = "il triangolo è molto sottile (un angolo è molto piccolo) e le formule classiche perdono cifre "
+              "per cancellazione";
+        break;
+    case AccuracyCause::VeryObtuse:
+        Why =
+            "un angolo è vicinissimo a un angolo piatto e il suo supplementare si perde nella differenza da "
+            "PIGRECO";
+        break;
+    case AccuracyCause::ExtremeScale:
+        Why = "le misure sono molto lontane da 1 e i quadrati e i prodotti delle formule classiche escono "
+              "dall'intervallo dei numeri";
+        break;
+    case AccuracyCause::Precision:
+    case AccuracyCause::None:
+        Why = "le formule classiche perdono precisione al limite dell'aritmetica";
+        break;
+    }
+    return "Calcolo accurato: " + Why +
+           ". Il risolutore ha ricalcolato questo triangolo con formule stabili (Kahan): i valori del "
+           "risultato sono quelli del calcolo accurato e possono differire nelle ultime cifre da quelli dei "
+           "passi qui sopra.";
+}
 
 class Writer {
 public:
@@ -59,15 +82,14 @@ public:
     void Put(std::string& Out, Signed Number) const {
         Out += Number.Value < 0 ? "(" + NumberText(Number.Value) + ")" : NumberText(Number.Value);
     }
-    void Put(std::string& Out, Ang Angle) const {
-        Out += NumberText(Trig.Angle1ToAngle2(AngleUnit::Rad, Unit, Angle.Rad));
-    }
+    void Put(std::string& Out, Ang Angle) const { Out += WorkedAngleText(Angle.Rad, Unit); }
     template <class... T> void Line(const T&... Pieces) {
         (Put(Text, Pieces), ...);
         Text += "\r\n";
     }
 
     double V(std::int16_t Id) const { return C.Given[static_cast<std::size_t>(Id)]; }
+    static std::int16_t Code(int Index) { return static_cast<std::int16_t>(Index + 1); }
     static std::string N(std::int16_t Id) { return std::string(ElementCaption(ElementOfCode(Id))); }
 
     // ---- Steps ---------------------------------------------------------------------------------
@@ -174,6 +196,27 @@ public:
         Line(Value, " = ", Numbers...);
     }
 
+    // The test three sides fail: each side must be shorter than the other two together (written up to
+    // the first side that is not).
+    void SidesCheck(double a, double b, double c) {
+        Line("Ogni lato deve essere minore della somma degli altri due:");
+        const double v[3] = {a, b, c};
+        for (int k = 0; k < 3; ++k) {
+            const int p = (k + 1) % 3, q = (k + 2) % 3;
+            const int First = p < q ? p : q, Second = p < q ? q : p;
+            const double Sum = v[First] + v[Second];
+            const bool Holds = v[k] < Sum;
+            Line(N(Code(k)), " < ", N(Code(First)), " + ", N(Code(Second)), ": ", v[k], " < ", v[First],
+                 " + ", v[Second], " = ", Sum, Holds ? ": sì" : ": no");
+            if (!Holds)
+                return;
+        }
+    }
+    // An angle left by the others that is not positive: the given angles fill the half turn.
+    void NotPositive(const std::string& Name) {
+        Line(Name, " non è positivo: gli angoli dati arrivano già a PIGRECO (", Ang{TalmeoPi}, ").");
+    }
+
     // ---- Sections and results ------------------------------------------------------------------
     void Section(bool Two, int Set) {
         Line(!Two ? "Soluzione:" : (Set == 1 ? "Primo triangolo:" : "Secondo triangolo:"));
@@ -190,9 +233,12 @@ public:
             return Set == 1 ? Result.GetItem(ElementOfCode(Id)).Misura
                             : Result.GetItemB(ElementOfCode(Id)).Misura;
         };
+        const RouteNote Note = Set == 1 ? Result.GetRoute() : Result.GetRouteB();
+        if (Note.Route == SolveRoute::Accurate)
+            Line(AccurateRouteLine(Note.Cause));
         const double a = Value(1), b = Value(2), c = Value(3);
         const double Perim = a + b + c;
-        Line("Il PERIMETRO è la somma dei lati:");
+        Line("Il perimetro è la somma dei lati:");
         Line("Perimetro = a + b + c");
         Line(Perim, " = ", a, " + ", b, " + ", c);
         Line("Risultato:");
@@ -251,7 +297,7 @@ private:
 };
 
 void Writer::Write() {
-    Line(UnitHeading[AngleUnitIndex(Unit)]);
+    Line(study::UnitHeading(Unit));
     Line("Sono dati:");
     for (std::int16_t id = 1; id <= 8; ++id) {
         if (!((C.Key >> (id - 1)) & 1))
@@ -317,8 +363,10 @@ void Writer::Write() {
 void Writer::TreLati() {
     const double a = V(1), b = V(2), c = V(3);
     double A1 = 0, A2 = 0, A3 = 0, Sup = 0, Per = 0;
-    if (!S.TalmeoTreLati(a, b, c, A1, A2, A3, Sup, Per))
+    if (!S.TalmeoTreLati(a, b, c, A1, A2, A3, Sup, Per)) {
+        SidesCheck(a, b, c);
         return Fail();
+    }
     Section(false, 1);
     if (a == b && b == c) {
         EqualSides("Alfa = Beta", A1, "Gamma", A3);
@@ -345,8 +393,11 @@ void Writer::DueLatiAngComp() {
 void Writer::LatoAngOppAng() {
     const double vx = V(x), vX = V(X), vY = V(Y);
     double l2 = 0, l3 = 0, a3 = 0, Sup = 0, Per = 0;
-    if (!S.SeniPerLato(vX, vY, vx, l2, l3, a3, Sup, Per))
+    if (!S.SeniPerLato(vX, vY, vx, l2, l3, a3, Sup, Per)) {
+        RemainderLeft(N(Z), (TalmeoPi - vX) - vY, N(X), vX, N(Y), vY);
+        NotPositive(N(Z));
         return Fail();
+    }
     Section(false, 1);
     SinesSide(N(y), l2, N(x), vx, N(X), vX, N(Y), vY);
     RemainderLeft(N(Z), a3, N(X), vX, N(Y), vY);
@@ -362,11 +413,15 @@ void Writer::LatoDueAngAdiac() {
     const double vX = TalmeoPi - (vY + vZ);
     RemainderSum(N(X), vX, N(Y), vY, N(Z), vZ);
     double l2 = 0, l3 = 0, a3 = 0, Sup = 0, Per = 0;
-    if (!(vX > 0) || !S.SeniPerLato(vX, vY, vx, l2, l3, a3, Sup, Per))
+    if (!(vX > 0)) {
+        NotPositive(N(X));
+        return Fail();
+    }
+    if (!S.SeniPerLato(vX, vY, vx, l2, l3, a3, Sup, Per))
         return Fail();
     SinesSide(N(y), l2, N(x), vx, N(X), vX, N(Y), vY);
     Line("(con ", N(Z), " = PIGRECO - ", N(X), " - ", N(Y), " = ", Ang{a3},
-         ", come lo ricava il teorema dei SENI)");
+         ", come lo ricava il teorema dei seni)");
     SinesSide(N(z), l3, N(x), vx, N(X), vX, N(Z), a3);
     AreaTwoSides(N(7), Sup, N(x), vx, N(y), l2, N(Z), a3);
     EndSet(1);
@@ -426,7 +481,7 @@ void Writer::DueLatiAngOpp() {
         return;
     }
     if (!(vX < L)) {
-        Line(N(X), " supera L.");
+        Line(N(X), " (", Ang{vX}, ") supera L (", Ang{L}, ").");
         return Fail();
     }
     Line(N(X), " è minore di L: ci sono due triangoli, con ", N(Y), " acuto e con ", N(Y), " ottuso.");
@@ -441,7 +496,7 @@ void Writer::Superf2Lati() {
     const std::string z0 = N(z) + "0";
     double X0 = 0, Y0 = 0, L0 = 0, SMax = 0;
     const bool MaxFound = S.Nepero(vx, vy, RightAngle, X0, Y0, L0, SMax);
-    Line("La SUPERFICIE più grande con i lati ", N(x), " e ", N(y), " è quella del triangolo rettangolo in ",
+    Line("La superficie più grande con i lati ", N(x), " e ", N(y), " è quella del triangolo rettangolo in ",
          N(Z), ":");
     CosinesSide(z0, L0, N(x), vx, N(y), vy, "PIGRECO / 2", RightAngle);
     if (!MaxFound)
@@ -498,7 +553,7 @@ void Writer::SuperfLatoAngAdiac() {
     const double vy = V(y), vZ = V(Z), vS = V(7);
     Section(false, 1);
     const double vx = ((2 * vS) / std::sin(vZ)) / vy;
-    Line("Dalla SUPERFICIE, con l'angolo ", N(Z), " compreso tra i lati ", N(x), " e ", N(y), ":");
+    Line("Dalla superficie, con l'angolo ", N(Z), " compreso tra i lati ", N(x), " e ", N(y), ":");
     Assign(N(x), "2 * Superficie / Sin(" + N(Z) + ") / " + N(y), vx, "2 * ", vS, " / Sin(", Ang{vZ}, ") / ",
            vy);
     double vX = 0, vY = 0, vz = 0, NoArea = -1;
@@ -515,9 +570,9 @@ void Writer::SuperfLatoAngOpp() {
     const double Top = (TalmeoPi - vX) / 2;
     Line("Ricerca per bisezione dell'angolo ", N(Y), ":");
     Line("- ", N(Y), " parte tra 0 e (PIGRECO - ", N(X), ") / 2 = ", Ang{Top},
-         ", l'angolo del triangolo isoscele, dove la SUPERFICIE è massima;");
+         ", l'angolo del triangolo isoscele, dove la superficie è massima;");
     Line("- a ogni passo ", N(Y),
-         " è il punto medio dell'intervallo e il teorema dei SENI dà il triangolo di "
+         " è il punto medio dell'intervallo e il teorema dei seni dà il triangolo di "
          "prova con la sua superficie A;");
     Line("- se A < Superficie il limite inferiore sale a ", N(Y),
          ", se A > Superficie il superiore scende a ", N(Y), ";");
@@ -546,7 +601,8 @@ void Writer::SuperfLatoAngOpp() {
     SinesSide(N(z), l3, N(x), vx, N(X), vX, N(Z), a3);
     AreaTwoSides("A", A, N(x), vx, N(y), l2, N(Z), a3);
     Line("Verifica: Superficie / A, arrotondato a 3 decimali, deve valere 1:");
-    Line(RoundHalfEven(vS / A, 3), " = ", vS, " / ", A);
+    Line(vS / A, " = ", vS, " / ", A);
+    Line("arrotondato a 3 decimali: ", RoundHalfEven(vS / A, 3));
     if (!Found)
         return Fail();
     EndSet(1);
@@ -561,8 +617,11 @@ void Writer::DueAngSuperf() {
     RemainderSum(N(Z), vZ, N(X), vX, N(Y), vY);
     const std::string x1 = N(x) + "1", y1 = N(y) + "1", z1 = N(z) + "1";
     double l2 = 0, l3 = 0, a3 = 0, A1 = 0, mp = 0;
-    if (!S.SeniPerLato(vX, vY, 1, l2, l3, a3, A1, mp))
+    if (!S.SeniPerLato(vX, vY, 1, l2, l3, a3, A1, mp)) {
+        if (!(vZ > 0))
+            NotPositive(N(Z));
         return Fail();
+    }
     Line("Triangolo modello con gli stessi angoli e il lato ", x1, " = 1:");
     SinesSide(y1, l2, x1, 1, N(X), vX, N(Y), vY);
     SinesSide(z1, l3, x1, 1, N(X), vX, N(Z), a3);
@@ -582,7 +641,7 @@ void Writer::Perim2Lati() {
     const double vx = V(x), vy = V(y), vP = V(8);
     Section(false, 1);
     const double vz = vP - (vx + vy);
-    Line("Il terzo lato è ciò che resta del PERIMETRO:");
+    Line("Il terzo lato è ciò che resta del perimetro:");
     Assign(N(z), "Perimetro - (" + N(x) + " + " + N(y) + ")", vz, vP, " - (", vx, " + ", vy, ")");
     double vX = 0, vY = 0, vZ = 0, Sup = 0;
     if (!TriangCaseAccess::NeperoTreLati(S, vx, vy, vz, vX, vY, vZ, Sup))
@@ -598,9 +657,9 @@ void Writer::PerimLatoAngOpp() {
     const double Top = (TalmeoPi - vX) / 2;
     Line("Ricerca per bisezione dell'angolo ", N(Y), ":");
     Line("- ", N(Y), " parte tra 0 e (PIGRECO - ", N(X), ") / 2 = ", Ang{Top},
-         ", l'angolo del triangolo isoscele, dove il PERIMETRO è massimo;");
+         ", l'angolo del triangolo isoscele, dove il perimetro è massimo;");
     Line("- a ogni passo ", N(Y),
-         " è il punto medio dell'intervallo e il teorema dei SENI dà il triangolo di "
+         " è il punto medio dell'intervallo e il teorema dei seni dà il triangolo di "
          "prova con il suo perimetro d;");
     Line("- se d < Perimetro il limite inferiore sale a ", N(Y), ", se d > Perimetro il superiore scende a ",
          N(Y), ";");
@@ -630,7 +689,8 @@ void Writer::PerimLatoAngOpp() {
     SinesSide(N(z), l3, N(x), vx, N(X), vX, N(Z), a3);
     Assign("d", N(x) + " + " + N(y) + " + " + N(z), d, vx, " + ", l2, " + ", l3);
     Line("Verifica: Perimetro / d, arrotondato a 3 decimali, deve valere 1:");
-    Line(RoundHalfEven(vP / d, 3), " = ", vP, " / ", d);
+    Line(vP / d, " = ", vP, " / ", d);
+    Line("arrotondato a 3 decimali: ", RoundHalfEven(vP / d, 3));
     if (!Found)
         return Fail();
     AreaTwoSides(N(7), A, N(x), vx, N(y), l2, N(Z), a3);
@@ -645,7 +705,7 @@ void Writer::PerimLatoAngAdiac() {
     Line("Ricerca per bisezione dell'angolo ", N(Z), ":");
     Line("- ", N(Z), " parte tra 0 e PIGRECO - ", N(Y), " = ", Ang{Top}, ";");
     Line("- a ogni passo ", N(Z), " è il punto medio dell'intervallo, ", N(X), " = PIGRECO - (", N(Y), " + ",
-         N(Z), ") e il teorema dei SENI dà il triangolo di prova con il suo perimetro d;");
+         N(Z), ") e il teorema dei seni dà il triangolo di prova con il suo perimetro d;");
     Line("- se d < Perimetro il limite inferiore sale a ", N(Z), ", se d > Perimetro il superiore scende a ",
          N(Z), ";");
     Line("- la ricerca si ferma quando due perimetri successivi coincidono a 15 cifre (al primo passo d si "
@@ -678,7 +738,8 @@ void Writer::PerimLatoAngAdiac() {
     SinesSide(z1, l3, N(x), vx, N(X), angX, N(Z), a3);
     Assign("d", N(x) + " + " + N(y) + " + " + z1, d, vx, " + ", l2, " + ", l3);
     Line("Verifica: Perimetro / d, arrotondato a 3 decimali, deve valere 1:");
-    Line(RoundHalfEven(vP / d, 3), " = ", vP, " / ", d);
+    Line(vP / d, " = ", vP, " / ", d);
+    Line("arrotondato a 3 decimali: ", RoundHalfEven(vP / d, 3));
     Line("Il lato ", N(z), " chiude il Perimetro dato:");
     const double vz = vP - (vx + l2);
     Assign(N(z), "Perimetro - (" + N(x) + " + " + N(y) + ")", vz, vP, " - (", vx, " + ", l2, ")");
@@ -695,8 +756,11 @@ void Writer::DueAngPerim() {
     RemainderSum(N(Z), vZ, N(X), vX, N(Y), vY);
     const std::string x1 = N(x) + "1", y1 = N(y) + "1", z1 = N(z) + "1";
     double l2 = 0, l3 = 0, a3 = 0, A1 = 0, mp = 0;
-    if (!S.SeniPerLato(vX, vY, 1, l2, l3, a3, A1, mp))
+    if (!S.SeniPerLato(vX, vY, 1, l2, l3, a3, A1, mp)) {
+        if (!(vZ > 0))
+            NotPositive(N(Z));
         return Fail();
+    }
     Line("Triangolo modello con gli stessi angoli e il lato ", x1, " = 1:");
     SinesSide(y1, l2, x1, 1, N(X), vX, N(Y), vY);
     SinesSide(z1, l3, x1, 1, N(X), vX, N(Z), a3);
@@ -719,7 +783,7 @@ void Writer::DueAngPerim() {
 void Writer::SuperfPerimLato() {
     const double vx = V(x), vS = V(7), vP = V(8);
     Line("I lati ", N(y), " e ", N(z), " sono le radici di t^2 - (Perimetro - ", N(x), ") * t + ", N(y),
-         " * ", N(z), " = 0, con il prodotto ", N(y), " * ", N(z), " dato dalla formula di ERONE:");
+         " * ", N(z), " = 0, con il prodotto ", N(y), " * ", N(z), " dato dalla formula di Erone:");
     const double s = vP / 2;
     Assign("s", "Perimetro / 2", s, vP, " / 2");
     if (vx >= s) {
@@ -758,7 +822,7 @@ void Writer::SuperfPerimLato() {
 void Writer::SuperfPerimAng() {
     const double vX = V(X), vS = V(7), vP = V(8);
     Line("I lati ", N(y), " e ", N(z), " sono le radici di t^2 - m * t + ", N(y), " * ", N(z), " = 0, con ",
-         N(y), " * ", N(z), " = 2 * Superficie / Sin(", N(X), ") e la somma m dal teorema di TALMEO:");
+         N(y), " * ", N(z), " = 2 * Superficie / Sin(", N(X), ") e la somma m dal teorema del coseno:");
     const double m = vP / 2 + ((2 * vS) / (vP * std::sin(vX))) * (1 + std::cos(vX));
     Assign("m", "Perimetro / 2 + 2 * Superficie / (Perimetro * Sin(" + N(X) + ")) * (1 + Cos(" + N(X) + "))",
            m, vP, " / 2 + 2 * ", vS, " / (", vP, " * Sin(", Ang{vX}, ")) * (1 + Cos(", Ang{vX}, "))");
@@ -793,6 +857,34 @@ void Writer::SuperfPerimAng() {
 
 } // namespace
 
+std::string WorkedAngleText(double Radians, AngleUnit Unit) {
+    const TrigCls Trig;
+    if (Unit != AngleUnit::Dms)
+        return NumberText(Trig.Angle1ToAngle2(AngleUnit::Rad, Unit, Radians));
+    // The digits of the d.mmss text the field shows, set out as degrees, minutes and seconds. The d.mmss
+    // conversion has no sexagesimal meaning for a negative angle, so the sign is taken off first.
+    const bool Negative = Radians < 0;
+    const double Dms = Trig.RadDms(Negative ? -Radians : Radians);
+    std::string Digits = NumberText(Dms);
+    if (Digits.find('E') != std::string::npos) {
+        // Below a ten-thousandth of a degree: only seconds, written by themselves.
+        const std::string Seconds = NumberText(Dms * 10000);
+        return std::string(Negative ? "\u2212" : "") + "0°00'" + (Dms * 10000 < 10 ? "0" : "") + Seconds +
+               "\"";
+    }
+    const std::size_t Comma = Digits.find(',');
+    const std::string Degrees = Digits.substr(0, Comma);
+    std::string Fraction = Comma == std::string::npos ? std::string() : Digits.substr(Comma + 1);
+    // A single digit after the comma counts as tens of minutes, one after the minutes as tens of seconds.
+    if (Fraction.size() < 4)
+        Fraction.append(4 - Fraction.size(), '0');
+    std::string Out = Negative ? "\u2212" : "";
+    Out += Degrees + "°" + Fraction.substr(0, 2) + "'" + Fraction.substr(2, 2);
+    if (Fraction.size() > 4)
+        Out += "," + Fraction.substr(4);
+    return Out + "\"";
+}
+
 std::string WorkedSolution(const std::array<TrigItemCls, 3>& Given, AngleUnit AngTyp) {
     TriangleCase Case;
     if (!IsAngleUnit(AngTyp) || !FindTriangleCase(Given, Case))
@@ -805,6 +897,32 @@ std::string WorkedSolution(const std::array<TrigItemCls, 3>& Given, AngleUnit An
     Writer W(Case, AngTyp, Solved, Found, Given);
     W.Write();
     return W.Text;
+}
+
+std::string WorkedSolution(const TriangleProblem& Problem) {
+    std::array<TrigItemCls, 3> Given;
+    for (std::int16_t slot = 1; slot <= 3; ++slot)
+        Given[static_cast<std::size_t>(slot - 1)] = Problem.Solver().GetCodaItem(slot);
+    TriangleCase Case;
+    if (!FindTriangleCase(Given, Case))
+        return {};
+    // The values the text ends on are the problem's own.
+    TriangCalcCls Solved = Problem.Solver();
+    Writer W(Case, Problem.Unit(), Solved, OutcomeCode(Problem.LastOutcome()), Given);
+    W.Write();
+    return W.Text;
+}
+
+std::string WorkedSolutionLines(const TriangleProblem& Problem) {
+    const std::string Text = WorkedSolution(Problem);
+    if (Text.empty())
+        return "Soluzione commentata non disponibile per questi elementi dati.\n";
+    std::string Lines;
+    Lines.reserve(Text.size());
+    for (std::size_t i = 0; i < Text.size(); ++i)
+        if (!(Text[i] == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n'))
+            Lines += Text[i];
+    return Lines;
 }
 
 std::string WorkedSolution(const TriangCalcCls& Solver, AngleUnit AngTyp) {

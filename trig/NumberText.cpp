@@ -1,9 +1,9 @@
 #include "trig/NumberText.h"
 
+#include "trig/CharsConversion.h"
+
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -18,13 +18,19 @@ namespace {
 
 using TextBuffer = std::array<char, NumberTextCapacity>;
 
+// <bit>'s countr_zero and bit_width, which the standard library of the browser build lacks.
+int TrailingZeroBits(std::uint64_t Nonzero) {
+    return __builtin_ctzll(Nonzero);
+}
+int BitWidth(std::uint64_t Number) {
+    return Number == 0 ? 0 : 64 - __builtin_clzll(Number);
+}
+
 // The exact conversion: general format with 15 digits ("%.15G": the exponent form is chosen after
 // rounding), decimal comma, capital E. Every text is defined by it; the digit route below only
 // avoids it where it provably gives the same text.
 std::size_t ExactNumberText(double Value, char* Buffer) {
-    const auto result =
-        std::to_chars(Buffer, Buffer + NumberTextCapacity, Value, std::chars_format::general, 15);
-    const auto length = static_cast<std::size_t>(result.ptr - Buffer);
+    const std::size_t length = chars::WriteGeneral15(Value, Buffer);
     for (std::size_t i = 0; i < length; ++i) {
         if (Buffer[i] == '.')
             Buffer[i] = ',';
@@ -47,9 +53,7 @@ struct DecimalDigits {
 // Magnitude must be finite and positive. Taken from std::to_chars's shortest scientific form "d.ddde+XX".
 void ShortestDigits(double Magnitude, DecimalDigits& Out) {
     std::array<char, 32> buffer;
-    const char* end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), Magnitude, std::chars_format::scientific)
-            .ptr;
+    const char* end = buffer.data() + chars::WriteShortestScientific(Magnitude, buffer.data());
     const char* p = buffer.data();
     int count = 0;
     Out.Digit[static_cast<std::size_t>(count++)] = *p++;
@@ -203,9 +207,7 @@ bool WriteDigitsAsRoundTrip(bool Negative, const DecimalDigits& D, char* Buffer,
 
 // The round-trip form written by std::to_chars itself.
 void WriteRoundTripByLibrary(double Value, char* Buffer, NumberTextLengths& Lengths) {
-    const std::string_view Form(
-        Buffer,
-        static_cast<std::size_t>(std::to_chars(Buffer, Buffer + NumberTextCapacity, Value).ptr - Buffer));
+    const std::string_view Form(Buffer, chars::WriteShortest(Value, Buffer));
     Lengths.RoundTrip = Form.size();
     Lengths.RoundTripIsWhole = std::isfinite(Value) && Form.find_first_of(".e") == std::string_view::npos;
 }
@@ -252,7 +254,8 @@ constexpr std::array<double, 20> PowersAtOrAbove = {1e-3, 1e-2, 1e-1, 1e0,  1e1,
 bool ScaleExactly(double Magnitude, ExactScaled& S) {
     if (!(Magnitude >= ExactLow && Magnitude < ExactHigh))
         return false;
-    const auto bits = std::bit_cast<std::uint64_t>(Magnitude);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &Magnitude, sizeof bits);
     const int biased = static_cast<int>(bits >> 52);
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int shift = 1075 - biased + 2; // x = 4m / 2^shift, shift >= 2
@@ -278,7 +281,7 @@ bool ScaleExactly(double Magnitude, ExactScaled& S) {
         // k 10^P is a multiple of 2^shift when k's and 10^P's factors two (P of them, P >= 2) make up
         // shift: 4m has two more than m, 4m + 2 one, 4m - 1 none, 4m - 2 one.
         const int twos = p;
-        S.VrExact = shift <= std::countr_zero(m) + 2 + twos;
+        S.VrExact = shift <= TrailingZeroBits(m) + 2 + twos;
         S.VpExact = shift <= 1 + twos;
         S.VmExact = shift <= (lowerIsCloser ? 0 : 1) + twos;
         S.EvenMantissa = m % 2 == 0;
@@ -309,7 +312,7 @@ constexpr std::array<std::uint64_t, 20> Pow10 = [] {
 // The count of decimal digits of Number (at least 1).
 int DigitCount(std::uint64_t Number) {
     // floor(bits log10 2) is the count, or one less.
-    const int guess = (static_cast<int>(std::bit_width(Number | 1)) * 1233) >> 12;
+    const int guess = (static_cast<int>(BitWidth(Number | 1)) * 1233) >> 12;
     return std::max(1, guess + (Number >= Pow10[static_cast<std::size_t>(guess)] ? 1 : 0));
 }
 
@@ -604,8 +607,7 @@ double NumberTextRounded(double Value) {
             *p++ = 'e';
             p = WriteExponent(digits.Exponent - (digits.Count - 1), p);
             double rounded = 0;
-            const auto result = std::from_chars(text.data(), p, rounded);
-            if (result.ec == std::errc() && result.ptr == p && std::isfinite(rounded))
+            if (chars::ReadDecimal(text.data(), p, rounded) == chars::ReadStatus::Read)
                 return Value < 0 ? -rounded : rounded;
         }
     }
@@ -638,18 +640,16 @@ bool ReadNumberText(std::string_view Text, double& Value) {
     }
     if (start >= work.size())
         return false;
-    // from_chars wants a digit or a point first and knows no leading '+'.
+    // The decimal reader wants a digit or a point first and knows no leading '+'.
     const char* first = work.data() + start;
     const char* last = work.data() + work.size();
     double parsed = 0.0;
-    const auto result = std::from_chars(first, last, parsed, std::chars_format::general);
-    if (result.ptr != last)
+    const chars::ReadStatus status = chars::ReadDecimal(first, last, parsed);
+    if (status == chars::ReadStatus::NotANumber)
         return false;
-    if (result.ec == std::errc::result_out_of_range) {
-        // Underflow reads as the rounded double (0 or the sign's zero); overflow is not a number.
-        if (std::isinf(parsed) || std::fabs(parsed) >= 1.0)
-            return false;
-        // from_chars leaves the value untouched on range errors: work out which side it is.
+    if (status == chars::ReadStatus::OutOfRange) {
+        // Underflow reads as the rounded double (0 or the sign's zero); overflow is not a number. The
+        // reader leaves the value untouched on range errors: the exponent's sign tells which side it is.
         const std::string_view copy(work.data(), work.size());
         const auto exponentAt = copy.find_first_of("eE");
         if (exponentAt == std::string_view::npos)
@@ -657,11 +657,7 @@ bool ReadNumberText(std::string_view Text, double& Value) {
         if (copy.find('-', exponentAt) == std::string_view::npos)
             return false; // a positive exponent that overflows
         parsed = 0.0;
-    } else if (result.ec != std::errc()) {
-        return false;
     }
-    if (!std::isfinite(parsed))
-        return false;
     Value = negative ? -parsed : parsed;
     return true;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <new>
 #include <string>
 
 namespace talmeo::cli {
@@ -26,7 +27,7 @@ std::string ReadAll(std::FILE* File) {
 }
 
 Captured RunPipeline(const std::string& Input, std::string Pending, const BatchPipelineOptions& Options,
-             const ChunkWorker& Work) {
+                     const ChunkWorker& Work) {
     std::FILE* in = std::tmpfile();
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
@@ -119,12 +120,35 @@ TEST(BatchPipeline, AFailedRecordFailsTheRunButNotTheRest) {
     }
 }
 
+// A worker that throws (out of memory) fails its chunk, reported on standard error, and the chunks
+// before and after it are still written, in order: the process does not end.
+TEST(BatchPipeline, AWorkerThatThrowsFailsItsChunkNotTheProcess) {
+    BatchPipelineOptions options;
+    options.RecordEnd = LineEnd;
+    options.ChunkBytes = 1;
+    const auto ThrowOnBoom = [](const BatchChunk& Chunk, BatchChunkOutput& Output) {
+        if (Chunk.Input == "boom\n")
+            throw std::bad_alloc();
+        NumberRecords(Chunk, Output);
+    };
+    for (unsigned jobs : {1u, 2u}) {
+        options.Jobs = jobs;
+        const Captured got = RunPipeline("x\nboom\ny\n", "", options, ThrowOnBoom);
+        EXPECT_FALSE(got.Succeeded) << jobs << " jobs";
+        EXPECT_EQ(got.Out, "1:x\n3:y\n") << jobs << " jobs";
+        EXPECT_EQ(got.Err, "talmeo-cli: the records of the chunk that starts at record 2 could not be "
+                           "answered: std::bad_alloc\n")
+            << jobs << " jobs";
+    }
+}
+
 TEST(BatchPipeline, EmptyInput) {
     BatchPipelineOptions options;
     options.RecordEnd = LineEnd;
     options.Jobs = 2;
     int calls = 0;
-    const Captured got = RunPipeline("", "", options, [&calls](const BatchChunk&, BatchChunkOutput&) { ++calls; });
+    const Captured got =
+        RunPipeline("", "", options, [&calls](const BatchChunk&, BatchChunkOutput&) { ++calls; });
     EXPECT_TRUE(got.Succeeded);
     EXPECT_EQ(got.Out, "");
     EXPECT_EQ(calls, 0);

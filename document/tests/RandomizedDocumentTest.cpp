@@ -144,10 +144,10 @@ protected:
             // A mark clicked while its field cannot be committed keeps its click until the next commit,
             // which comes when the focus leaves that field.
             const bool MarkPending = Focus == Doc.Text1[Id];
-            if (!MarkPending && (Marked != Given[Id] || Doc.Check1[Id]->text() != Caption))
+            if (!MarkPending && (Marked != Given[Id] || Doc.Check1[Id]->Caption() != Caption))
                 Found.Add("marks",
                           "mark " + std::to_string(Id) + " value " + std::to_string(Marked) + " caption \"" +
-                              Doc.Check1[Id]->text().toStdString() + "\"",
+                              Doc.Check1[Id]->Caption().toStdString() + "\"",
                           Recent);
 
             // Shown values: every field the user is not editing, after an outcome that holds a triangle.

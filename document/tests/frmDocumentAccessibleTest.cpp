@@ -80,8 +80,8 @@ TEST_F(DocumentAccessibility, EveryControlIsNamedAfterWhatItHolds) {
         EXPECT_EQ(NameOf(Row.Control), Row.Name);
     }
     // The captions stay as they are: the marks show the queue position, the fields their numbers.
-    EXPECT_EQ(Doc->Check1[1]->text(), "3");
-    EXPECT_EQ(Doc->Check1[4]->text(), "");
+    EXPECT_EQ(Doc->Check1[1]->Caption(), "3");
+    EXPECT_EQ(Doc->Check1[4]->Caption(), "");
     EXPECT_EQ(Doc->Text1[1]->text(), "100");
     // The labels beside the area, the perimeter and the unit buttons name them as their buddies.
     EXPECT_EQ(Doc->Label2[0]->buddy(), Doc->Text1[7]);

@@ -42,7 +42,7 @@ TEST_F(DocumentReason, WorkedTextFollowsRecalculationsAndTheUnit) {
     EXPECT_EQ(Changed.count(), 1);
     EXPECT_EQ(Doc->GetLastOutcome(), 3);
     const QString Grad = Doc->WorkedText();
-    EXPECT_TRUE(Grad.startsWith("Angoli misurati con gradi Centesimali,(399.99.99).\n"))
+    EXPECT_TRUE(Grad.startsWith("Angoli misurati con gradi Centesimali (angolo giro = 400)\n"))
         << Grad.toStdString();
     EXPECT_TRUE(Grad.contains("Secondo triangolo:\n"));
     // The angles of the shown triangle appear as in their fields.
@@ -51,7 +51,7 @@ TEST_F(DocumentReason, WorkedTextFollowsRecalculationsAndTheUnit) {
     Click(Doc->Option1->Button(3));
     EXPECT_EQ(Changed.count(), 2);
     const QString Rad = Doc->WorkedText();
-    EXPECT_TRUE(Rad.startsWith("Angoli misurati con gradi Radianti,(6.28318373638325).\n"));
+    EXPECT_TRUE(Rad.startsWith("Angoli misurati in Radianti (angolo giro = 6,28318530717958)\n"));
     EXPECT_TRUE(Rad.contains("\tGamma = " + Doc->Text1[6]->text() + "\n")) << Rad.toStdString();
 
     Click(Doc->Check2); // the second triangle shown

@@ -30,9 +30,9 @@ std::string Marks(const frmDocument& Doc) {
     for (int Id = 1; Id <= 8; ++Id) {
         const FormsCheckBox* Mark = Doc.Check1[Id];
         if (Mark->Value() == 0)
-            Out += Mark->text().isEmpty() ? "-" : "?";
+            Out += Mark->Caption().isEmpty() ? "-" : "?";
         else
-            Out += Mark->text().toStdString();
+            Out += Mark->Caption().toStdString();
     }
     return Out;
 }
@@ -88,9 +88,29 @@ TEST_F(DocumentWindow, ControlsSitAtTheirTwipsPositions) {
     EXPECT_EQ(At(Doc->Text1[7]), TwipsRect(480, 1800, 2295, 285));
     EXPECT_EQ(At(Doc->Check1[8]), TwipsRect(3120, 1800, 255, 285));
     EXPECT_EQ(At(Doc->Check2), TwipsRect(120, 2160, 1335, 255));
-    EXPECT_EQ(At(Doc->Option1->Button(3)), TwipsRect(5640, 2160, 255, 195));
-    EXPECT_EQ(At(Doc->Label3[1]), TwipsRect(3840, 2160, 375, 255));
     EXPECT_EQ(At(Doc->Picture1), TwipsRect(120, 2520, 5700, 5700));
+    // The unit row, between the Perimetro mark's left edge and the drawing's right edge: each caption
+    // shows its whole text, the same gap before every button, nothing past the window's edge.
+    const int RowLeft = TwipsRect(3120, 0, 1, 1).left();
+    const int RowRight = At(Doc->Picture1).right();
+    int Gap = -1;
+    for (int Unit = 0; Unit <= 3; ++Unit) {
+        const QRect Caption = At(Doc->Label3[Unit]);
+        const QRect Button = At(Doc->Option1->Button(Unit));
+        EXPECT_GE(Caption.width(),
+                  Doc->Label3[Unit]->fontMetrics().horizontalAdvance(Doc->Label3[Unit]->text()))
+            << Unit;
+        EXPECT_GE(Caption.left(), RowLeft) << Unit;
+        EXPECT_LE(Button.right(), RowRight) << Unit;
+        EXPECT_EQ(Caption.top(), TwipsRect(0, 2160, 1, 1).top()) << Unit;
+        if (Gap < 0)
+            Gap = Button.left() - Caption.right();
+        EXPECT_EQ(Button.left() - Caption.right(), Gap) << Unit;
+        EXPECT_GT(Gap, 0);
+        if (Unit < 3) {
+            EXPECT_LT(Button.right(), At(Doc->Label3[Unit + 1]).left()) << Unit;
+        }
+    }
     // The traps take the focus but show nothing.
     EXPECT_FALSE(Doc->rect().intersects(Doc->Command1->geometry()));
     EXPECT_FALSE(Doc->rect().intersects(Doc->Command2->geometry()));
@@ -159,7 +179,7 @@ TEST_F(DocumentWindow, ARedFieldHoldsTheFocusUntilItIsValid) {
         EXPECT_EQ(Field->BackColor(), ElementColors[C.Id]);
         Key(Qt::Key_Tab);
         EXPECT_NE(Focused(), Field);
-        EXPECT_EQ(Doc->Check1[C.Id]->text(), "1");
+        EXPECT_EQ(Doc->Check1[C.Id]->Caption(), "1");
     }
 }
 
@@ -202,7 +222,7 @@ TEST_F(DocumentWindow, ValidationWritesTheNormalisedNumber) {
     Key(Qt::Key_Tab);
     EXPECT_EQ(Focused(), Doc->Text1[2]);
     EXPECT_EQ(Field->text(), "99,5");
-    EXPECT_EQ(Doc->Check1[1]->text(), "1");
+    EXPECT_EQ(Doc->Check1[1]->Caption(), "1");
 }
 
 TEST_F(DocumentWindow, KeyboardCyclesAmongTheMarks) {
@@ -365,7 +385,7 @@ TEST_F(DocumentWindow, AMarkWhoseFieldIsInvalidSendsTheFocusThere) {
     EXPECT_EQ(Focused(), Doc->Text1[6]);
     // The marks are not redrawn: the clicked one shows its toggle, the queue is unchanged.
     EXPECT_EQ(Doc->Check1[6]->Value(), 1);
-    EXPECT_EQ(Doc->Check1[3]->text(), "1");
+    EXPECT_EQ(Doc->Check1[3]->Caption(), "1");
     EXPECT_EQ(Doc->GetLastOutcome(), 1);
 }
 
@@ -432,7 +452,7 @@ TEST_F(DocumentWindow, InsideAMultipleDocumentArea) {
     Second->Text1[2]->setFocus();
     EXPECT_EQ(Focused(), Second->Text1[2]);
     EXPECT_EQ(First->Text1[1]->text(), "x");
-    EXPECT_EQ(First->Check1[1]->text(), "3"); // nothing was committed
+    EXPECT_EQ(First->Check1[1]->Caption(), "3"); // nothing was committed
 }
 
 } // namespace

@@ -47,7 +47,13 @@ names=$(sed 's/ ([^)]*)//g; s/, */\n/g' <<<"$depends")
 for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6; do
     grep -qxF "$library" <<<"$names" || fail "Depends lacks $library"
 done
+grep -qxF qt6-translations-l10n <<<"$names" || fail "Depends lacks qt6-translations-l10n (Qt's Italian texts)"
 [ "$(dpkg-deb -f "$deb" Package)" = talmeo ] || fail "package name"
+# Summary and long description both in English.
+summary=$(dpkg-deb -f "$deb" Description | head -n 1)
+[ "$summary" = "calculator for plane triangles" ] || fail "the package's summary reads '$summary'"
+dpkg-deb -f "$deb" Description | grep -q '^ Talmeo solves a plane triangle' ||
+    fail "the package's long description does not follow its summary"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
 
 dpkg-deb -x "$deb" "$work/root"

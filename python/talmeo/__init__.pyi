@@ -3,7 +3,7 @@ from collections.abc import Iterable, Mapping
 from typing import Literal
 
 Unit = Literal["deg", "dms", "grad", "rad"]
-Number = float | int | str
+Number = float | int | str  # or any numbers.Real, or decimal.Decimal
 
 class Triangle:
     """One solved triangle: the eight elements in the solution's unit."""
@@ -42,7 +42,10 @@ class Solution:
     def unit(self) -> Unit: ...
     @property
     def triangles(self) -> tuple[Triangle, ...]: ...
+    @property
+    def reason(self) -> dict[str, object] | None: ...
     def as_dict(self) -> dict[str, object]: ...
+    def explain(self, format: Literal["text", "html"] = "text") -> str: ...
 
 class Measure:
     """A value with its number text."""

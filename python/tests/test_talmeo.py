@@ -1,6 +1,8 @@
 """Tests of the Python module talmeo: results agree with talmeo-cli, bad arguments raise, the stub is true."""
 
 import ast
+import decimal
+import fractions
 import json
 import math
 import os
@@ -81,6 +83,27 @@ def test_solve_agrees_with_the_command_line(as_numbers):
             assert got.status == want["status"]
 
 
+@pytest.mark.parametrize(
+    "unit, problem",
+    [("deg", "a=3 b=4 area=5"), ("dms", "c=2 alfa=100 beta=80,3"), ("rad", "perimeter=12 a=3 beta=0,9"),
+     ("grad", "a=1 b=1 c=3"), ("deg", "a=3 b=4")],
+    ids=["two triangles", "none in dms", "a search", "three sides, none", "too few"])
+def test_explain_gives_the_worked_solution_of_the_command_line(unit, problem):
+    out = subprocess.run([CLI, "solve", "--explain", "--unit", unit, *problem.split()],
+                         capture_output=True, text=True, check=True).stdout
+    got = talmeo.solve(**dict(elements(problem, False)), unit=unit)
+    assert got.explain() == out.split("\n\n", 1)[1]
+    assert got.explain("text") == got.explain()
+    page = subprocess.run([CLI, "solve", "--explain", "--format", "html", "--unit", unit, *problem.split()],
+                          capture_output=True, text=True, check=True).stdout
+    assert got.explain("html") == page
+
+
+def test_explain_refuses_an_unknown_format():
+    with pytest.raises(ValueError, match="format"):
+        talmeo.solve(a=3, b=4, c=5).explain("pdf")
+
+
 def test_solve_many_agrees_with_the_command_line():
     for unit in ("deg", "dms", "grad", "rad"):
         problems = [p for u, p in PROBLEMS if u == unit]
@@ -151,11 +174,54 @@ def test_a_number_is_read_at_its_number_text():
         (dict(a=3, b=4, gamma=3.2, unit="rad"), "gamma"),
         (dict(a=3, b=4, beta=30.7, unit="dms"), "beta"),
         (dict(a=3, b=4, c=5, unit="gradi"), "unit"),
+        # Numbers that no double holds, whatever their type, and texts that are not numbers.
+        (dict(a=10**400, b=4, c=5), "a"),
+        (dict(a=3, b=-(10**400), c=5), "b"),
+        (dict(a=3, b=4, c=-math.inf), "c"),
+        (dict(a=3, b=4, c=fractions.Fraction(10**400, 3)), "c"),
+        (dict(a=3, b=4, c=decimal.Decimal("1e400")), "c"),
+        (dict(a=3, b=4, c=decimal.Decimal("NaN")), "c"),
+        (dict(a=3, b=4, c="1e400"), "c"),
+        (dict(a=3, b=4, c=1e-400), "c"),  # 0.0
+        (dict(a=3, b=4, c="\udcff"), "c"),  # a lone surrogate: no UTF-8
+        (dict(a=3, b=4, c="5\x00"), "c"),
+        (dict(a=3, b=4, alfa=10**400), "alfa"),
     ],
 )
 def test_bad_values_raise_value_error_naming_the_argument(arguments, name):
     with pytest.raises(ValueError, match=f"^{name}:"):
         talmeo.solve(**arguments)
+
+
+def test_a_number_beyond_the_double_range_says_so_briefly():
+    with pytest.raises(ValueError, match=r"^a: 1000000000\d+\.\.\. \(401 characters\) is beyond the range"):
+        talmeo.solve(a=10**400, b=4, c=5)
+    with pytest.raises(ValueError, match=r"^problems\[0\]: b: -1000"):
+        talmeo.solve_many([{"a": 3, "b": -(10**400), "c": 5}])
+
+
+def test_other_real_numbers_are_read_as_their_float():
+    expected = talmeo.solve(a=3, b=4, c=5).as_dict()
+    assert talmeo.solve(a=fractions.Fraction(6, 2), b=decimal.Decimal("4"), c=5).as_dict() == expected
+
+
+@pytest.mark.parametrize(
+    "problem, code",
+    [
+        ("alfa=60 beta=60 gamma=60", "angles_only"),
+        ("gamma=100 beta=100 alfa=100", "angles_only"),
+        ("a=1 b=1 c=3", "triangle_inequality"),
+        ("alfa=60 beta=60", None),
+        ("a=3 b=4 c=5", None),
+    ],
+)
+def test_reason_agrees_with_the_command_line(problem, code):
+    solution = talmeo.solve(**dict(token.split("=") for token in problem.split()))
+    run = subprocess.run(
+        [CLI, "solve", "--json", "--reason", *problem.split()], capture_output=True, text=True, check=True
+    )
+    assert solution.reason == json.loads(run.stdout).get("reason")
+    assert (solution.reason or {}).get("code") == code
 
 
 def test_wrong_types_and_unknown_names_raise_type_error():
@@ -239,6 +305,10 @@ def test_distance_to_line_agrees_with_the_command_line():
         (lambda: talmeo.bearing(10, 10, 20, 0), "lat2"),  # on the equator, off the meridian and parallel
         (lambda: talmeo.distance_to_line(0, 0, 1, 1, 360), "line_bearing"),
         (lambda: talmeo.distance_to_line(0, 0, 1, 1, -1), "line_bearing"),
+        (lambda: talmeo.distance_to_line(0, 0, 1, 1, 10**400), "line_bearing"),
+        (lambda: talmeo.distance_to_line(0, 0, 1, 1, math.nan), "line_bearing"),
+        (lambda: talmeo.bearing(-(10**400), 0, 0, 0), "lon1"),
+        (lambda: talmeo.bearing(0, "\udcff", 0, 0), "lat1"),
         (lambda: talmeo.distance_to_line(0, 0, 1, 1, 45, unit="miles"), "unit"),
     ],
 )

@@ -59,9 +59,10 @@ TEST_F(MainWindowTest, DocumentWindowsHaveAFixedFrameWithoutMaximise) {
     QStringList Commands;
     for (const QAction* Command : Child->systemMenu()->actions())
         Commands << QString(Command->text()).remove(QLatin1Char('&'));
-    EXPECT_FALSE(Commands.contains("Maximize")) << Commands.join(", ").toStdString();
-    EXPECT_FALSE(Commands.contains("Size")) << Commands.join(", ").toStdString();
-    EXPECT_TRUE(Commands.contains("Close")) << Commands.join(", ").toStdString();
+    // In Italian, as Qt's catalogue has it.
+    EXPECT_EQ(Commands,
+              (QStringList{"Ripristina", "Sposta", "Minimizza", "Sempre in primo piano", "", "Chiudi"}))
+        << Commands.join(", ").toStdString();
 }
 
 TEST_F(MainWindowTest, ClosingSavesThePlacementAndTheNextStartRestoresIt) {

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSizeGrip>
+#include <QStatusBar>
 
 #include <functional>
 
@@ -90,6 +92,16 @@ TEST_F(MenuAccessibility, AnEntryReportsItsStateAndPlaceAndRunsItsCommand) {
     ProcessEvents();
     EXPECT_FALSE(MenuEntry(Main, "mnuViewStatusBar")->isChecked());
     EXPECT_FALSE(Entry->state().checked);
+}
+
+TEST_F(MenuAccessibility, TheStatusBarsSizeGripHasAnItalianName) {
+    frmMain* Main = StartMainWindow();
+    auto* Grip = Named<QStatusBar>(Main, "sbStatusBar")->findChild<QSizeGrip*>();
+    ASSERT_NE(Grip, nullptr);
+    QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(Grip);
+    ASSERT_NE(Read, nullptr);
+    EXPECT_EQ(Read->text(QAccessible::Name), "Maniglia di ridimensionamento");
+    EXPECT_EQ(Read->text(QAccessible::Description), "Trascinare per cambiare le dimensioni della finestra");
 }
 
 } // namespace

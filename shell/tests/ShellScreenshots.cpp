@@ -1,24 +1,34 @@
 // shell_screenshots: puts the shell's windows on screen for a look, and saves what they show.
 //   shell_screenshots <folder>  writes <folder>/main-tiled.png (the main window with three document
 //   windows side by side), <folder>/file-menu.png and window-menu.png (those menus open) and
-//   <folder>/about.png (the About box over the main window), each grabbed from the widget and, when
-//   ImageMagick's import is found, also from the whole screen (*-screen.png).
+//   <folder>/about.png (the About box over the main window), properties-floating.png (the properties
+//   panel beside a main window as wide as the screen), properties-docked.png (the panel docked at its
+//   place), print-preview.png (the print preview, the focus moved on by Tab until it reaches Stampa),
+//   svolgimento.png, svolgimento-two.png and svolgimento-none.png (the worked solution of three sides,
+//   of a problem with two triangles in Dms, and of one with none), each grabbed from the widget and also
+//   from the whole screen with the window manager's frames (*-screen.png).
 // Settings go to a temporary folder, so the user's own placement is neither read nor changed.
 
+#include "document/frmDocument.h"
 #include "shell/StartApplication.h"
+#include "shell/TrianglePropertiesPanel.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
+#include "shell/frmSvolgimento.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
+#include <QPrintPreviewDialog>
+#include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 
@@ -33,10 +43,10 @@ QAction* MenuEntry(const QObject* Window, const char* Name) {
 }
 
 void Save(QWidget* Window, const QString& Folder, const QString& Name) {
-    QTest::qWait(300);
+    QTest::qWait(600);
     Window->grab().save(Folder + "/" + Name + ".png");
-    if (!QStandardPaths::findExecutable("import").isEmpty())
-        QProcess::execute("import", {"-window", "root", Folder + "/" + Name + "-screen.png"});
+    if (QScreen* Screen = QGuiApplication::primaryScreen())
+        Screen->grabWindow(0).save(Folder + "/" + Name + "-screen.png");
 }
 
 } // namespace
@@ -74,6 +84,59 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(About))
         return 1;
     Save(About, Folder, "about");
+    About->close();
+
+    // The properties panel beside a main window as wide as the screen, then docked at its place.
+    const QRect Available = Main->screen()->availableGeometry();
+    Main->setGeometry(Available.adjusted(0, 30, 0, -200));
+    QTest::qWait(800);
+    auto* Panel = Main->findChild<talmeo::TrianglePropertiesPanel*>();
+    Panel->mnuViewProperties->trigger();
+    Save(Panel, Folder, "properties-floating");
+    Main->setGeometry(20, 30, 480, 760);
+    MenuEntry(Main, "mnuWindowCascade")->trigger();
+    QTest::qWait(500);
+    Panel->setFloating(false);
+    Save(Main, Folder, "properties-docked");
+    Panel->close();
+
+    // The print preview: Tab until the focus reaches Stampa.
+    QTimer::singleShot(1500, Main, [&Folder] {
+        auto* Preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (Preview == nullptr)
+            return;
+        for (int Press = 0; Press < 40; ++Press) {
+            auto* Button = qobject_cast<QToolButton*>(QApplication::focusWidget());
+            if (Button != nullptr && Button->defaultAction() != nullptr &&
+                Button->defaultAction()->text() == QStringLiteral("Stampa"))
+                break;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        Save(Preview, Folder, "print-preview");
+        Preview->reject();
+    });
+    MenuEntry(Main, "mnuFilePrint")->trigger();
+
+    // The worked solution of the active document, then of two more problems typed into it.
+    MenuEntry(Main, "mnuViewSvolgimento")->trigger();
+    auto* Svolgimento = Main->findChild<talmeo::frmSvolgimento*>();
+    auto* Doc = qobject_cast<talmeo::frmDocument*>(Main->ActiveDocument()->widget());
+    if (Svolgimento == nullptr || Doc == nullptr || !QTest::qWaitForWindowExposed(Svolgimento))
+        return 1;
+    const auto Give = [Doc](int Id, const char* Value) {
+        Doc->Text1[Id]->setText(QString::fromLatin1(Value));
+        Doc->Check1[Id]->click();
+    };
+    Doc->Text1[3]->setText("120");
+    Doc->Check1[3]->click();
+    Save(Svolgimento, Folder, "svolgimento");
+    Doc->Option1->Button(1)->click(); // Dms
+    Give(1, "3");
+    Give(2, "4");
+    Give(4, "30");
+    Save(Svolgimento, Folder, "svolgimento-two");
+    Give(4, "60");
+    Save(Svolgimento, Folder, "svolgimento-none");
     delete Main;
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -18,13 +19,17 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace talmeo {
 namespace {
@@ -267,6 +272,69 @@ TEST_F(TakeAwayTest, StampaOpensAPrintPreview) {
     });
     MenuEntry(Main, "mnuFilePrint")->trigger();
     EXPECT_TRUE(Seen);
+}
+
+TEST_F(TakeAwayTest, PrintPreviewSetsMarginsAndTheFileNameAndSpeaksItalian) {
+    frmMain* Main = StartMainWindow();
+    bool Seen = false;
+    ExpectDialog([&](QWidget* Dialog) {
+        Seen = true;
+        auto* Preview = qobject_cast<QPrintPreviewDialog*>(Dialog);
+        ASSERT_NE(Preview, nullptr);
+        // The print dialog offers "Talmeo 1.pdf" from the document's name, as the export offers
+        // "Talmeo 1.png"; the page keeps 15 mm from every edge.
+        EXPECT_EQ(Preview->printer()->docName(), "Talmeo 1");
+        const QMarginsF Margins = Preview->printer()->pageLayout().margins(QPageLayout::Millimeter);
+        for (double Margin : {Margins.left(), Margins.top(), Margins.right(), Margins.bottom()})
+            EXPECT_NEAR(Margin, 15.0, 0.01);
+        auto* Zoom = Preview->findChild<QToolBar*>()->findChild<QComboBox*>();
+        auto* View = Preview->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(Zoom, nullptr);
+        ASSERT_NE(View, nullptr);
+        // The zoom the Italian way: decimal comma, in the box and in its list.
+        EXPECT_FALSE(Zoom->currentText().contains(QLatin1Char('.'))) << Zoom->currentText().toStdString();
+        EXPECT_TRUE(Zoom->currentText().endsWith(QLatin1Char('%'))) << Zoom->currentText().toStdString();
+        EXPECT_EQ(Zoom->itemText(0), "12,5%");
+        Zoom->lineEdit()->selectAll();
+        QTest::keyClicks(Zoom->lineEdit(), "37,5");
+        QTest::keyClick(Zoom->lineEdit(), Qt::Key_Return);
+        EXPECT_NEAR(View->zoomFactor(), 0.375, 1e-9);
+        EXPECT_EQ(Zoom->currentText(), "37,5%");
+        Zoom->setCurrentIndex(2); // 50%
+        EXPECT_NEAR(View->zoomFactor(), 0.5, 1e-9);
+        Preview->reject();
+    });
+    MenuEntry(Main, "mnuFilePrint")->trigger();
+    EXPECT_TRUE(Seen);
+}
+
+TEST_F(TakeAwayTest, TabInThePrintPreviewReachesEveryToolButtonAndStampa) {
+    frmMain* Main = StartMainWindow();
+    QStringList Reached;
+    QStringList Buttons;
+    ExpectDialog([&](QWidget* Dialog) {
+        auto* Preview = qobject_cast<QPrintPreviewDialog*>(Dialog);
+        ASSERT_NE(Preview, nullptr);
+        // The buttons that can be pressed now (one page: no page to turn to).
+        QToolBar* Bar = Preview->findChild<QToolBar*>();
+        for (QAction* Entry : Bar->actions())
+            if (!Entry->isSeparator() && Entry->isEnabled() &&
+                qobject_cast<QToolButton*>(Bar->widgetForAction(Entry)) != nullptr)
+                Buttons << Entry->text();
+        // Tab, as the window itself handles it, from wherever the focus is, once round.
+        for (int Press = 0; Press < 40 && Preview->focusWidget() != nullptr; ++Press) {
+            QTest::keyClick(Preview->focusWidget(), Qt::Key_Tab);
+            auto* Button = qobject_cast<QToolButton*>(Preview->focusWidget());
+            if (Button != nullptr && Button->defaultAction() != nullptr &&
+                !Reached.contains(Button->defaultAction()->text()))
+                Reached << Button->defaultAction()->text();
+        }
+        Preview->reject();
+    });
+    MenuEntry(Main, "mnuFilePrint")->trigger();
+    // In the tool bar's order: fit, zoom, orientation, pages, view, page set-up and Stampa last.
+    EXPECT_EQ(Reached, Buttons);
+    EXPECT_TRUE(Reached.contains("Stampa")) << Reached.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -11,10 +11,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <utility>
@@ -171,6 +173,30 @@ TEST_F(PropertiesPanelTest, OverlayEntriesReachEveryDocumentAndNewOnes) {
     MenuEntry(Main, "mnuViewIncircle")->trigger();
     EXPECT_EQ(First->Overlays(), 0u);
     EXPECT_EQ(Document(Main)->Overlays(), 0u);
+}
+
+TEST_F(PropertiesPanelTest, DockedAtItsPlaceItShowsBothColumnsWhole) {
+    frmMain* Main = StartMainWindow();
+    TrianglePropertiesPanel* P = Panel(Main);
+    MenuEntry(Main, "mnuViewProperties")->trigger();
+    GiveSides(Document(Main), "3", "4", "5"); // the longest values: the vertices and centres
+    const int MainWidthBefore = Main->width();
+    P->setFloating(false); // as a double click on its title does
+    ProcessEvents();
+    ProcessEvents();
+    ASSERT_FALSE(P->isFloating());
+    EXPECT_EQ(Main->dockWidgetArea(P), Qt::RightDockWidgetArea);
+    QTableWidget* Table = Named<QTableWidget>(P, "PropertiesTable");
+    // Nothing to scroll sideways, and every caption and value fits its column.
+    EXPECT_LE(Table->horizontalHeader()->length(), Table->viewport()->width());
+    EXPECT_FALSE(Table->horizontalScrollBar()->isVisible());
+    for (int Row = 0; Row < Table->rowCount(); ++Row)
+        for (int Column = 0; Column < 2; ++Column)
+            EXPECT_LE(Table->fontMetrics().horizontalAdvance(Table->item(Row, Column)->text()),
+                      Table->columnWidth(Column))
+                << Table->item(Row, Column)->text().toStdString();
+    // The main window grew by the panel, so that the document windows keep their room.
+    EXPECT_GT(Main->width(), MainWidthBefore);
 }
 
 } // namespace

@@ -9,7 +9,8 @@ showing control has a name that is not empty and is unique in the window; no but
 exposed anywhere in the program; the drawing's description speaks of the triangle; no menu entry's name
 begins or ends with a blank. Then, through the accessibility interfaces alone, side b becomes 1000 and its
 mark is pressed, as a reader's user would do it: the status text's change must arrive as a name change
-("Impossibile costruire triangoli"), and the drawing's description and the mark's name must follow.
+("Impossibile costruire triangoli"), and the drawing's description and the mark's name must follow; each
+mark whose name changed is announced once, and a mark whose name stayed is not announced.
 """
 import argparse
 import sys
@@ -200,6 +201,16 @@ def check_recalculation(app):
         failures.append("the drawing's description did not follow the recalculation")
     if find(window, "check box", "Lato b: dato, posizione 1") is None:
         failures.append("side b's mark was not renamed after the recalculation")
+    # Each mark that changed is announced once; a mark that kept its name (side a stays third) not at all.
+    announced = {}
+    for kind, role, name, _ in heard:
+        if kind.endswith("accessible-name") and role == "check box":
+            announced.setdefault(name.split(":")[0], []).append(name)
+    for element, names in announced.items():
+        if len(names) > 1:
+            failures.append(f"the mark of {element} was announced {len(names)} times: {names}")
+    if "Lato a" in announced:
+        failures.append("the mark of side a was announced though its name did not change")
     return failures
 
 

@@ -91,8 +91,6 @@ TEST(PerimeterCasesTest, NoTriangle) {
         {"side and opposite angle, perimeter above the isosceles one",
          {{IdPerim, 1000}, {IdA, 3}, {IdAlfa, 1}}},
         {"two angles adding up to pi", {{IdPerim, 12}, {IdAlfa, 2}, {IdBeta, TalmeoPi - 2}}},
-        // Scaled sides of angles this small fail the strict triangle test by rounding.
-        {"two vanishing angles", {{IdPerim, 12}, {IdAlfa, 1e-6}, {IdBeta, 1e-6}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -100,6 +98,19 @@ TEST(PerimeterCasesTest, NoTriangle) {
         EXPECT_EQ(GiveAll(calc, c.Given), Outcome::None);
         EXPECT_TRUE(NoNaNInResultSets(calc));
     }
+}
+
+TEST(PerimeterCasesTest, TwoVanishingAnglesMakeAVeryObtuseTriangle) {
+    // The classical scaled sides of angles this small fail the strict triangle test by rounding; the
+    // triangle exists (sides 3 - 3e-12, 3 - 3e-12, 6 - 6e-12 within doubles) and the accurate route finds it.
+    TriangCalcCls calc;
+    EXPECT_EQ(GiveAll(calc, {{IdPerim, 12}, {IdAlfa, 1e-6}, {IdBeta, 1e-6}}), 1);
+    EXPECT_NEAR(calc.GetItem(IdA).Misura, 3, 1e-9);
+    EXPECT_EQ(calc.GetItem(IdA).Misura, calc.GetItem(IdB).Misura);
+    EXPECT_NEAR(calc.GetItem(IdGamma).Misura, TalmeoPi - 2e-6, 1e-15);
+    EXPECT_EQ(calc.GetRoute().Route, SolveRoute::Accurate);
+    EXPECT_EQ(calc.GetRoute().Cause, AccuracyCause::VeryObtuse);
+    EXPECT_TRUE(NoNaNInResultSets(calc));
 }
 
 TEST(PerimeterCasesTest, AdjacentAngleSearchJustBelowTwiceTheSideLeavesANegativeThirdSide) {

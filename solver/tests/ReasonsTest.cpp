@@ -2,6 +2,7 @@
 // independent computation (brute-force extremum of the free quantity, with the library's trigonometry),
 // and data just inside the limit solve while data just outside do not.
 #include "solver/TriangleCase.h"
+#include "solver/TriangleProblem.h"
 #include "solver/TriangleReasons.h"
 #include "solver/tests/CaseTestSupport.h"
 #include "solver/tests/SolverTestSupport.h"
@@ -13,7 +14,10 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace talmeo {
 namespace {
@@ -307,6 +311,7 @@ TEST(Reasons, CodeNames) {
     EXPECT_EQ(ReasonCodeName(ReasonCode::PerimeterTooSmall), "perimeter_too_small");
     EXPECT_EQ(ReasonCodeName(ReasonCode::PerimeterTooLarge), "perimeter_too_large");
     EXPECT_EQ(ReasonCodeName(ReasonCode::OutOfRange), "out_of_range");
+    EXPECT_EQ(ReasonCodeName(ReasonCode::AnglesOnly), "angles_only");
     EXPECT_EQ(ReasonCodeName(ReasonCode::Other), "other");
 }
 
@@ -315,6 +320,59 @@ TEST(Reasons, HugeEqualSidesAreOutOfRange) {
     TriangCalcCls Calc;
     ASSERT_EQ(GiveAll(Calc, {{IdA, 1e200}, {IdB, 1e200}, {IdC, 1e200}}), Outcome::None);
     EXPECT_EQ(ReasonForNoTriangle(Calc, AngleUnit::Deg).Code, ReasonCode::OutOfRange);
+}
+
+// The reason a problem reports: the no-triangle reason for outcome 0, the angles-only reason when the three
+// angles alone were given (in any order, any unit, whether or not they add up to a half turn), nothing
+// for too few elements or a triangle found.
+TEST(Reasons, ReasonForOutcomeNamesTheAnglesAlone) {
+    struct Case {
+        const char* Name;
+        AngleUnit Unit;
+        std::vector<std::pair<ElementId, const char*>> Given;
+        std::optional<ReasonCode> Expected;
+    };
+    const std::vector<Case> Cases = {
+        {"three angles",
+         AngleUnit::Deg,
+         {{ElementId::Alfa, "60"}, {ElementId::Beta, "60"}, {ElementId::Gamma, "60"}},
+         ReasonCode::AnglesOnly},
+        {"three angles off a half turn",
+         AngleUnit::Grad,
+         {{ElementId::Gamma, "100"}, {ElementId::Alfa, "100"}, {ElementId::Beta, "100"}},
+         ReasonCode::AnglesOnly},
+        {"an angle given twice",
+         AngleUnit::Deg,
+         {{ElementId::Alfa, "60"}, {ElementId::Beta, "60"}, {ElementId::Alfa, "70"}},
+         std::nullopt},
+        {"two angles", AngleUnit::Deg, {{ElementId::Alfa, "60"}, {ElementId::Beta, "60"}}, std::nullopt},
+        {"two sides", AngleUnit::Deg, {{ElementId::a, "3"}, {ElementId::b, "4"}}, std::nullopt},
+        {"a side and three angles",
+         AngleUnit::Deg,
+         {{ElementId::a, "3"}, {ElementId::Alfa, "60"}, {ElementId::Beta, "60"}, {ElementId::Gamma, "60"}},
+         std::nullopt},
+        {"no triangle",
+         AngleUnit::Deg,
+         {{ElementId::a, "1"}, {ElementId::b, "1"}, {ElementId::c, "3"}},
+         ReasonCode::TriangleInequality},
+    };
+    for (const Case& Each : Cases) {
+        TriangleProblem Problem(Each.Unit);
+        for (const auto& [Id, Text] : Each.Given)
+            ASSERT_TRUE(Problem.Give(Id, Text)) << Each.Name;
+        const std::optional<NoTriangleReason> Reason = ReasonForOutcome(Problem);
+        ASSERT_EQ(Reason.has_value(), Each.Expected.has_value()) << Each.Name;
+        if (!Reason)
+            continue;
+        EXPECT_EQ(Reason->Code, *Each.Expected) << Each.Name;
+        if (Reason->Code == ReasonCode::AnglesOnly) {
+            EXPECT_EQ(Problem.LastOutcome(), Outcome::InsufficientData) << Each.Name;
+            EXPECT_EQ(Reason->Text, "I tre angoli fissano solo la forma del triangolo, non la sua grandezza: "
+                                    "serve anche un lato, la superficie o il perimetro.");
+            EXPECT_FALSE(Reason->HasLimit);
+            EXPECT_EQ(ReasonSummary(*Reason), "Solo angoli: manca una misura");
+        }
+    }
 }
 
 } // namespace

@@ -63,6 +63,10 @@ struct TriangCalcClsTestPeer {
     static double Superf2Lat1Ang(const TriangCalcCls& Calc, double a, double b, double Angle) {
         return Calc.Superf2Lat1Ang(a, b, Angle);
     }
+    // Notes a route for result set Set (1 or 2), as the solver notes the one it took.
+    static void SetRoute(TriangCalcCls& Calc, int Set, RouteNote Note) {
+        (Set == 2 ? Calc.RouteSecond : Calc.RouteFirst) = Note;
+    }
 };
 
 } // namespace talmeo

@@ -110,14 +110,15 @@ TEST(StudyTalmeo2Lat1AngComp, WritesTheLawOfCosinesThenTheLawOfSines) {
     ASSERT_TRUE(s.StudyTalmeo2Lat1AngComp(AngleUnit::Deg, 3, 4, RightAngle, &a1, &a2, &l3, &area, &text));
     EXPECT_EQ(N(l3), "5");
     EXPECT_EQ(N(area), "6");
-    EXPECT_EQ(text,
-              Lines({"Per il teorema di TALMEO:", "Lat3 = Sqr(Lat1^2 + Lat2^2 - 2 * Lat1 * Lat2 * Cos(Ang3))",
-                     "5 = Sqr(3^2 + 4^2 - 2 * 3 * 4 * Cos(1,5707963267949))", "Per il teorema dei SENI:",
-                     "Lat2 = Lat1 / Sin(Ang1) * Sin(Ang2)", "4 = 3 / Sin(" + N(a1) + ") * Sin(" + N(a2) + ")",
-                     AngleSumLine, "Ang3 = PIGRECO - (Ang1 + Ang2)",
-                     "1,5707963267949 = 3,14159265358979 - (" + N(a1) + " + " + N(a2) + ")",
-                     "Per il teorema dei SENI:", "Lat3 = Lat1 / Sin(Ang1) * Sin(Ang3)",
-                     "5 = 3 / Sin(" + N(a1) + ") * Sin(1,5707963267949)"}));
+    EXPECT_EQ(
+        text,
+        Lines({"Per il teorema del coseno:", "Lat3 = Sqr(Lat1^2 + Lat2^2 - 2 * Lat1 * Lat2 * Cos(Ang3))",
+               "5 = Sqr(3^2 + 4^2 - 2 * 3 * 4 * Cos(1,5707963267949))", "Per il teorema dei SENI:",
+               "Lat2 = Lat1 / Sin(Ang1) * Sin(Ang2)", "4 = 3 / Sin(" + N(a1) + ") * Sin(" + N(a2) + ")",
+               AngleSumLine, "Ang3 = PIGRECO - (Ang1 + Ang2)",
+               "1,5707963267949 = 3,14159265358979 - (" + N(a1) + " + " + N(a2) + ")",
+               "Per il teorema dei SENI:", "Lat3 = Lat1 / Sin(Ang1) * Sin(Ang3)",
+               "5 = 3 / Sin(" + N(a1) + ") * Sin(1,5707963267949)"}));
     EXPECT_NEAR(a1, std::acos(0.8), 1e-14);
     EXPECT_NEAR(a2, std::acos(0.6), 1e-14);
 }
@@ -169,18 +170,19 @@ TEST(StudyTreLati, EqualSidesInDegrees) {
     EXPECT_EQ(N(items[7].Misura), N(std::sqrt(3.0)));
     EXPECT_EQ(items[8].Misura, 6);
     const std::string area = N(items[7].Misura);
-    EXPECT_EQ(text,
-              Lines({"Angoli misurati con gradi Sessadecimali (359.9999)", "Sono dati i tre lati:", "\ta = 2",
-                     "\tb = 2", "\tc = 2", "Dato che i tre lati sono uguali anche gli angoli lo sono:",
-                     "Alfa = Beta = Gamma = 180 / 3", "\tAlfa = 60", "\tBeta = 60", "\tGamma = 60",
-                     AreaHeading, "Superficie = a * b * Sin(Gamma) / 2", "Superficie = 2 * 2 * Sin(60) / 2",
-                     "\tSuperficie = " + area, "\tPerimetro = 6"}));
+    EXPECT_EQ(text, Lines({"Angoli misurati con gradi Sessadecimali (angolo giro = 360)",
+                           "Sono dati i tre lati:", "\ta = 2", "\tb = 2", "\tc = 2",
+                           "Dato che i tre lati sono uguali anche gli angoli lo sono:",
+                           "Alfa = Beta = Gamma = 180 / 3", "\tAlfa = 60", "\tBeta = 60", "\tGamma = 60",
+                           AreaHeading, "Superficie = a * b * Sin(Gamma) / 2",
+                           "Superficie = 2 * 2 * Sin(60) / 2", "\tSuperficie = " + area, "\tPerimetro = 6"}));
 
     std::string viaPublic;
     ASSERT_TRUE(s.StudyTreLatiText(AngleUnit::Deg, 2, 2, 2, viaPublic));
     EXPECT_EQ(viaPublic, text);
 }
 
+// One heading per unit, equal sides or not, with the unit's full turn as a number text.
 TEST(StudyTreLati, EqualSidesHeadingAndHalfTurnPerUnit) {
     struct Case {
         AngleUnit Unit;
@@ -188,15 +190,18 @@ TEST(StudyTreLati, EqualSidesHeadingAndHalfTurnPerUnit) {
         const char* Sum;
     };
     for (const Case c :
-         {Case{AngleUnit::Dms, "Angoli misurati con gradi Sessagesimali (359.5959)", "= 180 / 3"},
-          Case{AngleUnit::Grad, "Angoli misurati con gradi Centesimali (399.9999)", "= 200 / 3"},
-          Case{AngleUnit::Rad, "Angoli misurati con gradi Radianti (6.28318373638325)",
+         {Case{AngleUnit::Dms, "Angoli misurati con gradi Sessagesimali (angolo giro = 360°)", "= 180 / 3"},
+          Case{AngleUnit::Grad, "Angoli misurati con gradi Centesimali (angolo giro = 400)", "= 200 / 3"},
+          Case{AngleUnit::Rad, "Angoli misurati in Radianti (angolo giro = 6,28318530717958)",
                "= 3,14159265358979 / 3"}}) {
         TriangCalcCls s;
         std::string text;
         ASSERT_TRUE(s.StudyTreLatiText(c.Unit, 5, 5, 5, text));
         EXPECT_EQ(text.substr(0, text.find("\r\n")), c.Heading);
         EXPECT_NE(text.find(c.Sum), std::string::npos) << text;
+        std::string unequal;
+        ASSERT_TRUE(s.StudyTreLatiText(c.Unit, 3, 4, 5, unequal));
+        EXPECT_EQ(unequal.substr(0, unequal.find("\r\n")), c.Heading);
     }
 }
 
@@ -206,13 +211,13 @@ TEST(StudyTreLati, UnequalSidesInGrad) {
     std::string text = "prima\r\n";
     ASSERT_TRUE(StudyTextsTestPeer::TreLati(s, 2, items, text));
     const TrigCls t;
-    EXPECT_EQ(text,
-              "prima\r\n" +
-                  Lines({"Angoli misurati con gradi Centesimali,(399.99.99).", "Per il teorema di TALMEO:",
-                         "Ang1 = ArcCos((Lat2^2 + Lat3^2 - Lat1^2) / (2 * Lat2 * Lat3))",
-                         N(t.RadGrad(items[4].Misura)) + " = ArcCos((4^2 + 5^2 - 3^2) / (2 * 4 * 5))",
-                         AreaHeading, "Sup = Lat1 * Lat2 * Sin(Ang3) / 2",
-                         "6 = 3 * 4 * Sin(" + N(t.RadGrad(items[6].Misura)) + ") / 2"}));
+    EXPECT_EQ(text, "prima\r\n" +
+                        Lines({"Angoli misurati con gradi Centesimali (angolo giro = 400)",
+                               "Per il teorema del coseno:",
+                               "Ang1 = ArcCos((Lat2^2 + Lat3^2 - Lat1^2) / (2 * Lat2 * Lat3))",
+                               N(t.RadGrad(items[4].Misura)) + " = ArcCos((4^2 + 5^2 - 3^2) / (2 * 4 * 5))",
+                               AreaHeading, "Sup = Lat1 * Lat2 * Sin(Ang3) / 2",
+                               "6 = 3 * 4 * Sin(" + N(t.RadGrad(items[6].Misura)) + ") / 2"}));
     EXPECT_EQ(N(t.RadGrad(items[6].Misura)), "100");
     EXPECT_EQ(items[8].Misura, 12);
 }

@@ -49,6 +49,28 @@ std::array<std::string, 9> ShownTexts(TriangCalcCls& Calc, int Set, AngleUnit Un
     return Out;
 }
 
+// An angle the text writes in degrees, minutes and seconds (12°05'30,25") as the d.mmss text of its
+// field (12,053025); any other text as it is.
+std::string AsFieldText(const std::string& Text) {
+    const std::size_t Degree = Text.find("°");
+    if (Degree == std::string::npos)
+        return Text;
+    const std::size_t Minutes = Degree + std::string("°").size();
+    EXPECT_EQ(Text[Minutes + 2], '\'') << Text;
+    EXPECT_EQ(Text.back(), '"') << Text;
+    std::string Digits = Text.substr(Minutes, 2) + Text.substr(Minutes + 3, 2);
+    if (Text.size() > Minutes + 5 && Text[Minutes + 5] == ',')
+        Digits += Text.substr(Minutes + 6, Text.size() - Minutes - 7);
+    while (!Digits.empty() && Digits.back() == '0')
+        Digits.pop_back();
+    return Text.substr(0, Degree) + (Digits.empty() ? "" : "," + Digits);
+}
+
+std::string AsFieldLine(const std::string& Line) {
+    const std::size_t Eq = Line.find(" = ");
+    return Eq == std::string::npos ? Line : Line.substr(0, Eq + 3) + AsFieldText(Line.substr(Eq + 3));
+}
+
 int ElementOfStep(const std::string& Line) {
     for (std::size_t id = 1; id <= 8; ++id)
         if (Line.rfind(Names[id] + " = ", 0) == 0)
@@ -81,18 +103,21 @@ void ExpectTextAgrees(const std::array<TrigItemCls, 3>& Given, AngleUnit Unit) {
             ASSERT_TRUE(Accepted[Set]) << "results of a set the solver did not accept";
             ASSERT_LE(i + 8, Lines.size() - 1);
             for (std::size_t id = 1; id <= 8; ++id)
-                EXPECT_EQ(Lines[i + id], "\t" + Names[id] + " = " + Shown[Set][id]) << Text;
+                EXPECT_EQ(AsFieldLine(Lines[i + id]), "\t" + Names[id] + " = " + Shown[Set][id]) << Text;
             i += 8;
             continue;
         }
         const int id = ElementOfStep(L);
         if (id == 0 || i + 1 >= Lines.size() || !Accepted[Set])
             continue;
+        // On the accurate route the steps show the classical formulas; the result lines hold what it gave.
+        if ((Set == 1 ? Calc.GetRoute() : Calc.GetRouteB()).Route == SolveRoute::Accurate)
+            continue;
         // A step: the formula in names, then its value = the formula with the numbers.
         const std::string& Numbers = Lines[i + 1];
         const std::size_t Eq = Numbers.find(" = ");
         ASSERT_NE(Eq, std::string::npos) << L << " / " << Numbers;
-        EXPECT_EQ(Numbers.substr(0, Eq), Shown[Set][static_cast<std::size_t>(id)])
+        EXPECT_EQ(AsFieldText(Numbers.substr(0, Eq)), Shown[Set][static_cast<std::size_t>(id)])
             << "step '" << L << "' in set " << Set << ":\n"
             << Text;
         ++StepsChecked;
@@ -147,14 +172,15 @@ TEST(WorkedSolution, NoTriangleEndsWithTheReason) {
 TEST(WorkedSolution, PerimeterWithTwoSidesReadsStepByStep) {
     const std::string Text =
         WorkedSolution({Element(IdPerim, 12), Element(IdB, 4), Element(IdA, 3)}, AngleUnit::Deg);
-    EXPECT_EQ(Text.rfind("Angoli misurati con gradi Sessadecimali,(359.99.99).\r\nSono dati:\r\n\ta = 3\r\n"
-                         "\tb = 4\r\n\tPerimetro = 12\r\nSoluzione:\r\n"
-                         "Il terzo lato è ciò che resta del PERIMETRO:\r\n"
-                         "c = Perimetro - (a + b)\r\n5 = 12 - (3 + 4)\r\nSemiperimetro:\r\n",
-                         0),
-              0u)
+    EXPECT_EQ(
+        Text.rfind("Angoli misurati con gradi Sessadecimali (angolo giro = 360)\r\nSono dati:\r\n\ta = 3\r\n"
+                   "\tb = 4\r\n\tPerimetro = 12\r\nSoluzione:\r\n"
+                   "Il terzo lato è ciò che resta del perimetro:\r\n"
+                   "c = Perimetro - (a + b)\r\n5 = 12 - (3 + 4)\r\nSemiperimetro:\r\n",
+                   0),
+        0u)
         << Text;
-    EXPECT_NE(Text.find("Per la formula di ERONE:\r\nSuperficie = Sqr(s * (s - a) * (s - b) * (s - c))\r\n"
+    EXPECT_NE(Text.find("Per la formula di Erone:\r\nSuperficie = Sqr(s * (s - a) * (s - b) * (s - c))\r\n"
                         "6 = Sqr(6 * (6 - 3) * (6 - 4) * (6 - 5))\r\n"),
               std::string::npos)
         << Text;
@@ -166,9 +192,11 @@ TEST(WorkedSolution, SearchesStateTheirMethodAndWhereTheyEnded) {
     EXPECT_NE(Text.find("Ricerca per bisezione dell'angolo Beta:"), std::string::npos) << Text;
     EXPECT_NE(Text.find("- Beta parte tra 0 e (PIGRECO - Alfa) / 2 = "), std::string::npos) << Text;
     EXPECT_NE(Text.find("La ricerca si è fermata dopo "), std::string::npos) << Text;
-    EXPECT_NE(Text.find("Verifica: Superficie / A, arrotondato a 3 decimali, deve valere 1:\r\n1 = 6 / "),
-              std::string::npos)
-        << Text;
+    const std::size_t Check =
+        Text.find("Verifica: Superficie / A, arrotondato a 3 decimali, deve valere 1:\r\n");
+    ASSERT_NE(Check, std::string::npos) << Text;
+    EXPECT_NE(Text.find(" = 6 / 6", Check), std::string::npos) << Text;
+    EXPECT_NE(Text.find("\r\narrotondato a 3 decimali: 1\r\n", Check), std::string::npos) << Text;
     EXPECT_NE(Text.find("Secondo triangolo:\r\nÈ il triangolo speculare del primo"), std::string::npos)
         << Text;
 }

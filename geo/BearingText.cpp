@@ -1,0 +1,38 @@
+#include "geo/BearingText.h"
+
+#include "trig/TrigCls.h"
+
+namespace talmeo {
+
+bool ReadBearingText(std::string_view Text, AngleUnit Unit, double& Radians) {
+    const TrigCls Lib;
+    double value = 0;
+    if (!Lib.TextToDouble(Text, value) || !(value >= 0))
+        return false;
+    bool valid = false;
+    switch (Unit) {
+    case AngleUnit::Deg:
+        valid = value < 360;
+        break;
+    case AngleUnit::Dms:
+        valid = Lib.IsDmsValue(value);
+        break;
+    case AngleUnit::Grad:
+        valid = value < 400;
+        break;
+    case AngleUnit::Rad:
+        valid = value < FullTurn;
+        break;
+    }
+    if (!valid)
+        return false;
+    Radians = Lib.Angle1ToAngle2(Unit, AngleUnit::Rad, value);
+    return true;
+}
+
+std::string NotABearingMessage(std::string_view Text, AngleUnit Unit) {
+    return "'" + std::string(Text) + "' is not a bearing in " + std::string(AngleUnitCliName(Unit)) +
+           " (from 0 up to, not including, a full turn)";
+}
+
+} // namespace talmeo

@@ -1,0 +1,50 @@
+#pragma once
+// AccurateSolve: every case of the solver computed so that no digit is lost to the triangle's shape or
+// scale. Internal to solver/.
+//
+// How data flows through it: the solver hands in a case (family and angles X, Y, Z, as its dispatch
+// table names them) and the three given values by element id (angles in radians of the solver's pi).
+// The lengths are scaled by a power of two towards 1, the case is solved in extended precision with
+// formulas that never subtract nearly equal rounded quantities (Kahan's factors for three sides, the
+// half angles for an angle between two sides, the law of tangents, angles by atan2), and the results
+// are scaled back. The result sets come in the order of the classical routines of the case, so that the
+// solver can compare them value by value.
+//
+// Angles follow the solver's convention: a half turn is its pi (3.14159265358979), so that an angle
+// written in degrees reads as the exact degrees, and the remainder pi - (X + Y) of two given angles is
+// exact. Every angle is carried with its supplement, worked out without cancellation, so that the sine
+// of an angle close to a half turn keeps its digits.
+
+#include "solver/TriangleCase.h"
+
+#include <array>
+#include <cstdint>
+
+namespace talmeo {
+
+// One triangle: the eight elements by id (index 0 unused).
+using AccurateValues = std::array<double, 9>;
+
+struct AccurateSolution {
+    // How many triangles the data admit: 0, 1 or 2. For the families of the mirror rule only the first
+    // set is given (its mirror image is the solver's to make).
+    std::int16_t Count = 0;
+    std::array<AccurateValues, 2> Sets{};
+    // Whether the data lie far from 1 (lengths outside 1e-60..1e60, or an area outside the square of that
+    // range), where the classical routines meet overflow or underflow.
+    bool ExtremeScale = false;
+    // Whether a triangle exists whose values doubles cannot hold (a length or the area beyond the largest
+    // double, or below the smallest positive one): it is not among the sets.
+    bool OutOfRange = false;
+    // The smallest angle and the supplement of the largest, in radians, of the first triangle found.
+    double SmallestAngle = 0;
+    double LargestSupplement = 0;
+};
+
+// Solves the case of Family with angles K from the given values (by id; only the case's three matter).
+AccurateSolution SolveAccurately(CaseFamily Family, const CaseAngles& K, const std::array<double, 9>& Given);
+
+// Whether the given values lie far enough from 1 that the classical routines may overflow or underflow.
+bool IsExtremeScale(const std::array<double, 9>& Given);
+
+} // namespace talmeo
