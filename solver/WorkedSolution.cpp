@@ -908,7 +908,7 @@ std::string WorkedSolution(const TriangleProblem& Problem) {
         return {};
     // The values the text ends on are the problem's own.
     TriangCalcCls Solved = Problem.Solver();
-    Writer W(Case, Problem.Unit(), Solved, OutcomeCode(Problem.LastOutcome()), Given);
+    Writer W(Case, Problem.Unit(), Solved, Problem.LastOutcome(), Given);
     W.Write();
     return W.Text;
 }

@@ -104,7 +104,7 @@ TEST(PerimeterCasesTest, TwoVanishingAnglesMakeAVeryObtuseTriangle) {
     // The classical scaled sides of angles this small fail the strict triangle test by rounding; the
     // triangle exists (sides 3 - 3e-12, 3 - 3e-12, 6 - 6e-12 within doubles) and the accurate route finds it.
     TriangCalcCls calc;
-    EXPECT_EQ(GiveAll(calc, {{IdPerim, 12}, {IdAlfa, 1e-6}, {IdBeta, 1e-6}}), 1);
+    EXPECT_EQ(GiveAll(calc, {{IdPerim, 12}, {IdAlfa, 1e-6}, {IdBeta, 1e-6}}), Outcome::FirstSet);
     EXPECT_NEAR(calc.GetItem(IdA).Misura, 3, 1e-9);
     EXPECT_EQ(calc.GetItem(IdA).Misura, calc.GetItem(IdB).Misura);
     EXPECT_NEAR(calc.GetItem(IdGamma).Misura, TalmeoPi - 2e-6, 1e-15);
