@@ -42,7 +42,7 @@ void SolveKey(benchmark::State& State, int Key) {
             ++n;
         }
     }
-    std::int16_t Outcome = 0;
+    talmeo::Outcome Outcome = talmeo::Outcome::None;
     for (auto _ : State) {
         TriangCalcCls Calc;
         for (const TrigItemCls& Item : Given)
@@ -50,7 +50,7 @@ void SolveKey(benchmark::State& State, int Key) {
         benchmark::DoNotOptimize(Outcome);
         benchmark::DoNotOptimize(Calc.GetPerim());
     }
-    if (Outcome == 0)
+    if (Outcome == talmeo::Outcome::None)
         State.SkipWithError("no triangle found");
 }
 

@@ -29,11 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         item.Id = static_cast<talmeo::ElementId>(Data[at] % 10 - 1); // -1 .. 8
         std::memcpy(&item.Misura, Data + at + 1, sizeof(double));
         const auto unit = static_cast<talmeo::AngleUnit>((Data[at] / 10) % 4);
-        const std::int16_t outcome = solver.CalcWithThis(item, unit);
-        FUZZ_EXPECT(outcome >= -1 && outcome <= 3);
-        if (outcome == 1 || outcome == 3)
+        const talmeo::Outcome outcome = solver.CalcWithThis(item, unit);
+        FUZZ_EXPECT(talmeo::OutcomeCode(outcome) >= -1 && talmeo::OutcomeCode(outcome) <= 3);
+        if (talmeo::ShowsFirstSet(outcome))
             ExpectFiniteSet(solver, false);
-        if (outcome == 2 || outcome == 3)
+        if (talmeo::ShowsSecondSet(outcome))
             ExpectFiniteSet(solver, true);
     }
     return 0;

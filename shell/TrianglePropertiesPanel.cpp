@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
@@ -108,7 +107,7 @@ TrianglePropertiesPanel::TrianglePropertiesPanel(frmMain* Main) : QDockWidget(Ma
     Table->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(CopyCommand, &QAction::triggered, this, &TrianglePropertiesPanel::CopyRows);
 
-    QMenu* View = Main->mnuView;
+    QMenu* View = Main->ViewMenu();
     View->addSeparator();
     mnuViewProperties = AddEntry(View, "mnuViewProperties", "2000", true);
     mnuViewHeights = AddEntry(View, "mnuViewHeights", "2001", true);
@@ -141,9 +140,8 @@ TrianglePropertiesPanel::TrianglePropertiesPanel(frmMain* Main) : QDockWidget(Ma
     });
     for (QAction* Entry : {mnuViewHeights, mnuViewMedians, mnuViewBisectors, mnuViewIncircle})
         connect(Entry, &QAction::triggered, this, &TrianglePropertiesPanel::ApplyOverlays);
-    // The main window's context: it stops listening to its MDI area before the area is torn down.
-    connect(Main->MdiArea, &QMdiArea::subWindowActivated, Main,
-            [this](QMdiSubWindow* Child) { Follow(Child); });
+    // The main window stops reporting activations before its MDI area is torn down.
+    connect(Main, &frmMain::DocumentActivated, this, [this](QMdiSubWindow* Child) { Follow(Child); });
     Refresh();
 }
 
@@ -165,10 +163,8 @@ unsigned TrianglePropertiesPanel::OverlayFlags() const {
 }
 
 void TrianglePropertiesPanel::ApplyOverlays() {
-    for (QMdiSubWindow* Child : Main_->MdiArea->subWindowList()) {
-        if (auto* Document = qobject_cast<frmDocument*>(Child->widget()))
-            Document->SetOverlays(OverlayFlags());
-    }
+    for (frmDocument* Document : Main_->DocumentWindows())
+        Document->SetOverlays(OverlayFlags());
 }
 
 void TrianglePropertiesPanel::Follow(QMdiSubWindow* Child) {
@@ -176,7 +172,7 @@ void TrianglePropertiesPanel::Follow(QMdiSubWindow* Child) {
     frmDocument* Document = Child != nullptr ? qobject_cast<frmDocument*>(Child->widget()) : nullptr;
     if (Child != nullptr && Document == Followed_)
         return;
-    if (Child == nullptr && Main_->MdiArea->currentSubWindow() != nullptr)
+    if (Child == nullptr && Main_->CurrentSubWindow() != nullptr)
         return;
     disconnect(FollowedResults_);
     Followed_ = Document;
@@ -244,13 +240,9 @@ void TrianglePropertiesPanel::WidenWhenDocked() {
         return;
     const int Wanted = WidthForBothColumns();
     // The document windows keep their room: the area in the middle stays as wide as they reach.
-    QMdiArea* Area = Main_->MdiArea;
-    int Central = Area->minimumSizeHint().width();
-    for (const QMdiSubWindow* Child : Area->subWindowList())
-        if (Child->isVisible() && !Child->isMinimized())
-            Central = std::max(Central, Child->geometry().right() + 1 + 2 * Area->frameWidth());
+    const int Central = Main_->DocumentAreaWidthNeeded();
     const int Separator = Main_->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, Main_);
-    const int Around = std::max(0, Main_->width() - Area->width() - width() - Separator);
+    const int Around = std::max(0, Main_->width() - Main_->DocumentAreaWidth() - width() - Separator);
     const int MainWanted = Central + Separator + Wanted + Around;
     if (Main_->width() < MainWanted && !Main_->isMaximized() && !Main_->isFullScreen()) {
         int Grow = MainWanted - Main_->width();

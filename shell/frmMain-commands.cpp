@@ -59,15 +59,15 @@ void frmMain::FollowActiveDocument() {
 }
 
 void frmMain::mnuWindowCascade_Click() {
-    Arrange(ArrangeCascade);
+    Arrange(Arrangement::Cascade);
 }
 
 void frmMain::mnuWindowTileVertical_Click() {
-    Arrange(ArrangeTileVertical);
+    Arrange(Arrangement::TileVertical);
 }
 
 void frmMain::mnuWindowArrangeIcons_Click() {
-    Arrange(ArrangeIcons);
+    Arrange(Arrangement::Icons);
 }
 
 void frmMain::mnuHelpAbout_Click() {
@@ -77,18 +77,16 @@ void frmMain::mnuHelpAbout_Click() {
     activateWindow();
 }
 
-void frmMain::Arrange(int Arrangement) {
-    switch (Arrangement) {
-    case ArrangeCascade:
+void frmMain::Arrange(Arrangement How) {
+    switch (How) {
+    case Arrangement::Cascade:
         MdiArea->cascadeSubWindows();
         break;
-    case ArrangeTileVertical:
+    case Arrangement::TileVertical:
         TileSideBySide();
         break;
-    case ArrangeIcons:
+    case Arrangement::Icons:
         ArrangeMinimisedAlongBottom();
-        break;
-    default:
         break;
     }
 }

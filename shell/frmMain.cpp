@@ -23,9 +23,8 @@
 #include <QScreen>
 #include <QSizeGrip>
 #include <QStatusBar>
-#include <QTimer>
 
-#include <cmath>
+#include <algorithm>
 #include <utility>
 
 namespace talmeo {
@@ -66,6 +65,8 @@ void RemoveSizingCommands(QMdiSubWindow* Child) {
 
 frmMain::frmMain(QWidget* Parent) : QMainWindow(Parent) {
     InstallFormsAccessibility(); // before the menus: a reader names their entries without trailing blanks
+    // Before any event of the window's own: its move, resize and show events report to the placer.
+    Placer_ = new MainWindowPlacer(this);
     BuildControls();
     BuildMenus();
     new TrianglePropertiesPanel(this); // Visualizza -> Proprietà del triangolo, overlays
@@ -138,6 +139,7 @@ void frmMain::BuildMenus() {
     connect(mnuViewStatusBar, &QAction::triggered, this, &frmMain::mnuViewStatusBar_Click);
     connect(mnuViewSvolgimento, &QAction::triggered, this, &frmMain::mnuViewSvolgimento_Click);
     connect(MdiArea, &QMdiArea::subWindowActivated, this, &frmMain::FollowActiveDocument);
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, &frmMain::DocumentActivated);
     connect(mnuWindowNewWindow, &QAction::triggered, this, &frmMain::mnuWindowNewWindow_Click);
     connect(mnuWindowCascade, &QAction::triggered, this, &frmMain::mnuWindowCascade_Click);
     connect(mnuWindowTileVertical, &QAction::triggered, this, &frmMain::mnuWindowTileVertical_Click);
@@ -149,159 +151,29 @@ void frmMain::BuildMenus() {
 
 void frmMain::Form_Load() {
     ApplyResourceStrings(this);
-    ApplyPlacement();
+    Placer_->Restore();
     OpenNewDocument();
-}
-
-void frmMain::ApplyPlacement() {
-    QList<QRect> ScreenAreas;
-    for (const QScreen* Screen : QGuiApplication::screens())
-        ScreenAreas << Screen->availableGeometry();
-    const MainWindowState Stored = ReadMainWindowState();
-    MainWindowPlacement Placement = Stored.Maximized ? Stored.Normal : ReadMainWindowPlacement();
-    Placement = KeepOnScreen(Placement, ScreenAreas, TwipsPerPixel());
-    // A window larger than its screen would put its status bar out of reach: it fits the available area
-    // of the screen that shows most of it.
-    const QRect Wanted(TwipsToPixels(Placement.Left), TwipsToPixels(Placement.Top),
-                       TwipsToPixels(Placement.Width), TwipsToPixels(Placement.Height));
-    QRect Available;
-    int Shown = -1;
-    for (const QRect& Area : std::as_const(ScreenAreas)) {
-        const QRect Common = Area.intersected(Wanted);
-        const int CommonArea = Common.isEmpty() ? 0 : Common.width() * Common.height();
-        if (CommonArea > Shown) {
-            Shown = CommonArea;
-            Available = Area;
-        }
-    }
-    Placement_ = FitToScreen(Placement, Available, TwipsPerPixel());
-    FittedToScreen_ = Placement_.Width != Placement.Width || Placement_.Height != Placement.Height;
-    PlacedOuter_ = QRect(TwipsToPixels(Placement_.Left), TwipsToPixels(Placement_.Top),
-                         TwipsToPixels(Placement_.Width), TwipsToPixels(Placement_.Height));
-    NormalOuter_ = PlacedOuter_;
-    NormalOuterSettle_ = new QTimer(this);
-    NormalOuterSettle_->setSingleShot(true);
-    NormalOuterSettle_->setInterval(300);
-    connect(NormalOuterSettle_, &QTimer::timeout, this, [this] {
-        if (windowState() == Qt::WindowNoState && !OuterPending_)
-            NormalOuter_ = frameGeometry();
-    });
-    // The stored values are the outer edges. Until the window manager has framed the window its frame is
-    // unknown: the outer size is given to the inside for now, and ApplyOuterSize takes the frame off once
-    // it is known (the position is the frame's already).
-    move(PlacedOuter_.topLeft());
-    resize(PlacedOuter_.size());
-    OuterPending_ = true;
-    if (Stored.Maximized) {
-        RestoreNormalOnce_ = true;
-        setWindowState(Qt::WindowMaximized);
-    }
 }
 
 void frmMain::showEvent(QShowEvent* Event) {
     QMainWindow::showEvent(Event);
-    PlacementMayHaveChanged();
+    Placer_->WindowChanged();
 }
 
 void frmMain::moveEvent(QMoveEvent* Event) {
     QMainWindow::moveEvent(Event);
-    PlacementMayHaveChanged();
+    Placer_->WindowChanged();
 }
 
 void frmMain::resizeEvent(QResizeEvent* Event) {
     QMainWindow::resizeEvent(Event);
-    PlacementMayHaveChanged();
+    Placer_->WindowChanged();
 }
 
 void frmMain::changeEvent(QEvent* Event) {
     QMainWindow::changeEvent(Event);
     if (Event->type() == QEvent::WindowStateChange)
-        PlacementMayHaveChanged();
-}
-
-void frmMain::PlacementMayHaveChanged() {
-    if (!isVisible())
-        return;
-    // A window manager moves and resizes a window it maximises a moment before it says so: the normal
-    // edges are taken only once the window has kept still in the normal state for a while.
-    if (windowState() == Qt::WindowNoState)
-        NormalOuterSettle_->start();
-    if (!OuterPending_)
-        return;
-    // The window manager frames the window after it is mapped, and after a restored maximised window is
-    // first un-maximised: look once the events of the moment have run.
-    if (!std::exchange(OuterCheckQueued_, true))
-        QTimer::singleShot(0, this, &frmMain::ApplyOuterSize);
-}
-
-void frmMain::ApplyOuterSize() {
-    OuterCheckQueued_ = false;
-    if (!OuterPending_ || windowState() != Qt::WindowNoState)
-        return;
-    // The frame is the window manager's: while it is still answering an earlier resize (a loaded machine),
-    // the frame read can be smaller than the inside or absurdly large. Such a frame is taken as not known
-    // yet: applying it would grow or shrink the window by its error, again at every look.
-    const QRect Outer = frameGeometry();
-    const QRect Inside = geometry();
-    const QMargins Margins(Inside.left() - Outer.left(), Inside.top() - Outer.top(),
-                           Outer.right() - Inside.right(), Outer.bottom() - Inside.bottom());
-    // A pixel short at a fractional scale factor is rounding, not an unanswered resize.
-    constexpr int MinMargin = -2;
-    constexpr int MaxMargin = 200;
-    const auto Within = [](int Margin) { return Margin >= MinMargin && Margin <= MaxMargin; };
-    const bool Plausible = Within(Margins.left()) && Within(Margins.top()) && Within(Margins.right()) &&
-                           Within(Margins.bottom());
-    QSize Frame = Plausible ? Outer.size() - Inside.size() : QSize();
-    // At a fractional scale factor the frame's size in logical pixels is rounded and can fall short by
-    // one: a window cut down to its screen keeps that pixel, so that no part of it leaves the screen.
-    const qreal Ratio = devicePixelRatio();
-    if (FittedToScreen_ && !Frame.isNull() && Ratio != std::round(Ratio))
-        Frame += QSize(1, 1);
-    if (std::exchange(RestoreNormalOnce_, false)) {
-        // Started maximised: the first un-maximising gives back the stored normal edges, whatever the
-        // platform remembered from before the window was shown.
-        resize(PlacedOuter_.size() - Frame);
-        move(PlacedOuter_.topLeft());
-    }
-    // A window manager frames a window, and changes its frame when it is un-maximised, without a move or
-    // resize the window would hear of, and its answer to a resize comes later: the edges are looked at
-    // again shortly, until they are the stored ones (or, with no window manager at all, for ten seconds:
-    // then the outer size stays the inside's).
-    constexpr int MaxLooks = 200; // 10 s of looks while no frame is known
-    if (++OuterLooks_ > MaxLooks) {
-        OuterPending_ = false;
-        if (!OuterFramed_)
-            resize(PlacedOuter_.size()); // no frame came: the outer size stays the inside's
-        return;
-    }
-    // The X11 platform keeps a frame it read before the window manager framed the window (none) until the
-    // window hears of a change of its own, which on a loaded machine may never come: every second without
-    // a frame, the size is made one pixel taller, then given back, so that the frame is read again.
-    if (Frame.isNull() && !OuterFramed_ && OuterLooks_ % 20 == 0 &&
-        QGuiApplication::platformName() == QLatin1String("xcb"))
-        resize(PlacedOuter_.size() + QSize(0, (OuterLooks_ / 20) % 2));
-    if (!Frame.isNull()) {
-        // Done once the stored edges have held for three looks in a row: a window manager slow to
-        // answer can still move the frame after one look found it right.
-        if (OuterFramed_ && frameGeometry() == PlacedOuter_) {
-            if (++OuterHeld_ >= 3) {
-                OuterPending_ = false;
-                NormalOuter_ = PlacedOuter_;
-                return;
-            }
-            OuterCheckQueued_ = true;
-            QTimer::singleShot(200, this, &frmMain::ApplyOuterSize);
-            return;
-        }
-        OuterHeld_ = 0;
-        OuterFramed_ = true;
-        resize(PlacedOuter_.size() - Frame);
-        if (frameGeometry().topLeft() != PlacedOuter_.topLeft())
-            move(PlacedOuter_.topLeft());
-        NormalOuter_ = PlacedOuter_;
-    }
-    OuterCheckQueued_ = true;
-    QTimer::singleShot(Frame.isNull() ? 50 : 200, this, &frmMain::ApplyOuterSize);
+        Placer_->WindowChanged();
 }
 
 void frmMain::closeEvent(QCloseEvent* Event) {
@@ -317,28 +189,13 @@ void frmMain::closeEvent(QCloseEvent* Event) {
 }
 
 void frmMain::Form_Unload() {
-    if (isMinimized())
-        return;
-    // Edges still where the stored values put them are written back as they were read, so that values
-    // between two pixels survive a run unchanged.
-    const auto InTwips = [this](const QRect& Outer) {
-        if (Outer == PlacedOuter_)
-            return Placement_;
-        return MainWindowPlacement{PixelsToTwips(Outer.x()), PixelsToTwips(Outer.y()),
-                                   PixelsToTwips(Outer.width()), PixelsToTwips(Outer.height())};
-    };
-    SaveMainWindowPlacement(InTwips(frameGeometry()));
-    MainWindowState State;
-    State.Maximized = isMaximized();
-    if (State.Maximized)
-        State.Normal = InTwips(NormalOuter_);
-    SaveMainWindowState(State);
+    Placer_->Save();
 }
 
 void frmMain::OpenNewDocument() {
-    ++DocCounter;
+    ++DocCounter_;
     auto* Document = new frmDocument(nullptr);
-    Document->setWindowTitle(QStringLiteral("Talmeo  ") + QString::number(DocCounter));
+    Document->setWindowTitle(QStringLiteral("Talmeo  ") + QString::number(DocCounter_));
 
     auto* Child = new QMdiSubWindow(MdiArea);
     Child->setAttribute(Qt::WA_DeleteOnClose);
@@ -362,6 +219,31 @@ QList<QMdiSubWindow*> frmMain::OpenDocuments() const {
 QMdiSubWindow* frmMain::ActiveDocument() const {
     QMdiSubWindow* Current = MdiArea->currentSubWindow();
     return Current != nullptr && !Current->isHidden() ? Current : nullptr;
+}
+
+int frmMain::DocumentAreaWidthNeeded() const {
+    int Needed = MdiArea->minimumSizeHint().width();
+    for (const QMdiSubWindow* Child : MdiArea->subWindowList())
+        if (Child->isVisible() && !Child->isMinimized())
+            Needed = std::max(Needed, Child->geometry().right() + 1 + 2 * MdiArea->frameWidth());
+    return Needed;
+}
+
+int frmMain::DocumentAreaWidth() const {
+    return MdiArea->width();
+}
+
+QMdiSubWindow* frmMain::CurrentSubWindow() const {
+    return MdiArea->currentSubWindow();
+}
+
+QList<frmDocument*> frmMain::DocumentWindows() const {
+    QList<frmDocument*> Documents;
+    for (QMdiSubWindow* Child : MdiArea->subWindowList()) {
+        if (auto* Document = qobject_cast<frmDocument*>(Child->widget()))
+            Documents << Document;
+    }
+    return Documents;
 }
 
 void frmMain::DocumentReleased(const QObject* Released) {

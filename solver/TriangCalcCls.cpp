@@ -49,8 +49,8 @@ struct TriangCalcCls::DispatchEntry {
 
 namespace {
 struct KeyEntry {
-    std::uint8_t Key;
-    std::int16_t X, Y, Z;
+    std::int16_t Key;
+    ElementId X, Y, Z;
 };
 } // namespace
 
@@ -59,33 +59,71 @@ const std::array<TriangCalcCls::DispatchEntry, 256>& TriangCalcCls::DispatchTabl
         std::array<DispatchEntry, 256> t{};
         const auto Add = [&t](CaseHandler Handler, std::initializer_list<KeyEntry> Keys) {
             for (const KeyEntry& k : Keys) {
-                TALMEO_CHECK(t[k.Key].Handler == nullptr, "case key listed twice");
-                t[k.Key] = DispatchEntry{CaseAngles{k.X, k.Y, k.Z}, Handler};
+                const auto At = static_cast<std::size_t>(k.Key);
+                TALMEO_CHECK(At < t.size() && t[At].Handler == nullptr, "case key listed twice");
+                t[At] = DispatchEntry{CaseAngles{k.X, k.Y, k.Z}, Handler};
             }
         };
+        using enum ElementId;
         // Sides and angles only.
-        Add(&TriangCalcCls::CaseTreLati, {{7, 4, 5, 6}});
-        Add(&TriangCalcCls::CaseDueLatiAngComp, {{14, 6, 5, 4}, {21, 4, 6, 5}, {35, 5, 4, 6}});
-        Add(&TriangCalcCls::CaseLatoAngOppAng,
-            {{25, 4, 5, 6}, {26, 5, 4, 6}, {41, 4, 6, 5}, {44, 6, 4, 5}, {50, 5, 6, 4}, {52, 6, 5, 4}});
-        Add(&TriangCalcCls::CaseLatoDueAngAdiac, {{28, 6, 4, 5}, {42, 5, 4, 6}, {49, 4, 5, 6}});
-        Add(&TriangCalcCls::CaseDueLatiAngOpp,
-            {{11, 4, 5, 6}, {13, 4, 6, 5}, {19, 5, 4, 6}, {22, 5, 6, 4}, {37, 6, 4, 5}, {38, 6, 5, 4}});
+        Add(&TriangCalcCls::CaseTreLati, {{CaseKey(a, b, c), Alfa, Beta, Gamma}});
+        Add(&TriangCalcCls::CaseDueLatiAngComp, {{CaseKey(b, c, Alfa), Gamma, Beta, Alfa},
+                                                 {CaseKey(a, c, Beta), Alfa, Gamma, Beta},
+                                                 {CaseKey(a, b, Gamma), Beta, Alfa, Gamma}});
+        Add(&TriangCalcCls::CaseLatoAngOppAng, {{CaseKey(a, Alfa, Beta), Alfa, Beta, Gamma},
+                                                {CaseKey(b, Alfa, Beta), Beta, Alfa, Gamma},
+                                                {CaseKey(a, Alfa, Gamma), Alfa, Gamma, Beta},
+                                                {CaseKey(c, Alfa, Gamma), Gamma, Alfa, Beta},
+                                                {CaseKey(b, Beta, Gamma), Beta, Gamma, Alfa},
+                                                {CaseKey(c, Beta, Gamma), Gamma, Beta, Alfa}});
+        Add(&TriangCalcCls::CaseLatoDueAngAdiac, {{CaseKey(c, Alfa, Beta), Gamma, Alfa, Beta},
+                                                  {CaseKey(b, Alfa, Gamma), Beta, Alfa, Gamma},
+                                                  {CaseKey(a, Beta, Gamma), Alfa, Beta, Gamma}});
+        Add(&TriangCalcCls::CaseDueLatiAngOpp, {{CaseKey(a, b, Alfa), Alfa, Beta, Gamma},
+                                                {CaseKey(a, c, Alfa), Alfa, Gamma, Beta},
+                                                {CaseKey(a, b, Beta), Beta, Alfa, Gamma},
+                                                {CaseKey(b, c, Beta), Beta, Gamma, Alfa},
+                                                {CaseKey(a, c, Gamma), Gamma, Alfa, Beta},
+                                                {CaseKey(b, c, Gamma), Gamma, Beta, Alfa}});
         // With the area.
-        Add(&TriangCalcCls::CaseSuperf2Lati, {{67, 4, 5, 6}, {69, 4, 6, 5}, {70, 5, 6, 4}});
-        Add(&TriangCalcCls::CaseSuperfLatoAngAdiac,
-            {{74, 6, 5, 4}, {76, 5, 6, 4}, {81, 6, 4, 5}, {84, 4, 6, 5}, {97, 5, 4, 6}, {98, 4, 5, 6}});
-        Add(&TriangCalcCls::CaseSuperfLatoAngOpp, {{73, 4, 5, 6}, {82, 5, 4, 6}, {100, 6, 4, 5}});
-        Add(&TriangCalcCls::CaseDueAngSuperf, {{88, 4, 5, 6}, {104, 4, 6, 5}, {112, 5, 6, 4}});
+        Add(&TriangCalcCls::CaseSuperf2Lati, {{CaseKey(a, b, Area), Alfa, Beta, Gamma},
+                                              {CaseKey(a, c, Area), Alfa, Gamma, Beta},
+                                              {CaseKey(b, c, Area), Beta, Gamma, Alfa}});
+        Add(&TriangCalcCls::CaseSuperfLatoAngAdiac, {{CaseKey(b, Alfa, Area), Gamma, Beta, Alfa},
+                                                     {CaseKey(c, Alfa, Area), Beta, Gamma, Alfa},
+                                                     {CaseKey(a, Beta, Area), Gamma, Alfa, Beta},
+                                                     {CaseKey(c, Beta, Area), Alfa, Gamma, Beta},
+                                                     {CaseKey(a, Gamma, Area), Beta, Alfa, Gamma},
+                                                     {CaseKey(b, Gamma, Area), Alfa, Beta, Gamma}});
+        Add(&TriangCalcCls::CaseSuperfLatoAngOpp, {{CaseKey(a, Alfa, Area), Alfa, Beta, Gamma},
+                                                   {CaseKey(b, Beta, Area), Beta, Alfa, Gamma},
+                                                   {CaseKey(c, Gamma, Area), Gamma, Alfa, Beta}});
+        Add(&TriangCalcCls::CaseDueAngSuperf, {{CaseKey(Alfa, Beta, Area), Alfa, Beta, Gamma},
+                                               {CaseKey(Alfa, Gamma, Area), Alfa, Gamma, Beta},
+                                               {CaseKey(Beta, Gamma, Area), Beta, Gamma, Alfa}});
         // With the perimeter.
-        Add(&TriangCalcCls::CasePerim2Lati, {{131, 4, 5, 6}, {133, 4, 6, 5}, {134, 5, 6, 4}});
-        Add(&TriangCalcCls::CasePerimLatoAngOpp, {{137, 4, 5, 6}, {146, 5, 4, 6}, {164, 6, 4, 5}});
-        Add(&TriangCalcCls::CasePerimLatoAngAdiac,
-            {{138, 5, 4, 6}, {140, 6, 4, 5}, {145, 4, 5, 6}, {148, 6, 5, 4}, {161, 4, 6, 5}, {162, 5, 6, 4}});
-        Add(&TriangCalcCls::CaseDueAngPerim, {{152, 4, 5, 6}, {168, 4, 6, 5}, {176, 5, 6, 4}});
+        Add(&TriangCalcCls::CasePerim2Lati, {{CaseKey(a, b, Perimeter), Alfa, Beta, Gamma},
+                                             {CaseKey(a, c, Perimeter), Alfa, Gamma, Beta},
+                                             {CaseKey(b, c, Perimeter), Beta, Gamma, Alfa}});
+        Add(&TriangCalcCls::CasePerimLatoAngOpp, {{CaseKey(a, Alfa, Perimeter), Alfa, Beta, Gamma},
+                                                  {CaseKey(b, Beta, Perimeter), Beta, Alfa, Gamma},
+                                                  {CaseKey(c, Gamma, Perimeter), Gamma, Alfa, Beta}});
+        Add(&TriangCalcCls::CasePerimLatoAngAdiac, {{CaseKey(b, Alfa, Perimeter), Beta, Alfa, Gamma},
+                                                    {CaseKey(c, Alfa, Perimeter), Gamma, Alfa, Beta},
+                                                    {CaseKey(a, Beta, Perimeter), Alfa, Beta, Gamma},
+                                                    {CaseKey(c, Beta, Perimeter), Gamma, Beta, Alfa},
+                                                    {CaseKey(a, Gamma, Perimeter), Alfa, Gamma, Beta},
+                                                    {CaseKey(b, Gamma, Perimeter), Beta, Gamma, Alfa}});
+        Add(&TriangCalcCls::CaseDueAngPerim, {{CaseKey(Alfa, Beta, Perimeter), Alfa, Beta, Gamma},
+                                              {CaseKey(Alfa, Gamma, Perimeter), Alfa, Gamma, Beta},
+                                              {CaseKey(Beta, Gamma, Perimeter), Beta, Gamma, Alfa}});
         // With both area and perimeter.
-        Add(&TriangCalcCls::CaseSuperfPerimLato, {{193, 4, 5, 6}, {194, 5, 4, 6}, {196, 6, 4, 5}});
-        Add(&TriangCalcCls::CaseSuperfPerimAng, {{200, 4, 5, 6}, {208, 5, 4, 6}, {224, 6, 4, 5}});
+        Add(&TriangCalcCls::CaseSuperfPerimLato, {{CaseKey(a, Area, Perimeter), Alfa, Beta, Gamma},
+                                                  {CaseKey(b, Area, Perimeter), Beta, Alfa, Gamma},
+                                                  {CaseKey(c, Area, Perimeter), Gamma, Alfa, Beta}});
+        Add(&TriangCalcCls::CaseSuperfPerimAng, {{CaseKey(Alfa, Area, Perimeter), Alfa, Beta, Gamma},
+                                                 {CaseKey(Beta, Area, Perimeter), Beta, Alfa, Gamma},
+                                                 {CaseKey(Gamma, Area, Perimeter), Gamma, Alfa, Beta}});
         return t;
     }();
     return Table;
@@ -158,14 +196,14 @@ std::array<TrigItemCls, 9> TriangCalcCls::NamedElements() {
 
 TriangCalcCls::TriangCalcCls() = default;
 
-std::int16_t TriangCalcCls::CalcWithThis(const TrigItemCls& NewItem, AngleUnit NewAngTyp) {
+Outcome TriangCalcCls::CalcWithThis(const TrigItemCls& NewItem, AngleUnit NewAngTyp) {
     TALMEO_CHECK(IsAngleUnit(NewAngTyp), "angle unit code outside 0..3");
     AngTyp = NewAngTyp;
     if (!(NewItem.Misura > 0))
-        return 0; // the queue keeps the earlier value of this element
+        return Outcome::None; // the queue keeps the earlier value of this element
     Coda.InCoda(NewItem);
     if (!Coda.IsFull())
-        return -1;
+        return Outcome::InsufficientData;
     return CalcFromCoda();
 }
 
@@ -193,9 +231,9 @@ const TrigItemCls& TriangCalcCls::GetCodaItem(std::int16_t NumOfItem) const {
     return Coda.GetItem(NumOfItem);
 }
 
-std::int16_t TriangCalcCls::CalcFromCoda() {
+Outcome TriangCalcCls::CalcFromCoda() {
     if (!Coda.IsFull())
-        return -1;
+        return Outcome::InsufficientData;
     std::int16_t Key = 0;
     int Given = 0;
     for (std::int32_t i = Coda.ItemFirst(); i <= Coda.ItemLast() && Given < 3; ++i) {
@@ -203,7 +241,7 @@ std::int16_t TriangCalcCls::CalcFromCoda() {
             const TrigItemCls& Queued = Coda.GetItem(static_cast<std::int16_t>(n));
             if (ElementCode(Queued.Id) == i && Queued.Misura > 0) {
                 Item[static_cast<std::size_t>(i)].Misura = Queued.Misura;
-                Key = static_cast<std::int16_t>(Key + (1 << (i - 1)));
+                Key = static_cast<std::int16_t>(Key | CaseKeyBit(static_cast<ElementId>(i)));
                 ++Given;
                 break;
             }
@@ -258,13 +296,13 @@ bool TriangCalcCls::AcceptResultSet(const std::array<TrigItemCls, 9>& Set) const
     return std::isfinite(Set[7].Misura) && std::isfinite(Set[8].Misura) && std::isfinite(a + b + c);
 }
 
-std::int16_t TriangCalcCls::Accept(std::int16_t CaseResult) {
+Outcome TriangCalcCls::Accept(std::int16_t CaseResult) {
     TALMEO_CHECK(CaseResult >= 0 && CaseResult <= 2, "case result outside 0..2");
     return RecordAccepted(CaseResult != 0 && AcceptResultSet(Item),
                           CaseResult == 2 && AcceptResultSet(ItemB));
 }
 
-std::int16_t TriangCalcCls::RecordAccepted(bool FirstOk, bool SecondOk) {
+Outcome TriangCalcCls::RecordAccepted(bool FirstOk, bool SecondOk) {
     if (FirstOk) {
         Superf = Item[7].Misura;
         Perim = Item[1].Misura + Item[2].Misura + Item[3].Misura;
@@ -274,12 +312,12 @@ std::int16_t TriangCalcCls::RecordAccepted(bool FirstOk, bool SecondOk) {
         PerimB = ItemB[1].Misura + ItemB[2].Misura + ItemB[3].Misura;
     }
     if (FirstOk && SecondOk)
-        return 3;
+        return Outcome::BothSets;
     if (FirstOk)
-        return 1;
+        return Outcome::FirstSet;
     if (SecondOk)
-        return 2;
-    return 0;
+        return Outcome::SecondSetOnly;
+    return Outcome::None;
 }
 
 // ---- The accurate route ---------------------------------------------------------------------------

@@ -10,9 +10,9 @@ bool FindTriangleCase(const std::array<TrigItemCls, 3>& Given, TriangleCase& Out
     int Count = 0;
     for (const TrigItemCls& item : Given) {
         const std::int16_t Code = ElementCode(item.Id);
-        if (Code < 1 || Code > 8 || ((c.Key >> (Code - 1)) & 1))
+        if (Code < 1 || Code > 8 || (c.Key & CaseKeyBit(item.Id)) != 0)
             return false;
-        c.Key = static_cast<std::int16_t>(c.Key | (1 << (Code - 1)));
+        c.Key = static_cast<std::int16_t>(c.Key | CaseKeyBit(item.Id));
         c.Given[static_cast<std::size_t>(Code)] = item.Misura;
         ++Count;
     }

@@ -168,7 +168,7 @@ Outcome TriangleProblem::GiveShownValue(ElementId Id, double ShownValue) {
     Record.Misura =
         IsAngle(Id) ? Trig.Angle1ToAngle2(AngleUnitValue, AngleUnit::Rad, ShownValue) : ShownValue;
     SecondChosenValue = false;
-    OutcomeValue = OutcomeOfCode(Calc.CalcWithThis(Record, AngleUnitValue));
+    OutcomeValue = Calc.CalcWithThis(Record, AngleUnitValue);
     if (Record.Misura > 0)
         GivenMask |= 1u << ElementIndex(Id);
     return OutcomeValue;

@@ -116,7 +116,7 @@ public:
 NoTriangleReason ReasonOfCase(const TriangleCase& Case, AngleUnit AngTyp) {
     ReasonBuilder R(Case, AngTyp);
     const std::int16_t X = Case.Angles.X, Y = Case.Angles.Y, Z = Case.Angles.Z;
-    const std::int16_t x = SideOpposite(X), y = SideOpposite(Y), z = SideOpposite(Z);
+    const std::int16_t x = Case.Angles.x, y = Case.Angles.y, z = Case.Angles.z;
     const double S = R.V(7), P = R.V(8);
     // Every given angle must lie below a half turn.
     for (std::int16_t id = 4; id <= 6; ++id)

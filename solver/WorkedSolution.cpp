@@ -68,9 +68,9 @@ std::string AccurateRouteLine(AccuracyCause Cause) {
 
 class Writer {
 public:
-    Writer(const TriangleCase& Case, AngleUnit AngTyp, TriangCalcCls& Solved, std::int16_t SolvedOutcome,
+    Writer(const TriangleCase& Case, AngleUnit AngTyp, TriangCalcCls& Solved, Outcome SolvedOutcome,
            const std::array<TrigItemCls, 3>& GivenItems)
-        : C(Case), Unit(AngTyp), Result(Solved), Outcome(SolvedOutcome), Given(GivenItems) {}
+        : C(Case), Unit(AngTyp), Result(Solved), Solution(SolvedOutcome), Given(GivenItems) {}
 
     std::string Text;
 
@@ -221,9 +221,7 @@ public:
     void Section(bool Two, int Set) {
         Line(!Two ? "Soluzione:" : (Set == 1 ? "Primo triangolo:" : "Secondo triangolo:"));
     }
-    bool Accepted(int Set) const {
-        return Set == 1 ? (Outcome == 1 || Outcome == 3) : (Outcome == 2 || Outcome == 3);
-    }
+    bool Accepted(int Set) const { return Set == 1 ? ShowsFirstSet(Solution) : ShowsSecondSet(Solution); }
     // The perimeter and the eight values of result set Set, as the window and the command line show
     // them (the perimeter is the sum of the three sides, the area the set's area element).
     void EndSet(int Set) {
@@ -259,7 +257,7 @@ public:
     }
     // The data make no triangle: the reason closes the text (only when the solver found none).
     void Fail() {
-        if (Failed || Outcome != 0)
+        if (Failed || Solution != Outcome::None)
             return;
         Failed = true;
         Line("Impossibile costruire triangoli: ", ReasonForNoTriangle(Given, Unit).Text);
@@ -289,13 +287,13 @@ private:
     const TriangleCase& C;
     AngleUnit Unit;
     TriangCalcCls& Result;
-    std::int16_t Outcome;
+    Outcome Solution; // what the solver found
     const std::array<TrigItemCls, 3>& Given;
     TrigCls Trig;
     TriangCalcCls S; // the routines, called once more with the case's arguments
     bool Failed = false;
     std::int16_t X = C.Angles.X, Y = C.Angles.Y, Z = C.Angles.Z;
-    std::int16_t x = SideOpposite(X), y = SideOpposite(Y), z = SideOpposite(Z);
+    std::int16_t x = C.Angles.x, y = C.Angles.y, z = C.Angles.z;
 };
 
 void Writer::Write() {
@@ -356,7 +354,7 @@ void Writer::Write() {
         SuperfPerimAng();
         break;
     }
-    if (Outcome == 0)
+    if (Solution == Outcome::None)
         Fail();
 }
 
@@ -893,10 +891,10 @@ std::string WorkedSolution(const std::array<TrigItemCls, 3>& Given, AngleUnit An
         return {};
     // The oldest element first, so that the solver's queue ends as the given one.
     TriangCalcCls Solved;
-    std::int16_t Outcome = -1;
+    Outcome Found = Outcome::InsufficientData;
     for (std::size_t k = Given.size(); k-- > 0;)
-        Outcome = Solved.CalcWithThis(Given[k], AngTyp);
-    Writer W(Case, AngTyp, Solved, Outcome, Given);
+        Found = Solved.CalcWithThis(Given[k], AngTyp);
+    Writer W(Case, AngTyp, Solved, Found, Given);
     W.Write();
     return W.Text;
 }
@@ -910,7 +908,7 @@ std::string WorkedSolution(const TriangleProblem& Problem) {
         return {};
     // The values the text ends on are the problem's own.
     TriangCalcCls Solved = Problem.Solver();
-    Writer W(Case, Problem.Unit(), Solved, OutcomeCode(Problem.LastOutcome()), Given);
+    Writer W(Case, Problem.Unit(), Solved, Problem.LastOutcome(), Given);
     W.Write();
     return W.Text;
 }

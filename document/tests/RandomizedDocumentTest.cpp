@@ -181,7 +181,7 @@ protected:
         for (std::int16_t Index = 3; Index >= 1; --Index) {
             const TrigItemCls Item = Calc.GetCodaItem(Index);
             if (Item.Id != ElementId::Empty) {
-                OracleOutcome = Oracle.CalcWithThis(Item, Unit);
+                OracleOutcome = OutcomeCode(Oracle.CalcWithThis(Item, Unit));
                 Given[ElementIndex(Item.Id)] = true;
                 Slot[ElementIndex(Item.Id)] = Index;
             }

@@ -44,7 +44,7 @@ std::unique_ptr<Solved> Solve(std::initializer_list<std::pair<std::int16_t, doub
         TrigItemCls Item;
         Item.Id = ElementOfCode(Id);
         Item.Misura = Value;
-        Result->Result = OutcomeOfCode(Result->Calc.CalcWithThis(Item, AngleUnit::Deg));
+        Result->Result = Result->Calc.CalcWithThis(Item, AngleUnit::Deg);
     }
     return Result;
 }

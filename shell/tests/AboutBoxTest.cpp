@@ -118,25 +118,26 @@ protected:
 TEST_F(AboutBoxTest, LoadFillsEveryTextFromTheTableAndTheVersion) {
     frmAbout About;
     EXPECT_EQ(About.windowTitle(), "Informazioni su TALMEO");
-    EXPECT_EQ(About.lblTitle->text(), "TALMEO");
-    EXPECT_EQ(About.lblVersion->text(), QStringLiteral("Versione ") + QStringLiteral(TALMEO_VERSION_TEXT));
+    EXPECT_EQ(Named<QLabel>(&About, "lblTitle")->text(), "TALMEO");
+    EXPECT_EQ(Named<QLabel>(&About, "lblVersion")->text(),
+              QStringLiteral("Versione ") + QStringLiteral(TALMEO_VERSION_TEXT));
     EXPECT_EQ(
-        About.lblDescription->text(),
+        Named<QLabel>(&About, "lblDescription")->text(),
         QString::fromUtf8("TALMEO è una calcolatrice di triangoli. Si presenta al pubblico come la soluzione "
                           "per i problemi di trigonometria. E' più semplice da usare di una comune "
                           "calcolatrice !"));
-    EXPECT_TRUE(About.Label2->text().startsWith("E-Mail: "));
-    EXPECT_TRUE(About.Label3->text().startsWith("Tel: "));
-    EXPECT_FALSE(About.Label1->text().isEmpty());
-    EXPECT_FALSE(About.lblDisclaimer->text().isEmpty());
-    EXPECT_EQ(About.cmdOK->text(), "OK");
-    EXPECT_EQ(About.cmdSysInfo->text(), "&System Info...");
-    EXPECT_TRUE(About.cmdOK->isDefault());
+    EXPECT_TRUE(Named<QLabel>(&About, "Label2")->text().startsWith("E-Mail: "));
+    EXPECT_TRUE(Named<QLabel>(&About, "Label3")->text().startsWith("Tel: "));
+    EXPECT_FALSE(Named<QLabel>(&About, "Label1")->text().isEmpty());
+    EXPECT_FALSE(Named<QLabel>(&About, "lblDisclaimer")->text().isEmpty());
+    EXPECT_EQ(Named<QPushButton>(&About, "cmdOK")->text(), "OK");
+    EXPECT_EQ(Named<QPushButton>(&About, "cmdSysInfo")->text(), "&System Info...");
+    EXPECT_TRUE(Named<QPushButton>(&About, "cmdOK")->isDefault());
     EXPECT_EQ(About.size(), TwipsRect(0, 0, 5865, 3630).size());
     EXPECT_EQ(About.minimumSize(), About.maximumSize()) << "fixed dialog frame";
-    EXPECT_EQ(About.cmdOK->geometry(), TwipsRect(4245, 2745, 1467, 345));
-    EXPECT_EQ(About.lblDescription->geometry(), TwipsRect(2520, 1440, 3255, 1035));
-    EXPECT_EQ(About.picIcon->pos(), TwipsRect(240, 240, 0, 0).topLeft());
+    EXPECT_EQ(Named<QPushButton>(&About, "cmdOK")->geometry(), TwipsRect(4245, 2745, 1467, 345));
+    EXPECT_EQ(Named<QLabel>(&About, "lblDescription")->geometry(), TwipsRect(2520, 1440, 3255, 1035));
+    EXPECT_EQ(Named<QLabel>(&About, "picIcon")->pos(), TwipsRect(240, 240, 0, 0).topLeft());
 }
 
 TEST_F(AboutBoxTest, MenuShowsItModallyAndEnterOrEscPressesOk) {
@@ -162,12 +163,12 @@ TEST_F(AboutBoxTest, MenuShowsItModallyAndEnterOrEscPressesOk) {
             EXPECT_EQ(About->minimumSize(), About->maximumSize());
             About->setWindowState(Qt::WindowMinimized);
             QTRY_VERIFY_WITH_TIMEOUT(!(About->windowState() & Qt::WindowMinimized), 2000);
-            QSignalSpy OkClicks(About->cmdOK, &QPushButton::clicked);
+            QSignalSpy OkClicks(Named<QPushButton>(About, "cmdOK"), &QPushButton::clicked);
             QTest::keyClick(About, Key);
             EXPECT_EQ(OkClicks.count(), 1);
             EXPECT_FALSE(About->isVisible());
         });
-        Main->mnuHelpAbout->trigger();
+        MenuEntry(Main, "mnuHelpAbout")->trigger();
         EXPECT_TRUE(Seen) << Key;
     }
 }
@@ -207,7 +208,7 @@ TEST_F(AboutBoxTest, SystemInformationStartsTheProgramTheRegistryNames) {
         About.show();
         if (Each.ExpectedStart == nullptr)
             ExpectNotAvailableMessage();
-        QTest::mouseClick(About.cmdSysInfo, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(&About, "cmdSysInfo"), Qt::LeftButton);
         ProcessEvents();
         if (Each.ExpectedStart != nullptr)
             EXPECT_EQ(Launcher.Started, QStringList{Each.ExpectedStart});

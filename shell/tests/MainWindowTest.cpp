@@ -21,7 +21,8 @@ namespace {
 
 QStringList DocumentTitles(const frmMain* Main) {
     QStringList Titles;
-    for (const QMdiSubWindow* Child : Main->MdiArea->subWindowList(QMdiArea::CreationOrder))
+    for (const QMdiSubWindow* Child :
+         Named<QMdiArea>(Main, "MdiArea")->subWindowList(QMdiArea::CreationOrder))
         Titles << Child->windowTitle();
     return Titles;
 }
@@ -39,12 +40,12 @@ TEST_F(MainWindowTest, FirstRunOpensAtTheDefaultPlaceWithOneSolvedDocument) {
     EXPECT_EQ(Main->frameGeometry(), TwipsRect(1500, 200, 7000, 10500));
     EXPECT_EQ(Main->windowTitle(), "TALMEO");
     EXPECT_EQ(DocumentTitles(Main), QStringList{"Talmeo  1"});
-    EXPECT_EQ(Main->DocCounter, 1);
+    EXPECT_EQ(Main->DocCounter(), 1);
     ASSERT_NE(Main->ActiveDocument(), nullptr);
     EXPECT_TRUE(Main->ActiveDocument()->isVisible());
-    EXPECT_TRUE(Main->mnuFileClose->isEnabled());
-    EXPECT_TRUE(Main->sbStatusBar->isVisible());
-    EXPECT_EQ(Main->StatusPanel->text(), "TALMEO");
+    EXPECT_TRUE(MenuEntry(Main, "mnuFileClose")->isEnabled());
+    EXPECT_TRUE(Named<QStatusBar>(Main, "sbStatusBar")->isVisible());
+    EXPECT_EQ(Named<QLabel>(Main, "sbStatusBarPanel1")->text(), "TALMEO");
     EXPECT_EQ(StoredSetting("MainLeft"), "<missing>") << "nothing is written before the window closes";
 }
 
@@ -70,7 +71,7 @@ TEST_F(MainWindowTest, ClosingSavesThePlacementAndTheNextStartRestoresIt) {
     ProcessEvents();
     const QRect Expected = PlacementInTwips(Main);
     const QRect Outer = Main->frameGeometry();
-    Main->mnuFileExit->trigger();
+    MenuEntry(Main, "mnuFileExit")->trigger();
     ProcessEvents();
     EXPECT_EQ(StoredSetting("MainLeft"), QString::number(Expected.x()));
     EXPECT_EQ(StoredSetting("MainTop"), QString::number(Expected.y()));
@@ -117,7 +118,7 @@ TEST_F(MainWindowTest, StoredValuesBetweenTwoPixelsSurviveARunUnchanged) {
     StoreSetting("MainWidth", "7001");
     StoreSetting("MainHeight", "10500,5");
     frmMain* Main = StartMainWindow();
-    Main->mnuFileExit->trigger();
+    MenuEntry(Main, "mnuFileExit")->trigger();
     ProcessEvents();
     EXPECT_EQ(StoredSetting("MainLeft"), "1507");
     EXPECT_EQ(StoredSetting("MainTop"), "200");
@@ -136,7 +137,7 @@ TEST_F(MainWindowTest, AWindowMaximisedAtExitComesBackMaximisedAndKeepsItsNormal
     Main->showMaximized();
     QTRY_VERIFY(Main->isMaximized() && Main->frameGeometry() != Normal);
     const QRect Maximised = Main->frameGeometry();
-    Main->mnuFileExit->trigger();
+    MenuEntry(Main, "mnuFileExit")->trigger();
     ProcessEvents();
     EXPECT_EQ(StoredSetting("MainMaximized"), "1");
     EXPECT_EQ(StoredSetting("MainWidth"), QString::number(Maximised.width() * 15)) << "the maximised size";
@@ -149,7 +150,7 @@ TEST_F(MainWindowTest, AWindowMaximisedAtExitComesBackMaximisedAndKeepsItsNormal
     Again->showNormal();
     QTRY_VERIFY(!Again->isMaximized());
     QTRY_COMPARE(Again->frameGeometry(), Normal);
-    Again->mnuFileExit->trigger();
+    MenuEntry(Again, "mnuFileExit")->trigger();
     ProcessEvents();
     EXPECT_EQ(StoredSetting("MainMaximized"), "0");
     EXPECT_EQ(StoredSetting("MainLeft"), "3000");
@@ -207,19 +208,19 @@ TEST_F(MainWindowTest, MenusReadTheirTableTextsAndKeepTheirSeparators) {
     // their entries and order.
     EXPECT_EQ(Bar, (QStringList{"&File", "&Modifica", "&Visualizza", "Fi&nestra", "&?"}));
 
-    const QList<QAction*> File = Main->mnuFile->actions();
+    const QList<QAction*> File = Menu(Main, "mnuFile")->actions();
     ASSERT_EQ(File.size(), 7);
-    EXPECT_EQ(File[0], Main->mnuFileNew);
-    EXPECT_EQ(File[1], Main->mnuFileClose);
+    EXPECT_EQ(File[0], MenuEntry(Main, "mnuFileNew"));
+    EXPECT_EQ(File[1], MenuEntry(Main, "mnuFileClose"));
     EXPECT_TRUE(File[2]->isSeparator());
     EXPECT_TRUE(File[2]->text().isEmpty());
     EXPECT_TRUE(File[5]->isSeparator());
-    EXPECT_EQ(File[6], Main->mnuFileExit);
-    const QList<QAction*> Window = Main->mnuWindow->actions();
+    EXPECT_EQ(File[6], MenuEntry(Main, "mnuFileExit"));
+    const QList<QAction*> Window = Menu(Main, "mnuWindow")->actions();
     ASSERT_GE(Window.size(), 5);
     EXPECT_TRUE(Window[1]->isSeparator());
-    EXPECT_EQ(Main->mnuFileNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-    EXPECT_TRUE(Main->mnuViewStatusBar->isChecked());
+    EXPECT_EQ(MenuEntry(Main, "mnuFileNew")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_TRUE(MenuEntry(Main, "mnuViewStatusBar")->isChecked());
 }
 
 TEST_F(MainWindowTest, CtrlNOpensADocumentWindow) {
@@ -231,10 +232,10 @@ TEST_F(MainWindowTest, CtrlNOpensADocumentWindow) {
 
 TEST_F(MainWindowTest, NumbersAreNotReusedAfterAWindowCloses) {
     frmMain* Main = StartMainWindow();
-    Main->mnuFileClose->trigger();
+    MenuEntry(Main, "mnuFileClose")->trigger();
     ProcessEvents();
-    EXPECT_TRUE(Main->MdiArea->subWindowList().isEmpty());
-    Main->mnuFileNew->trigger();
+    EXPECT_TRUE(Named<QMdiArea>(Main, "MdiArea")->subWindowList().isEmpty());
+    MenuEntry(Main, "mnuFileNew")->trigger();
     ProcessEvents();
     EXPECT_EQ(DocumentTitles(Main), QStringList{"Talmeo  2"});
     EXPECT_EQ(Main->ActiveDocument()->windowTitle(), "Talmeo  2");
@@ -242,53 +243,54 @@ TEST_F(MainWindowTest, NumbersAreNotReusedAfterAWindowCloses) {
 
 TEST_F(MainWindowTest, ChiudiIsEnabledExactlyWhileADocumentIsActive) {
     frmMain* Main = StartMainWindow();
-    Main->mnuWindowNewWindow->trigger();
+    MenuEntry(Main, "mnuWindowNewWindow")->trigger();
     ProcessEvents();
-    Main->mnuFileClose->trigger(); // closes "Talmeo  2", the active one
+    MenuEntry(Main, "mnuFileClose")->trigger(); // closes "Talmeo  2", the active one
     ProcessEvents();
     EXPECT_EQ(DocumentTitles(Main), QStringList{"Talmeo  1"});
-    EXPECT_TRUE(Main->mnuFileClose->isEnabled());
+    EXPECT_TRUE(MenuEntry(Main, "mnuFileClose")->isEnabled());
 
-    Main->mnuFileClose->trigger();
+    MenuEntry(Main, "mnuFileClose")->trigger();
     ProcessEvents();
     EXPECT_EQ(Main->ActiveDocument(), nullptr);
-    EXPECT_FALSE(Main->mnuFileClose->isEnabled());
+    EXPECT_FALSE(MenuEntry(Main, "mnuFileClose")->isEnabled());
 
-    Main->mnuWindowNewWindow->trigger();
+    MenuEntry(Main, "mnuWindowNewWindow")->trigger();
     ProcessEvents();
-    EXPECT_TRUE(Main->mnuFileClose->isEnabled());
+    EXPECT_TRUE(MenuEntry(Main, "mnuFileClose")->isEnabled());
 
     // A document window closed by its own close button counts the same.
     Main->ActiveDocument()->close();
     ProcessEvents();
-    EXPECT_FALSE(Main->mnuFileClose->isEnabled());
-    Main->mnuFileNew->trigger();
+    EXPECT_FALSE(MenuEntry(Main, "mnuFileClose")->isEnabled());
+    MenuEntry(Main, "mnuFileNew")->trigger();
     ProcessEvents();
-    EXPECT_TRUE(Main->mnuFileClose->isEnabled());
+    EXPECT_TRUE(MenuEntry(Main, "mnuFileClose")->isEnabled());
     EXPECT_EQ(DocumentTitles(Main), QStringList{"Talmeo  4"});
 }
 
 TEST_F(MainWindowTest, StatusBarEntryShowsAndHidesTheStatusBar) {
     frmMain* Main = StartMainWindow();
-    Main->mnuViewStatusBar->trigger();
-    EXPECT_FALSE(Main->mnuViewStatusBar->isChecked());
-    EXPECT_FALSE(Main->sbStatusBar->isVisible());
-    Main->mnuViewStatusBar->trigger();
-    EXPECT_TRUE(Main->mnuViewStatusBar->isChecked());
-    EXPECT_TRUE(Main->sbStatusBar->isVisible());
+    MenuEntry(Main, "mnuViewStatusBar")->trigger();
+    EXPECT_FALSE(MenuEntry(Main, "mnuViewStatusBar")->isChecked());
+    EXPECT_FALSE(Named<QStatusBar>(Main, "sbStatusBar")->isVisible());
+    MenuEntry(Main, "mnuViewStatusBar")->trigger();
+    EXPECT_TRUE(MenuEntry(Main, "mnuViewStatusBar")->isChecked());
+    EXPECT_TRUE(Named<QStatusBar>(Main, "sbStatusBar")->isVisible());
 }
 
 TEST_F(MainWindowTest, WindowMenuListsTheDocumentsAndMarksTheActiveOne) {
     frmMain* Main = StartMainWindow();
-    Main->mnuFileNew->trigger();
-    Main->mnuFileNew->trigger();
+    MenuEntry(Main, "mnuFileNew")->trigger();
+    MenuEntry(Main, "mnuFileNew")->trigger();
     ProcessEvents();
-    const QList<QMdiSubWindow*> Children = Main->MdiArea->subWindowList(QMdiArea::CreationOrder);
+    const QList<QMdiSubWindow*> Children =
+        Named<QMdiArea>(Main, "MdiArea")->subWindowList(QMdiArea::CreationOrder);
     ASSERT_EQ(Children.size(), 3);
-    Main->MdiArea->setActiveSubWindow(Children[1]);
+    Named<QMdiArea>(Main, "MdiArea")->setActiveSubWindow(Children[1]);
 
-    emit Main->mnuWindow->aboutToShow();
-    QList<QAction*> Entries = Main->mnuWindow->actions();
+    emit Menu(Main, "mnuWindow")->aboutToShow();
+    QList<QAction*> Entries = Menu(Main, "mnuWindow")->actions();
     ASSERT_EQ(Entries.size(), 9);
     EXPECT_TRUE(Entries[5]->isSeparator());
     QStringList Texts;
@@ -303,9 +305,9 @@ TEST_F(MainWindowTest, WindowMenuListsTheDocumentsAndMarksTheActiveOne) {
     Entries[8]->trigger();
     EXPECT_EQ(Main->ActiveDocument(), Children[2]);
     // Shown again, the list is rebuilt rather than added to.
-    emit Main->mnuWindow->aboutToShow();
-    EXPECT_EQ(Main->mnuWindow->actions().size(), 9);
-    EXPECT_TRUE(Main->mnuWindow->actions()[8]->isChecked());
+    emit Menu(Main, "mnuWindow")->aboutToShow();
+    EXPECT_EQ(Menu(Main, "mnuWindow")->actions().size(), 9);
+    EXPECT_TRUE(Menu(Main, "mnuWindow")->actions()[8]->isChecked());
 }
 
 class ArrangeTest : public ShellTest {
@@ -313,10 +315,10 @@ protected:
     frmMain* StartWithThreeDocuments() {
         frmMain* Main = StartMainWindow();
         Main->resize(1500, 900);
-        Main->mnuFileNew->trigger();
-        Main->mnuFileNew->trigger();
+        MenuEntry(Main, "mnuFileNew")->trigger();
+        MenuEntry(Main, "mnuFileNew")->trigger();
         ProcessEvents();
-        Children = Main->MdiArea->subWindowList(QMdiArea::CreationOrder);
+        Children = Named<QMdiArea>(Main, "MdiArea")->subWindowList(QMdiArea::CreationOrder);
         EXPECT_EQ(Children.size(), 3);
         return Main;
     }
@@ -328,7 +330,7 @@ TEST_F(ArrangeTest, CascadeStepsEachWindowDownAndRight) {
     const QSize Size = Children[0]->size();
     for (QMdiSubWindow* Child : Children)
         Child->move(300, 200);
-    Main->mnuWindowCascade->trigger();
+    MenuEntry(Main, "mnuWindowCascade")->trigger();
     ProcessEvents();
     EXPECT_EQ(Children[0]->pos(), QPoint(0, 0));
     for (int Index = 1; Index < 3; ++Index) {
@@ -340,10 +342,10 @@ TEST_F(ArrangeTest, CascadeStepsEachWindowDownAndRight) {
 
 TEST_F(ArrangeTest, TileVerticallyPutsTheWindowsSideBySide) {
     frmMain* Main = StartWithThreeDocuments();
-    Main->mnuWindowCascade->trigger();
-    Main->mnuWindowTileVertical->trigger();
+    MenuEntry(Main, "mnuWindowCascade")->trigger();
+    MenuEntry(Main, "mnuWindowTileVertical")->trigger();
     ProcessEvents();
-    const int Share = Main->MdiArea->viewport()->width() / 3;
+    const int Share = Named<QMdiArea>(Main, "MdiArea")->viewport()->width() / 3;
     ASSERT_GE(Share, Children[0]->width()) << "the test wants a main window wide enough for three";
     for (int Index = 0; Index < 3; ++Index)
         EXPECT_EQ(Children[Index]->pos(), QPoint(Index * Share, 0)) << Index;
@@ -353,7 +355,7 @@ TEST_F(ArrangeTest, TileVerticallyNeverOverlapsWindowsWiderThanTheirShare) {
     frmMain* Main = StartWithThreeDocuments();
     Main->resize(500, 700);
     ProcessEvents();
-    Main->mnuWindowTileVertical->trigger();
+    MenuEntry(Main, "mnuWindowTileVertical")->trigger();
     ProcessEvents();
     for (int Index = 1; Index < 3; ++Index) {
         EXPECT_EQ(Children[Index]->y(), 0);
@@ -363,16 +365,16 @@ TEST_F(ArrangeTest, TileVerticallyNeverOverlapsWindowsWiderThanTheirShare) {
 
 TEST_F(ArrangeTest, ArrangeIconsLaysMinimisedWindowsAlongTheBottom) {
     frmMain* Main = StartWithThreeDocuments();
-    Main->mnuWindowTileVertical->trigger();
+    MenuEntry(Main, "mnuWindowTileVertical")->trigger();
     Children[0]->showMinimized();
     Children[2]->showMinimized();
     ProcessEvents();
     Children[0]->move(200, 100);
     Children[2]->move(10, 10);
     const QPoint Open = Children[1]->pos();
-    Main->mnuWindowArrangeIcons->trigger();
+    MenuEntry(Main, "mnuWindowArrangeIcons")->trigger();
     ProcessEvents();
-    const int Bottom = Main->MdiArea->viewport()->height();
+    const int Bottom = Named<QMdiArea>(Main, "MdiArea")->viewport()->height();
     EXPECT_EQ(Children[0]->geometry().bottomLeft(), QPoint(0, Bottom - 1));
     EXPECT_EQ(Children[2]->geometry().bottomLeft(), QPoint(Children[0]->width(), Bottom - 1));
     EXPECT_LT(Children[0]->height(), Children[1]->height()) << "minimised windows are icons";

@@ -50,22 +50,22 @@ TEST_F(MenuAccessibility, EntriesAreNamedWithoutMnemonicsOrBlanks) {
     for (const QString& Name : Names)
         EXPECT_EQ(Name, Name.trimmed()) << '"' << Name.toStdString() << '"';
     // The caption keeps its table text, blank and all.
-    EXPECT_EQ(Main->mnuHelpAbout->text(), "&Informazioni su ");
+    EXPECT_EQ(MenuEntry(Main, "mnuHelpAbout")->text(), "&Informazioni su ");
 }
 
 TEST_F(MenuAccessibility, AnEntryReportsItsStateAndPlaceAndRunsItsCommand) {
     frmMain* Main = StartMainWindow();
-    QAccessibleInterface* Entry = QAccessible::queryAccessibleInterface(Main->mnuViewStatusBar);
+    QAccessibleInterface* Entry = QAccessible::queryAccessibleInterface(MenuEntry(Main, "mnuViewStatusBar"));
     ASSERT_NE(Entry, nullptr);
     EXPECT_EQ(Entry->role(), QAccessible::MenuItem);
     EXPECT_EQ(Entry->text(QAccessible::Name), "Barra di stato");
     EXPECT_TRUE(Entry->state().checkable);
     EXPECT_TRUE(Entry->state().checked);
     ASSERT_NE(Entry->parent(), nullptr);
-    EXPECT_EQ(Entry->parent()->object(), Main->mnuView);
+    EXPECT_EQ(Entry->parent()->object(), Menu(Main, "mnuView"));
     EXPECT_GE(Entry->parent()->indexOfChild(Entry), 0);
 
-    QAccessibleInterface* New = QAccessible::queryAccessibleInterface(Main->mnuFileNew);
+    QAccessibleInterface* New = QAccessible::queryAccessibleInterface(MenuEntry(Main, "mnuFileNew"));
     ASSERT_NE(New, nullptr);
     EXPECT_EQ(New->text(QAccessible::Accelerator),
               QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText));
@@ -82,7 +82,7 @@ TEST_F(MenuAccessibility, AnEntryReportsItsStateAndPlaceAndRunsItsCommand) {
             View = Bar->child(Index);
     ASSERT_NE(View, nullptr);
     ASSERT_EQ(View->childCount(), 1);
-    EXPECT_EQ(View->child(0)->object(), Main->mnuView);
+    EXPECT_EQ(View->child(0)->object(), Menu(Main, "mnuView"));
 
     // Pressing it through the accessibility interface runs the command: the status bar goes.
     QAccessibleActionInterface* Actions = Entry->actionInterface();
@@ -90,13 +90,13 @@ TEST_F(MenuAccessibility, AnEntryReportsItsStateAndPlaceAndRunsItsCommand) {
     ASSERT_TRUE(Actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     Actions->doAction(QAccessibleActionInterface::pressAction());
     ProcessEvents();
-    EXPECT_FALSE(Main->mnuViewStatusBar->isChecked());
+    EXPECT_FALSE(MenuEntry(Main, "mnuViewStatusBar")->isChecked());
     EXPECT_FALSE(Entry->state().checked);
 }
 
 TEST_F(MenuAccessibility, TheStatusBarsSizeGripHasAnItalianName) {
     frmMain* Main = StartMainWindow();
-    auto* Grip = Main->sbStatusBar->findChild<QSizeGrip*>();
+    auto* Grip = Named<QStatusBar>(Main, "sbStatusBar")->findChild<QSizeGrip*>();
     ASSERT_NE(Grip, nullptr);
     QAccessibleInterface* Read = QAccessible::queryAccessibleInterface(Grip);
     ASSERT_NE(Read, nullptr);

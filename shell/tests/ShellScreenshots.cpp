@@ -34,6 +34,14 @@
 
 namespace {
 
+// The main window's menus and entries, by name (objectName).
+QMenu* Menu(const QObject* Window, const char* Name) {
+    return Window->findChild<QMenu*>(QString::fromLatin1(Name));
+}
+QAction* MenuEntry(const QObject* Window, const char* Name) {
+    return Window->findChild<QAction*>(QString::fromLatin1(Name));
+}
+
 void Save(QWidget* Window, const QString& Folder, const QString& Name) {
     QTest::qWait(600);
     Window->grab().save(Folder + "/" + Name + ".png");
@@ -56,20 +64,20 @@ int main(int argc, char* argv[]) {
 
     talmeo::frmMain* Main = talmeo::StartApplication();
     Main->setGeometry(20, 20, 1230, 760);
-    Main->mnuFileNew->trigger();
-    Main->mnuWindowNewWindow->trigger();
-    Main->mnuWindowTileVertical->trigger();
+    MenuEntry(Main, "mnuFileNew")->trigger();
+    MenuEntry(Main, "mnuWindowNewWindow")->trigger();
+    MenuEntry(Main, "mnuWindowTileVertical")->trigger();
     if (!QTest::qWaitForWindowExposed(Main))
         return 1;
     Save(Main, Folder, "main-tiled");
 
     // The File menu, and the Window menu with its list of document windows.
-    Main->menuBar()->setActiveAction(Main->mnuFile->menuAction());
-    Save(Main->mnuFile, Folder, "file-menu");
-    Main->mnuFile->hide();
-    Main->menuBar()->setActiveAction(Main->mnuWindow->menuAction());
-    Save(Main->mnuWindow, Folder, "window-menu");
-    Main->mnuWindow->hide();
+    Main->menuBar()->setActiveAction(Menu(Main, "mnuFile")->menuAction());
+    Save(Menu(Main, "mnuFile"), Folder, "file-menu");
+    Menu(Main, "mnuFile")->hide();
+    Main->menuBar()->setActiveAction(Menu(Main, "mnuWindow")->menuAction());
+    Save(Menu(Main, "mnuWindow"), Folder, "window-menu");
+    Menu(Main, "mnuWindow")->hide();
 
     auto* About = new talmeo::frmAbout(Main); // deleted with the main window
     About->show();
@@ -86,7 +94,7 @@ int main(int argc, char* argv[]) {
     Panel->mnuViewProperties->trigger();
     Save(Panel, Folder, "properties-floating");
     Main->setGeometry(20, 30, 480, 760);
-    Main->mnuWindowCascade->trigger();
+    MenuEntry(Main, "mnuWindowCascade")->trigger();
     QTest::qWait(500);
     Panel->setFloating(false);
     Save(Main, Folder, "properties-docked");
@@ -107,10 +115,10 @@ int main(int argc, char* argv[]) {
         Save(Preview, Folder, "print-preview");
         Preview->reject();
     });
-    Main->mnuFilePrint->trigger();
+    MenuEntry(Main, "mnuFilePrint")->trigger();
 
     // The worked solution of the active document, then of two more problems typed into it.
-    Main->mnuViewSvolgimento->trigger();
+    MenuEntry(Main, "mnuViewSvolgimento")->trigger();
     auto* Svolgimento = Main->findChild<talmeo::frmSvolgimento*>();
     auto* Doc = qobject_cast<talmeo::frmDocument*>(Main->ActiveDocument()->widget());
     if (Svolgimento == nullptr || Doc == nullptr || !QTest::qWaitForWindowExposed(Svolgimento))

@@ -3,18 +3,42 @@
 // temporary folder and emptied before each test, and a watchdog that fails the test when a modal dialog
 // appears that the test did not announce with ExpectDialog.
 
+#include <QAction>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 
 namespace talmeo {
 
 class frmMain;
+
+// The control of type T named Name (its objectName) among Window's descendants. A test that asks for a
+// control the window does not have stops here, saying which.
+template <class T> T* Named(const QObject* Window, const char* Name) {
+    T* Found = Window->findChild<T*>(QString::fromLatin1(Name));
+    if (Found == nullptr) {
+        std::fprintf(stderr, "no control named %s\n", Name);
+        std::abort();
+    }
+    return Found;
+}
+// A menu entry (QAction) and a menu, by name.
+// @{
+inline QAction* MenuEntry(const QObject* Window, const char* Name) {
+    return Named<QAction>(Window, Name);
+}
+inline QMenu* Menu(const QObject* Window, const char* Name) {
+    return Named<QMenu>(Window, Name);
+}
+// @}
 
 class ShellTest : public ::testing::Test {
 protected:

@@ -48,9 +48,9 @@ TEST_F(SoakTest, AThousandDocumentWindowsOpenedAndClosedLeaveNothingBehind) {
     frmMain* Main = StartMainWindow();
     const auto OpenAndClose = [&](int Count) {
         for (int Index = 0; Index < Count; ++Index) {
-            Main->mnuFileNew->trigger();
+            MenuEntry(Main, "mnuFileNew")->trigger();
             ProcessEvents(); // shown and painted
-            Main->mnuFileClose->trigger();
+            MenuEntry(Main, "mnuFileClose")->trigger();
             ProcessEvents(); // released
         }
     };
@@ -64,9 +64,10 @@ TEST_F(SoakTest, AThousandDocumentWindowsOpenedAndClosedLeaveNothingBehind) {
     std::cout << Windows << " document windows opened and closed: peak memory " << PeakAfterWarmUp
               << " kB after " << WarmUp << ", " << Peak << " kB after " << Windows << " (resident "
               << ResidentAfterWarmUp << " -> " << Resident << " kB)\n";
-    EXPECT_EQ(Main->DocCounter, Windows + 1);
-    EXPECT_EQ(Main->MdiArea->subWindowList().size(), 1);
-    EXPECT_EQ(Main->MdiArea->findChildren<QMdiSubWindow*>().size(), 1) << "closed windows still exist";
+    EXPECT_EQ(Main->DocCounter(), Windows + 1);
+    EXPECT_EQ(Named<QMdiArea>(Main, "MdiArea")->subWindowList().size(), 1);
+    EXPECT_EQ(Named<QMdiArea>(Main, "MdiArea")->findChildren<QMdiSubWindow*>().size(), 1)
+        << "closed windows still exist";
     ASSERT_GT(PeakAfterWarmUp, 0) << "no /proc/self/status here";
 #if !defined(TALMEO_SOAK_UNDER_ASAN)
     // A leak of one window's widgets (a few kB each) would add megabytes over 900 windows.

@@ -102,7 +102,7 @@ namespace {
 // happens must not call back into it while it is being destroyed.
 TEST_F(ShellTest, DeletingTheMainWindowRightAfterClosingItIsSafe) {
     frmMain* Main = StartMainWindow();
-    Main->mnuFileNew->trigger();
+    MenuEntry(Main, "mnuFileNew")->trigger();
     Main->close();
     delete Main; // no events processed in between
     ProcessEvents();

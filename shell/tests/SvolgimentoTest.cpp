@@ -38,7 +38,7 @@ frmDocument* ActiveDocument(frmMain* Main) {
 }
 
 frmSvolgimento* OpenSvolgimento(frmMain* Main) {
-    Main->mnuViewSvolgimento->trigger();
+    MenuEntry(Main, "mnuViewSvolgimento")->trigger();
     auto* Window = Main->findChild<frmSvolgimento*>();
     EXPECT_NE(Window, nullptr);
     return Window;
@@ -56,8 +56,8 @@ void Give(frmDocument* Doc, int Id, const char* Value) {
 
 TEST_F(SvolgimentoTest, TheViewMenuOpensTheWorkedSolutionOfTheActiveDocument) {
     frmMain* Main = StartMainWindow();
-    EXPECT_EQ(Main->mnuViewSvolgimento->text(), "S&volgimento");
-    EXPECT_TRUE(Main->mnuView->actions().contains(Main->mnuViewSvolgimento));
+    EXPECT_EQ(MenuEntry(Main, "mnuViewSvolgimento")->text(), "S&volgimento");
+    EXPECT_TRUE(Menu(Main, "mnuView")->actions().contains(MenuEntry(Main, "mnuViewSvolgimento")));
     frmSvolgimento* Window = OpenSvolgimento(Main);
     ASSERT_NE(Window, nullptr);
     EXPECT_TRUE(Window->isVisible());
@@ -114,7 +114,7 @@ TEST_F(SvolgimentoTest, RefreshedOnRecalculationAndUnitAndFollowsTheActiveDocume
         << Window->PlainText().toStdString();
 
     // A second document becomes the active one: the window shows it.
-    Main->mnuFileNew->trigger();
+    MenuEntry(Main, "mnuFileNew")->trigger();
     ProcessEvents();
     frmDocument* Second = ActiveDocument(Main);
     ASSERT_NE(Second, First);
@@ -124,9 +124,9 @@ TEST_F(SvolgimentoTest, RefreshedOnRecalculationAndUnitAndFollowsTheActiveDocume
     EXPECT_EQ(Window->PlainText(), WorkedLines(Second));
 
     // No document left.
-    Main->mnuFileClose->trigger();
+    MenuEntry(Main, "mnuFileClose")->trigger();
     ProcessEvents();
-    Main->mnuFileClose->trigger();
+    MenuEntry(Main, "mnuFileClose")->trigger();
     ProcessEvents();
     EXPECT_EQ(Window->PlainText(), "Nessun triangolo aperto.");
     EXPECT_EQ(Window->Text1->toPlainText(), "Nessun triangolo aperto.");

@@ -56,27 +56,29 @@ TEST_F(TakeAwayTest, ModificaSitsBetweenFileAndVisualizzaAndFileKeepsItsEntriesI
     frmMain* Main = StartMainWindow();
     EXPECT_EQ(Captions(Main->menuBar()->actions()),
               (QStringList{"&File", "&Modifica", "&Visualizza", "Fi&nestra", "&?"}));
-    EXPECT_EQ(Captions(Main->mnuFile->actions()),
+    EXPECT_EQ(Captions(Menu(Main, "mnuFile")->actions()),
               (QStringList{"Nu&ovo", "&Chiudi", "-", "Es&porta disegno...", "&Stampa...", "-", "&Esci"}));
-    EXPECT_EQ(Captions(Main->mnuEdit->actions()), (QStringList{"&Copia risultati", "Copia &disegno"}));
-    EXPECT_EQ(Main->mnuEditCopyResults->shortcut(), QKeySequence("Ctrl+Shift+C"));
-    EXPECT_EQ(Main->mnuFilePrint->shortcut(), QKeySequence("Ctrl+P"));
+    EXPECT_EQ(Captions(Menu(Main, "mnuEdit")->actions()),
+              (QStringList{"&Copia risultati", "Copia &disegno"}));
+    EXPECT_EQ(MenuEntry(Main, "mnuEditCopyResults")->shortcut(), QKeySequence("Ctrl+Shift+C"));
+    EXPECT_EQ(MenuEntry(Main, "mnuFilePrint")->shortcut(), QKeySequence("Ctrl+P"));
 }
 
 TEST_F(TakeAwayTest, CommandsAreDisabledWhileNoDocumentIsOpen) {
     frmMain* Main = StartMainWindow();
-    const QList<QAction*> Commands{Main->mnuEditCopyResults, Main->mnuEditCopyDrawing, Main->mnuFileExport,
-                                   Main->mnuFilePrint};
+    const QList<QAction*> Commands{MenuEntry(Main, "mnuEditCopyResults"),
+                                   MenuEntry(Main, "mnuEditCopyDrawing"), MenuEntry(Main, "mnuFileExport"),
+                                   MenuEntry(Main, "mnuFilePrint")};
     for (QAction* Command : Commands)
         EXPECT_TRUE(Command->isEnabled()) << Command->objectName().toStdString();
-    Main->mnuFileClose->trigger();
+    MenuEntry(Main, "mnuFileClose")->trigger();
     ProcessEvents();
     for (QAction* Command : Commands)
         EXPECT_FALSE(Command->isEnabled()) << Command->objectName().toStdString();
     QGuiApplication::clipboard()->setText("kept");
-    Main->mnuEditCopyResults->trigger(); // a disabled action does nothing
+    MenuEntry(Main, "mnuEditCopyResults")->trigger(); // a disabled action does nothing
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
-    Main->mnuFileNew->trigger();
+    MenuEntry(Main, "mnuFileNew")->trigger();
     ProcessEvents();
     for (QAction* Command : Commands)
         EXPECT_TRUE(Command->isEnabled()) << Command->objectName().toStdString();
@@ -142,7 +144,7 @@ TEST_F(TakeAwayTest, CopiaDisegnoPutsTheDrawingAsShownOnTheClipboard) {
     frmMain* Main = StartMainWindow();
     frmDocument* Doc = Main->ActiveFrmDocument();
     ASSERT_NE(Doc, nullptr);
-    Main->mnuEditCopyDrawing->trigger();
+    MenuEntry(Main, "mnuEditCopyDrawing")->trigger();
     const QImage Copied = QGuiApplication::clipboard()->image();
     ASSERT_EQ(Copied.size(), QSize(WindowDrawingSide, WindowDrawingSide));
     // The window's drawing area inside its frame, pixel for pixel.
@@ -175,7 +177,7 @@ TEST_F(TakeAwayTest, ExportDialogSavesAtTheChosenSizeAndRemembersTheFolder) {
         Chosen = Chooser->selectedFiles();
         static_cast<QDialog*>(Chooser)->accept(); // as the Save button does
     });
-    Main->mnuFileExport->trigger();
+    MenuEntry(Main, "mnuFileExport")->trigger();
     ProcessEvents();
     QFile File(Name);
     ASSERT_TRUE(File.open(QIODevice::ReadOnly))
@@ -271,7 +273,7 @@ TEST_F(TakeAwayTest, StampaOpensAPrintPreview) {
         EXPECT_EQ(Preview->windowTitle(), "Anteprima di stampa");
         Preview->reject();
     });
-    Main->mnuFilePrint->trigger();
+    MenuEntry(Main, "mnuFilePrint")->trigger();
     EXPECT_TRUE(Seen);
 }
 
@@ -305,7 +307,7 @@ TEST_F(TakeAwayTest, PrintPreviewSetsMarginsAndTheFileNameAndSpeaksItalian) {
         EXPECT_NEAR(View->zoomFactor(), 0.5, 1e-9);
         Preview->reject();
     });
-    Main->mnuFilePrint->trigger();
+    MenuEntry(Main, "mnuFilePrint")->trigger();
     EXPECT_TRUE(Seen);
 }
 
@@ -332,7 +334,7 @@ TEST_F(TakeAwayTest, TabInThePrintPreviewReachesEveryToolButtonAndStampa) {
         }
         Preview->reject();
     });
-    Main->mnuFilePrint->trigger();
+    MenuEntry(Main, "mnuFilePrint")->trigger();
     // In the tool bar's order: fit, zoom, orientation, pages, view, page set-up and Stampa last.
     EXPECT_EQ(Reached, Buttons);
     EXPECT_TRUE(Reached.contains("Stampa")) << Reached.join(QLatin1Char('|')).toStdString();

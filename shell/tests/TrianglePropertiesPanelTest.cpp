@@ -46,9 +46,9 @@ protected:
         }
     }
     static QString Value(TrianglePropertiesPanel* P, const char* Caption) {
-        for (int Row = 0; Row < P->Table->rowCount(); ++Row)
-            if (P->Table->item(Row, 0)->text() == QString::fromUtf8(Caption))
-                return P->Table->item(Row, 1)->text();
+        for (int Row = 0; Row < Named<QTableWidget>(P, "PropertiesTable")->rowCount(); ++Row)
+            if (Named<QTableWidget>(P, "PropertiesTable")->item(Row, 0)->text() == QString::fromUtf8(Caption))
+                return Named<QTableWidget>(P, "PropertiesTable")->item(Row, 1)->text();
         ADD_FAILURE() << "no row " << Caption;
         return {};
     }
@@ -58,21 +58,22 @@ TEST_F(PropertiesPanelTest, HiddenAtStartAndShownFromTheViewMenu) {
     frmMain* Main = StartMainWindow();
     TrianglePropertiesPanel* P = Panel(Main);
     EXPECT_FALSE(P->isVisible());
-    EXPECT_TRUE(Main->mnuView->actions().contains(P->mnuViewProperties));
-    EXPECT_EQ(P->mnuViewProperties->text(), QString::fromUtf8("&Proprietà del triangolo"));
-    EXPECT_EQ(P->mnuViewHeights->text(), QString::fromUtf8("&Altezze nel disegno"));
-    for (QAction* Entry : {P->mnuViewProperties, P->mnuViewHeights, P->mnuViewMedians, P->mnuViewBisectors,
-                           P->mnuViewIncircle})
+    EXPECT_TRUE(Menu(Main, "mnuView")->actions().contains(MenuEntry(Main, "mnuViewProperties")));
+    EXPECT_EQ(MenuEntry(Main, "mnuViewProperties")->text(), QString::fromUtf8("&Proprietà del triangolo"));
+    EXPECT_EQ(MenuEntry(Main, "mnuViewHeights")->text(), QString::fromUtf8("&Altezze nel disegno"));
+    for (QAction* Entry : {MenuEntry(Main, "mnuViewProperties"), MenuEntry(Main, "mnuViewHeights"),
+                           MenuEntry(Main, "mnuViewMedians"), MenuEntry(Main, "mnuViewBisectors"),
+                           MenuEntry(Main, "mnuViewIncircle")})
         EXPECT_FALSE(Entry->isChecked()) << Entry->text().toStdString();
     EXPECT_EQ(Document(Main)->Overlays(), 0u);
 
-    P->mnuViewProperties->trigger();
+    MenuEntry(Main, "mnuViewProperties")->trigger();
     ProcessEvents();
     EXPECT_TRUE(P->isVisible());
-    EXPECT_TRUE(P->mnuViewProperties->isChecked());
+    EXPECT_TRUE(MenuEntry(Main, "mnuViewProperties")->isChecked());
     EXPECT_EQ(P->windowTitle(), QString::fromUtf8("Proprietà del triangolo"));
     // The new document's equilateral triangle of side 100.
-    EXPECT_EQ(P->DocumentCaption->text(), "Talmeo 1");
+    EXPECT_EQ(Named<QLabel>(P, "DocumentCaption")->text(), "Talmeo 1");
     EXPECT_EQ(Value(P, "Altezza relativa ad a"), QString::fromStdString(NumberText(50 * std::sqrt(3.0))));
     EXPECT_EQ(Value(P, "Bisettrice dell'angolo Gamma"), Value(P, "Altezza relativa a c"));
     EXPECT_EQ(Value(P, "Semiperimetro"), "150");
@@ -81,13 +82,13 @@ TEST_F(PropertiesPanelTest, HiddenAtStartAndShownFromTheViewMenu) {
 
     P->close(); // its own close button
     ProcessEvents();
-    EXPECT_FALSE(P->mnuViewProperties->isChecked());
+    EXPECT_FALSE(MenuEntry(Main, "mnuViewProperties")->isChecked());
 }
 
 TEST_F(PropertiesPanelTest, RefreshesAfterEachRecalculationAndSaysWhenThereIsNoTriangle) {
     frmMain* Main = StartMainWindow();
     TrianglePropertiesPanel* P = Panel(Main);
-    P->mnuViewProperties->trigger();
+    MenuEntry(Main, "mnuViewProperties")->trigger();
     GiveSides(Document(Main), "3", "4", "5");
     EXPECT_EQ(Value(P, "Altezza relativa ad a"), "4");
     EXPECT_EQ(Value(P, "Raggio del cerchio inscritto"), "1");
@@ -95,27 +96,27 @@ TEST_F(PropertiesPanelTest, RefreshesAfterEachRecalculationAndSaysWhenThereIsNoT
     EXPECT_EQ(Value(P, "Raggio del cerchio exinscritto relativo a c"), "6");
     EXPECT_EQ(Value(P, "Ortocentro"), "(3,2; 2,4)");
     EXPECT_EQ(Value(P, "Tipo"), "scaleno, rettangolo");
-    EXPECT_TRUE(P->Table->isVisible());
-    EXPECT_FALSE(P->EmptyNote->isVisible());
+    EXPECT_TRUE(Named<QTableWidget>(P, "PropertiesTable")->isVisible());
+    EXPECT_FALSE(Named<QLabel>(P, "EmptyNote")->isVisible());
 
     GiveSides(Document(Main), "1", "1", "5");
-    EXPECT_FALSE(P->Table->isVisible());
-    EXPECT_TRUE(P->EmptyNote->isVisible());
-    EXPECT_EQ(P->EmptyNote->text(),
+    EXPECT_FALSE(Named<QTableWidget>(P, "PropertiesTable")->isVisible());
+    EXPECT_TRUE(Named<QLabel>(P, "EmptyNote")->isVisible());
+    EXPECT_EQ(Named<QLabel>(P, "EmptyNote")->text(),
               QString::fromUtf8("Nessun triangolo da descrivere: i dati non ne formano uno."));
 }
 
 TEST_F(PropertiesPanelTest, FollowsTheActiveDocumentAndItsSecondTriangle) {
     frmMain* Main = StartMainWindow();
     TrianglePropertiesPanel* P = Panel(Main);
-    P->mnuViewProperties->trigger();
+    MenuEntry(Main, "mnuViewProperties")->trigger();
     QMdiSubWindow* First = Main->ActiveDocument();
-    Main->mnuFileNew->trigger();
+    MenuEntry(Main, "mnuFileNew")->trigger();
     ProcessEvents();
     frmDocument* Second = Document(Main);
     ASSERT_NE(Second, qobject_cast<frmDocument*>(First->widget()));
     EXPECT_EQ(P->FollowedDocument(), Second);
-    EXPECT_EQ(P->DocumentCaption->text(), "Talmeo 2");
+    EXPECT_EQ(Named<QLabel>(P, "DocumentCaption")->text(), "Talmeo 2");
     // Two triangles (unit Grad): a = 3, b = 4, Alfa = 30.
     frmDocumentAccess::SetFlashPause(*Second, std::chrono::milliseconds(0));
     for (const auto& [Id, Text] : {std::pair<std::int16_t, const char*>{1, "3"}, {2, "4"}, {4, "30"}}) {
@@ -125,7 +126,7 @@ TEST_F(PropertiesPanelTest, FollowsTheActiveDocumentAndItsSecondTriangle) {
     ASSERT_EQ(Second->GetLastOutcome(), Outcome::BothSets);
     const QString FirstSetHeight = Value(P, "Altezza relativa a c");
     Second->Check2()->SetValue(1);
-    EXPECT_EQ(P->DocumentCaption->text(), QString::fromUtf8("Talmeo 2, 2° triangolo"));
+    EXPECT_EQ(Named<QLabel>(P, "DocumentCaption")->text(), QString::fromUtf8("Talmeo 2, 2° triangolo"));
     const TriangCalcCls& Calc = frmDocumentAccess::Calc(*Second);
     TriangleProperties Expected;
     ASSERT_TRUE(ComputeTriangleProperties(Calc.GetItemB(ElementId::a).Misura,
@@ -135,42 +136,41 @@ TEST_F(PropertiesPanelTest, FollowsTheActiveDocumentAndItsSecondTriangle) {
     EXPECT_NE(Value(P, "Altezza relativa a c"), FirstSetHeight);
     EXPECT_EQ(Value(P, "Tipo"), "scaleno, ottusangolo");
 
-    Main->MdiArea->setActiveSubWindow(First);
+    Named<QMdiArea>(Main, "MdiArea")->setActiveSubWindow(First);
     ProcessEvents();
-    EXPECT_EQ(P->DocumentCaption->text(), "Talmeo 1");
+    EXPECT_EQ(Named<QLabel>(P, "DocumentCaption")->text(), "Talmeo 1");
     EXPECT_EQ(Value(P, "Tipo"), "equilatero, acutangolo");
 
     // The last document closed: nothing to describe.
-    Main->MdiArea->closeAllSubWindows();
+    Named<QMdiArea>(Main, "MdiArea")->closeAllSubWindows();
     ProcessEvents();
     EXPECT_EQ(P->FollowedDocument(), nullptr);
-    EXPECT_TRUE(P->EmptyNote->isVisible());
+    EXPECT_TRUE(Named<QLabel>(P, "EmptyNote")->isVisible());
 }
 
 TEST_F(PropertiesPanelTest, CopiesTheSelectedRows) {
     frmMain* Main = StartMainWindow();
     TrianglePropertiesPanel* P = Panel(Main);
-    P->mnuViewProperties->trigger();
+    MenuEntry(Main, "mnuViewProperties")->trigger();
     GiveSides(Document(Main), "3", "4", "5");
-    P->Table->selectRow(0);
-    P->CopyCommand->trigger();
+    Named<QTableWidget>(P, "PropertiesTable")->selectRow(0);
+    Named<QAction>(P, "CopyCommand")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), "Altezza relativa ad a\t4\n");
-    EXPECT_EQ(P->CopyCommand->shortcut(), QKeySequence(QKeySequence::Copy));
+    EXPECT_EQ(Named<QAction>(P, "CopyCommand")->shortcut(), QKeySequence(QKeySequence::Copy));
 }
 
 TEST_F(PropertiesPanelTest, OverlayEntriesReachEveryDocumentAndNewOnes) {
     frmMain* Main = StartMainWindow();
-    TrianglePropertiesPanel* P = Panel(Main);
     frmDocument* First = Document(Main);
-    P->mnuViewHeights->trigger();
-    P->mnuViewIncircle->trigger();
+    MenuEntry(Main, "mnuViewHeights")->trigger();
+    MenuEntry(Main, "mnuViewIncircle")->trigger();
     EXPECT_EQ(First->Overlays(), unsigned(frmDocument::OverlayHeights | frmDocument::OverlayIncircle));
-    Main->mnuFileNew->trigger();
+    MenuEntry(Main, "mnuFileNew")->trigger();
     ProcessEvents();
     EXPECT_EQ(Document(Main)->Overlays(),
               unsigned(frmDocument::OverlayHeights | frmDocument::OverlayIncircle));
-    P->mnuViewHeights->trigger();
-    P->mnuViewIncircle->trigger();
+    MenuEntry(Main, "mnuViewHeights")->trigger();
+    MenuEntry(Main, "mnuViewIncircle")->trigger();
     EXPECT_EQ(First->Overlays(), 0u);
     EXPECT_EQ(Document(Main)->Overlays(), 0u);
 }
@@ -178,7 +178,7 @@ TEST_F(PropertiesPanelTest, OverlayEntriesReachEveryDocumentAndNewOnes) {
 TEST_F(PropertiesPanelTest, DockedAtItsPlaceItShowsBothColumnsWhole) {
     frmMain* Main = StartMainWindow();
     TrianglePropertiesPanel* P = Panel(Main);
-    P->mnuViewProperties->trigger();
+    MenuEntry(Main, "mnuViewProperties")->trigger();
     GiveSides(Document(Main), "3", "4", "5"); // the longest values: the vertices and centres
     const int MainWidthBefore = Main->width();
     P->setFloating(false); // as a double click on its title does
@@ -186,7 +186,7 @@ TEST_F(PropertiesPanelTest, DockedAtItsPlaceItShowsBothColumnsWhole) {
     ProcessEvents();
     ASSERT_FALSE(P->isFloating());
     EXPECT_EQ(Main->dockWidgetArea(P), Qt::RightDockWidgetArea);
-    QTableWidget* Table = P->Table;
+    QTableWidget* Table = Named<QTableWidget>(P, "PropertiesTable");
     // Nothing to scroll sideways, and every caption and value fits its column.
     EXPECT_LE(Table->horizontalHeader()->length(), Table->viewport()->width());
     EXPECT_FALSE(Table->horizontalScrollBar()->isVisible());

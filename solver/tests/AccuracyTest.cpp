@@ -299,7 +299,7 @@ TEST(AccuracyTest, EveryKeyAtEveryShapeMatchesTheReference) {
             TriangCalcCls Calc;
             std::int16_t Outcome = -1;
             for (const TrigItemCls& g : Given)
-                Outcome = Calc.CalcWithThis(g, AngleUnit::Rad);
+                Outcome = OutcomeCode(Calc.CalcWithThis(g, AngleUnit::Rad));
             if (!Allow)
                 continue; // at a boundary of the data: the number of triangles is not fixed by them
             ++Count.Cases;
@@ -391,7 +391,7 @@ TEST(AccuracyTest, PropertiesAtEveryShapeMatchTheReference) {
             TriangCalcCls Calc;
             std::int16_t Outcome = -1;
             for (const TrigItemCls& g : Given)
-                Outcome = Calc.CalcWithThis(g, AngleUnit::Rad);
+                Outcome = OutcomeCode(Calc.CalcWithThis(g, AngleUnit::Rad));
             if (Ref.size() != 1 || Outcome != 1)
                 continue;
             const auto v = SolverSet(Calc, false);
@@ -577,13 +577,13 @@ TEST(AccuracyTest, NoTriangleReasonsOfTheirOwn) {
     TriangCalcCls Calc;
     Calc.CalcWithThis(Element(IdA, 1), AngleUnit::Rad);
     Calc.CalcWithThis(Element(IdB, 1), AngleUnit::Rad);
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdGamma, 1e-200), AngleUnit::Rad), 0);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdGamma, 1e-200), AngleUnit::Rad), Outcome::None);
     EXPECT_EQ(ReasonForNoTriangle(Calc, AngleUnit::Rad).Code, ReasonCode::FlatterThanDoubles);
     // A triangle whose area lies below the smallest double.
     TriangCalcCls Tiny;
     Tiny.CalcWithThis(Element(IdA, 5e-200), AngleUnit::Rad);
     Tiny.CalcWithThis(Element(IdB, 3e-200), AngleUnit::Rad);
-    EXPECT_EQ(Tiny.CalcWithThis(Element(IdC, 4e-200), AngleUnit::Rad), 0);
+    EXPECT_EQ(Tiny.CalcWithThis(Element(IdC, 4e-200), AngleUnit::Rad), Outcome::None);
     EXPECT_EQ(ReasonForNoTriangle(Tiny, AngleUnit::Rad).Code, ReasonCode::OutOfRange);
 }
 

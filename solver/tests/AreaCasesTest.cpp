@@ -27,7 +27,7 @@ TEST(AreaCasesTest, TwoSidesWithTheLargestAreaGiveOneRightTriangle) {
          {Case{IdA, IdB, IdGamma, IdC}, Case{IdA, IdC, IdBeta, IdB}, Case{IdB, IdC, IdAlfa, IdA}}) {
         SCOPED_TRACE(k.AngleZ);
         TriangCalcCls calc;
-        EXPECT_EQ(GiveAll(calc, {{k.SideX, 3}, {k.SideY, 4}, {IdSuperf, 6}}), 1);
+        EXPECT_EQ(GiveAll(calc, {{k.SideX, 3}, {k.SideY, 4}, {IdSuperf, 6}}), Outcome::FirstSet);
         EXPECT_EQ(calc.GetItem(k.AngleZ).Misura, RightAngle);
         EXPECT_NEAR(calc.GetItem(k.SideZ).Misura, 5, 5e-14);
         EXPECT_EQ(calc.GetItem(IdSuperf).Misura, 6) << "the given area stays";
@@ -37,7 +37,7 @@ TEST(AreaCasesTest, TwoSidesWithTheLargestAreaGiveOneRightTriangle) {
 
 TEST(AreaCasesTest, TwoSidesWithASmallerAreaGiveTheAcuteAndTheObtuseTriangle) {
     TriangCalcCls calc;
-    EXPECT_EQ(GiveAll(calc, {{IdA, 3}, {IdB, 4}, {IdSuperf, 5}}), 3);
+    EXPECT_EQ(GiveAll(calc, {{IdA, 3}, {IdB, 4}, {IdSuperf, 5}}), Outcome::BothSets);
     const double acute = std::asin(5.0 / 6.0); // sin Gamma = 2S / (a b)
     EXPECT_NEAR(calc.GetItem(IdGamma).Misura, acute, 1e-14);
     EXPECT_NEAR(calc.GetItemB(IdGamma).Misura, TalmeoPi - acute, 1e-14);
@@ -69,7 +69,7 @@ TEST(AreaCasesTest, NoTriangle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         TriangCalcCls calc;
-        EXPECT_EQ(GiveAll(calc, c.Given), 0);
+        EXPECT_EQ(GiveAll(calc, c.Given), Outcome::None);
         EXPECT_TRUE(NoNaNInResultSets(calc));
     }
 }
@@ -77,7 +77,7 @@ TEST(AreaCasesTest, NoTriangle) {
 TEST(AreaCasesTest, SideAndAdjacentRightAngle) {
     // Key 74: area 6, b = 4, Alfa the right angle between b and c.
     TriangCalcCls calc;
-    EXPECT_EQ(GiveAll(calc, {{IdSuperf, 6}, {IdB, 4}, {IdAlfa, RightAngle}}), 1);
+    EXPECT_EQ(GiveAll(calc, {{IdSuperf, 6}, {IdB, 4}, {IdAlfa, RightAngle}}), Outcome::FirstSet);
     EXPECT_NEAR(calc.GetItem(IdC).Misura, 3, 3e-14);
     EXPECT_NEAR(calc.GetItem(IdA).Misura, 5, 5e-14);
     EXPECT_NEAR(calc.GetItem(IdBeta).Misura, std::asin(0.8), 1e-14);
@@ -87,14 +87,14 @@ TEST(AreaCasesTest, SideAndAdjacentRightAngle) {
 TEST(AreaCasesTest, TwoAnglesAreTheAngleLeftByThemAndStoredOnFailure) {
     // Two angles adding up to pi or more: the remainder is stored and no triangle is found.
     TriangCalcCls calc;
-    EXPECT_EQ(GiveAll(calc, {{IdAlfa, 2}, {IdBeta, 1.5}, {IdSuperf, 6}}), 0);
+    EXPECT_EQ(GiveAll(calc, {{IdAlfa, 2}, {IdBeta, 1.5}, {IdSuperf, 6}}), Outcome::None);
     EXPECT_EQ(calc.GetItem(IdGamma).Misura, TalmeoPi - 3.5);
 }
 
 TEST(AreaCasesTest, SideAndOppositeAngleFindTheTriangleAndItsMirrorImage) {
     // Key 73: area 6, a = 3, Alfa = asin 0.6.
     TriangCalcCls calc;
-    EXPECT_EQ(GiveAll(calc, {{IdSuperf, 6}, {IdA, 3}, {IdAlfa, std::asin(0.6)}}), 3);
+    EXPECT_EQ(GiveAll(calc, {{IdSuperf, 6}, {IdA, 3}, {IdAlfa, std::asin(0.6)}}), Outcome::BothSets);
     EXPECT_NEAR(calc.GetItem(IdBeta).Misura, std::asin(0.8), 1e-13);
     EXPECT_NEAR(calc.GetItem(IdB).Misura, 4, 1e-13);
     EXPECT_NEAR(calc.GetItem(IdC).Misura, 5, 1e-13);
@@ -111,7 +111,8 @@ TEST(AreaCasesTest, SideAndOppositeAngleFindTheTriangleAndItsMirrorImage) {
 TEST(AreaCasesTest, TwoAnglesGiveTheSidesToFifteenDigits) {
     // Key 88: area 6 with Alfa = asin 0.6 and Beta = asin 0.8.
     TriangCalcCls calc;
-    EXPECT_EQ(GiveAll(calc, {{IdSuperf, 6}, {IdAlfa, std::asin(0.6)}, {IdBeta, std::asin(0.8)}}), 1);
+    EXPECT_EQ(GiveAll(calc, {{IdSuperf, 6}, {IdAlfa, std::asin(0.6)}, {IdBeta, std::asin(0.8)}}),
+              Outcome::FirstSet);
     EXPECT_TRUE(EqualAt15Digits(calc.GetItem(IdA).Misura, 3));
     EXPECT_TRUE(EqualAt15Digits(calc.GetItem(IdB).Misura, 4));
     EXPECT_TRUE(EqualAt15Digits(calc.GetItem(IdC).Misura, 5));
@@ -177,14 +178,15 @@ TEST(AreaCasesTest, SideAndOppositeAngleSearchEndsOnExtremeData) {
     for (const Case& c : cases) {
         SCOPED_TRACE(NumberText(c.Superf) + " " + NumberText(c.LatoA) + " " + NumberText(c.Alfa));
         TriangCalcCls calc;
-        const std::int16_t outcome = GiveAll(calc, {{IdSuperf, c.Superf}, {IdA, c.LatoA}, {IdAlfa, c.Alfa}});
+        const std::int16_t outcome =
+            OutcomeCode(GiveAll(calc, {{IdSuperf, c.Superf}, {IdA, c.LatoA}, {IdAlfa, c.Alfa}}));
         EXPECT_GE(outcome, 0);
         EXPECT_LE(outcome, 3);
         EXPECT_TRUE(NoNaNInResultSets(calc));
     }
     // Far outside what side 1 and angle 1 allow (largest area about 0.9): no triangle.
     TriangCalcCls calc;
-    EXPECT_EQ(GiveAll(calc, {{IdSuperf, 1e300}, {IdA, 1}, {IdAlfa, 1}}), 0);
+    EXPECT_EQ(GiveAll(calc, {{IdSuperf, 1e300}, {IdA, 1}, {IdAlfa, 1}}), Outcome::None);
 }
 
 } // namespace

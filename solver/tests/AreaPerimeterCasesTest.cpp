@@ -24,7 +24,7 @@ TEST(AreaPerimeterCasesTest, EveryKeySolvesTheReferenceTriangles) {
 TEST(AreaPerimeterCasesTest, SideGivesTheTriangleAndItsMirrorImage) {
     // Key 193: area 6, perimeter 12, a = 3. The larger root goes to b.
     TriangCalcCls calc;
-    EXPECT_EQ(GiveAll(calc, {{IdSuperf, 6}, {IdPerim, 12}, {IdA, 3}}), 3);
+    EXPECT_EQ(GiveAll(calc, {{IdSuperf, 6}, {IdPerim, 12}, {IdA, 3}}), Outcome::BothSets);
     EXPECT_EQ(calc.GetItem(IdB).Misura, 5);
     EXPECT_EQ(calc.GetItem(IdC).Misura, 4);
     EXPECT_EQ(calc.GetItem(IdBeta).Misura, RightAngle);
@@ -43,7 +43,7 @@ TEST(AreaPerimeterCasesTest, SideGivesTheTriangleAndItsMirrorImage) {
 TEST(AreaPerimeterCasesTest, AngleGivesTheTriangleAndItsMirrorImage) {
     // Key 200: area 6, perimeter 12, Alfa the right angle.
     TriangCalcCls calc;
-    EXPECT_EQ(GiveAll(calc, {{IdSuperf, 6}, {IdPerim, 12}, {IdAlfa, RightAngle}}), 3);
+    EXPECT_EQ(GiveAll(calc, {{IdSuperf, 6}, {IdPerim, 12}, {IdAlfa, RightAngle}}), Outcome::BothSets);
     EXPECT_NEAR(calc.GetItem(IdB).Misura, 4, 4e-14);
     EXPECT_NEAR(calc.GetItem(IdC).Misura, 3, 3e-14);
     EXPECT_TRUE(EqualAt15Digits(calc.GetItem(IdA).Misura, 5));
@@ -58,7 +58,7 @@ TEST(AreaPerimeterCasesTest, IsoscelesAnswerIsOneTriangle) {
     // image is the same triangle and only the first set is reported.
     const RefTriangle ref = TriangleFromSides(1, 1, 1);
     TriangCalcCls calc;
-    ASSERT_EQ(GiveKey(calc, 193, ref), 1);
+    ASSERT_EQ(GiveKey(calc, 193, ref), Outcome::FirstSet);
     EXPECT_EQ(calc.GetItem(IdB).Misura, 1);
     EXPECT_EQ(calc.GetItem(IdC).Misura, 1);
     EXPECT_EQ(calc.GetItemB(IdB).Misura, 0) << "the second set is not written";
@@ -78,7 +78,7 @@ TEST(AreaPerimeterCasesTest, NoTriangle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         TriangCalcCls calc;
-        EXPECT_EQ(GiveAll(calc, c.Given), 0);
+        EXPECT_EQ(GiveAll(calc, c.Given), Outcome::None);
         EXPECT_TRUE(NoNaNInResultSets(calc));
     }
 }
@@ -107,9 +107,9 @@ TEST(AreaPerimeterCasesTest, ExtremeDataNeverLeaveANaN) {
                     SCOPED_TRACE("key " + std::to_string(key) + ": " + NumberText(v0) + " " + NumberText(v1) +
                                  " " + NumberText(v2));
                     TriangCalcCls calc;
-                    const std::int16_t outcome = GiveAll(calc, {{ElementOfCode(ids[0]), v0},
-                                                                {ElementOfCode(ids[1]), v1},
-                                                                {ElementOfCode(ids[2]), v2}});
+                    const std::int16_t outcome = OutcomeCode(GiveAll(calc, {{ElementOfCode(ids[0]), v0},
+                                                                            {ElementOfCode(ids[1]), v1},
+                                                                            {ElementOfCode(ids[2]), v2}}));
                     ASSERT_GE(outcome, 0);
                     ASSERT_LE(outcome, 3);
                     EXPECT_TRUE(NoNaNInResultSets(calc));

@@ -37,8 +37,8 @@ inline RefTriangle TriangleFromSides(double a, double b, double c) {
 }
 
 // Gives the elements of Ref named by the bits of Key (bit Id - 1), in increasing Id order.
-inline std::int16_t GiveKey(TriangCalcCls& Calc, std::int16_t Key, const RefTriangle& Ref) {
-    std::int16_t outcome = -1;
+inline Outcome GiveKey(TriangCalcCls& Calc, std::int16_t Key, const RefTriangle& Ref) {
+    Outcome outcome = Outcome::InsufficientData;
     for (std::int16_t id = 1; id <= 8; ++id) {
         if ((Key >> (id - 1)) & 1)
             outcome = Calc.CalcWithThis(Element(ElementOfCode(id), Ref.Value[static_cast<std::size_t>(id)]),
@@ -70,12 +70,12 @@ inline ::testing::AssertionResult SetMatches(TriangCalcCls& Calc, bool SecondSet
 
 // Every set that the outcome reports is a true triangle (its angles, area and perimeter are those of its
 // sides to 1e-9); the given elements of Ref are unchanged; and one set is Ref itself to Relative.
-inline void ExpectSolvesTo(TriangCalcCls& Calc, std::int16_t Outcome, std::int16_t Key,
-                           const RefTriangle& Ref, double Relative) {
-    ASSERT_GE(Outcome, 1) << "no triangle for key " << Key;
+inline void ExpectSolvesTo(TriangCalcCls& Calc, Outcome Result, std::int16_t Key, const RefTriangle& Ref,
+                           double Relative) {
+    ASSERT_TRUE(ShowsFirstSet(Result) || ShowsSecondSet(Result)) << "no triangle for key " << Key;
     bool found = false;
     for (const bool second : {false, true}) {
-        if (Outcome != 3 && (Outcome == 2) != second)
+        if (!(second ? ShowsSecondSet(Result) : ShowsFirstSet(Result)))
             continue;
         RefTriangle got;
         for (std::int16_t id = 1; id <= 8; ++id)
@@ -145,7 +145,7 @@ inline void ExpectKeysSolveReferenceTriangles(std::initializer_list<std::int16_t
             SCOPED_TRACE("key " + std::to_string(key) + ", sides " + std::to_string(ref.Value[1]) + " " +
                          std::to_string(ref.Value[2]) + " " + std::to_string(ref.Value[3]));
             TriangCalcCls calc;
-            const std::int16_t outcome = GiveKey(calc, key, ref);
+            const Outcome outcome = GiveKey(calc, key, ref);
             ExpectSolvesTo(calc, outcome, key, ref, Relative);
         }
     }

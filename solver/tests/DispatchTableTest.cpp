@@ -20,6 +20,29 @@ TEST(DispatchTableTest, HoldsEveryThreeElementKeyButTheThreeAngles) {
     EXPECT_EQ(TriangCalcCls::CaseKeys(), Expected);
 }
 
+// The keys built from the elements' bits are the numbers the table is known by: one per family, with
+// the lowest and highest bits and an order of arguments that is not the ids' order.
+TEST(DispatchTableTest, KeysFromElementBitsAreTheDocumentedNumbers) {
+    using enum ElementId;
+    static_assert(CaseKeyBit(a) == 1 && CaseKeyBit(Perimeter) == 128);
+    struct Row {
+        std::int16_t Key, Documented;
+    };
+    const Row Rows[] = {
+        {CaseKey(a, b, c), 7},
+        {CaseKey(Alfa, c, b), 14},
+        {CaseKey(a, Beta, Gamma), 49},
+        {CaseKey(Area, b, a), 67},
+        {CaseKey(Beta, Gamma, Area), 112},
+        {CaseKey(Perimeter, a, b), 131},
+        {CaseKey(Gamma, Beta, Perimeter), 176},
+        {CaseKey(a, Area, Perimeter), 193},
+        {CaseKey(Gamma, Area, Perimeter), 224},
+    };
+    for (const Row& r : Rows)
+        EXPECT_EQ(r.Key, r.Documented);
+}
+
 // The eight elements of a triangle with sides a, b, c (index = element id), from the standard library.
 std::array<double, 9> Reference(double a, double b, double c) {
     const double Alfa = std::acos((b * b + c * c - a * a) / (2 * b * c));
@@ -60,8 +83,8 @@ TEST_P(EveryKey, SolvesKnownTriangles) {
         std::int16_t Outcome = -1;
         for (std::int16_t Id = 1; Id <= 8; ++Id)
             if (Key & (1 << (Id - 1)))
-                Outcome = Calc.CalcWithThis(Element(ElementOfCode(Id), Want[static_cast<std::size_t>(Id)]),
-                                            AngleUnit::Rad);
+                Outcome = OutcomeCode(Calc.CalcWithThis(
+                    Element(ElementOfCode(Id), Want[static_cast<std::size_t>(Id)]), AngleUnit::Rad));
         ASSERT_NE(Outcome, 0) << "key " << Key << ", triangle " << t[0] << " " << t[1] << " " << t[2];
         ASSERT_NE(Outcome, -1);
         // One of the reported triangles is the one the elements came from.
@@ -95,8 +118,8 @@ TEST_P(RightTriangleFromSidesAndAngles, GivesOneTriangle345) {
     std::int16_t Outcome = -1;
     for (std::int16_t Id = 1; Id <= 6; ++Id)
         if (Key & (1 << (Id - 1)))
-            Outcome = Calc.CalcWithThis(Element(ElementOfCode(Id), Want[static_cast<std::size_t>(Id)]),
-                                        AngleUnit::Rad);
+            Outcome = OutcomeCode(Calc.CalcWithThis(
+                Element(ElementOfCode(Id), Want[static_cast<std::size_t>(Id)]), AngleUnit::Rad));
     ASSERT_EQ(Outcome, Key == 11 ? 3 : 1) << "key " << Key;
     for (std::int16_t k = 1; k <= 8; ++k)
         EXPECT_NEAR(Calc.GetItem(ElementOfCode(k)).Misura, Want[static_cast<std::size_t>(k)], 1E-13)

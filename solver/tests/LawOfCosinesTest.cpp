@@ -118,13 +118,13 @@ TEST(Talmeo2Lat1AngCompTest, RefusesAtOnce) {
 TEST(LawOfCosinesDispatchTest, StoresOnlyOnSuccess) {
     TriangCalcCls Calc;
     // Sides b, c and the angle Alfa between them (key 14).
-    EXPECT_EQ(GiveAll(Calc, {{IdB, 4}, {IdC, 3}, {IdAlfa, RightAngle}}), 1);
+    EXPECT_EQ(GiveAll(Calc, {{IdB, 4}, {IdC, 3}, {IdAlfa, RightAngle}}), Outcome::FirstSet);
     EXPECT_NEAR(Calc.GetItem(IdA).Misura, 5, 5E-14);
     EXPECT_NEAR(Calc.GetItem(IdGamma).Misura, std::acos(0.8), 1E-14);
     EXPECT_EQ(Calc.GetItem(IdAlfa).Misura, RightAngle) << "the given angle stands";
     EXPECT_EQ(Calc.GetSuperf(), 6);
     // A flat angle: refused, the earlier results stay.
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdAlfa, TalmeoPi), AngleUnit::Rad), 0);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdAlfa, TalmeoPi), AngleUnit::Rad), Outcome::None);
     EXPECT_NEAR(Calc.GetItem(IdA).Misura, 5, 5E-14);
     EXPECT_EQ(Calc.GetItem(IdAlfa).Misura, TalmeoPi);
     EXPECT_EQ(Calc.GetSuperf(), 6);

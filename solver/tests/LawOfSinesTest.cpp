@@ -133,7 +133,7 @@ TEST(SeniPerAngoloTest, LimitAngleGivesTheRightTriangle) {
 TEST(LawOfSinesDispatchTest, TwoSidesAndAnOppositeAngle) {
     TriangCalcCls Calc;
     // Key 11: a, b, Alfa with a the shorter: two triangles.
-    ASSERT_EQ(GiveAll(Calc, {{IdA, 3}, {IdB, 4}, {IdAlfa, Deg(30)}}), 3);
+    ASSERT_EQ(GiveAll(Calc, {{IdA, 3}, {IdB, 4}, {IdAlfa, Deg(30)}}), Outcome::BothSets);
     EXPECT_NEAR(ToDegrees(Calc.GetItem(IdBeta).Misura), 41.81, 0.01);
     EXPECT_NEAR(ToDegrees(Calc.GetItemB(IdBeta).Misura), 138.19, 0.01);
     for (ElementId Given : {IdA, IdB, IdAlfa})
@@ -142,36 +142,36 @@ TEST(LawOfSinesDispatchTest, TwoSidesAndAnOppositeAngle) {
     EXPECT_EQ(Calc.GetSuperfB(), Calc.GetItemB(IdSuperf).Misura);
     // Key 38: c, b and Gamma, with c the longer: one triangle.
     TriangCalcCls Other;
-    EXPECT_EQ(GiveAll(Other, {{IdC, 4}, {IdB, 3}, {IdGamma, Deg(30)}}), 1);
+    EXPECT_EQ(GiveAll(Other, {{IdC, 4}, {IdB, 3}, {IdGamma, Deg(30)}}), Outcome::FirstSet);
     EXPECT_NEAR(Other.GetItem(IdBeta).Misura, std::asin(0.375), 1E-15);
     // Too short: none.
-    EXPECT_EQ(Other.CalcWithThis(Element(IdC, 1), AngleUnit::Rad), 0);
+    EXPECT_EQ(Other.CalcWithThis(Element(IdC, 1), AngleUnit::Rad), Outcome::None);
 }
 
 TEST(LawOfSinesDispatchTest, SideAndTheAnglesAtItsEnds) {
     TriangCalcCls Calc;
     // Key 28: side c with Alfa and Beta; Gamma is worked out first.
-    ASSERT_EQ(GiveAll(Calc, {{IdC, 2}, {IdAlfa, Deg(30)}, {IdBeta, Deg(60)}}), 1);
+    ASSERT_EQ(GiveAll(Calc, {{IdC, 2}, {IdAlfa, Deg(30)}, {IdBeta, Deg(60)}}), Outcome::FirstSet);
     EXPECT_NEAR(Calc.GetItem(IdA).Misura, 1, 2E-15);
     EXPECT_NEAR(Calc.GetItem(IdB).Misura, std::sqrt(3.0), 4E-15);
     EXPECT_EQ(Calc.GetItem(IdGamma).Misura, TalmeoPi - (Deg(30) + Deg(60)));
     EXPECT_EQ(Calc.GetItem(IdBeta).Misura, Deg(60)) << "the given angle stands";
     // Angles that add up to pi or more: no triangle, and Gamma holds the remainder.
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdBeta, Deg(150)), AngleUnit::Rad), 0);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdBeta, Deg(150)), AngleUnit::Rad), Outcome::None);
     EXPECT_EQ(Calc.GetItem(IdGamma).Misura, TalmeoPi - (Deg(30) + Deg(150)));
     EXPECT_LE(Calc.GetItem(IdGamma).Misura, 0);
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdBeta, Deg(170)), AngleUnit::Rad), 0);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdBeta, Deg(170)), AngleUnit::Rad), Outcome::None);
     EXPECT_LT(Calc.GetItem(IdGamma).Misura, 0);
 }
 
 TEST(LawOfSinesDispatchTest, SideItsOppositeAngleAndAnother) {
     TriangCalcCls Calc;
     // Key 50: b, Beta and Gamma.
-    ASSERT_EQ(GiveAll(Calc, {{IdB, 1}, {IdBeta, Deg(30)}, {IdGamma, Deg(60)}}), 1);
+    ASSERT_EQ(GiveAll(Calc, {{IdB, 1}, {IdBeta, Deg(30)}, {IdGamma, Deg(60)}}), Outcome::FirstSet);
     EXPECT_TRUE(EqualAt15Digits(Calc.GetItem(IdC).Misura, std::sqrt(3.0)));
     EXPECT_TRUE(EqualAt15Digits(Calc.GetItem(IdA).Misura, 2));
     EXPECT_TRUE(EqualAt15Digits(Calc.GetItem(IdAlfa).Misura, RightAngle));
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdGamma, Deg(150)), AngleUnit::Rad), 0);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdGamma, Deg(150)), AngleUnit::Rad), Outcome::None);
     EXPECT_EQ(Calc.GetItem(IdGamma).Misura, Deg(150));
     EXPECT_TRUE(EqualAt15Digits(Calc.GetItem(IdA).Misura, 2)) << "not stored after a failure";
 }

@@ -12,15 +12,16 @@ namespace {
 
 TEST(SolverOverflow, AreaBeyondTheDoubleRangeIsNoTriangle) {
     TriangCalcCls solver;
-    EXPECT_EQ(GiveAll(solver, {{IdAlfa, 1.0}, {IdBeta, 1.0}, {IdB, 1.0000000011416644e+300}}), 0);
+    EXPECT_EQ(GiveAll(solver, {{IdAlfa, 1.0}, {IdBeta, 1.0}, {IdB, 1.0000000011416644e+300}}), Outcome::None);
     // The same shape at a representable size is solved.
-    EXPECT_EQ(GiveAll(solver, {{IdB, 1e100}}), 1);
+    EXPECT_EQ(GiveAll(solver, {{IdB, 1e100}}), Outcome::FirstSet);
     EXPECT_TRUE(std::isfinite(solver.GetSuperf()));
 }
 
 TEST(SolverOverflow, PerimeterBeyondTheDoubleRangeIsNoTriangle) {
     TriangCalcCls solver;
-    EXPECT_EQ(GiveAll(solver, {{IdA, 1e308}, {IdB, 1e308}, {IdC, 1e308}}), 0) << "the sides' sum overflows";
+    EXPECT_EQ(GiveAll(solver, {{IdA, 1e308}, {IdB, 1e308}, {IdC, 1e308}}), Outcome::None)
+        << "the sides' sum overflows";
     EXPECT_EQ(solver.GetPerim(), 0);
 }
 

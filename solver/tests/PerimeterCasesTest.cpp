@@ -21,7 +21,7 @@ TEST(PerimeterCasesTest, EveryKeySolvesTheReferenceTriangles) {
 TEST(PerimeterCasesTest, TwoSides) {
     // Key 131: perimeter 12, a = 3, b = 4.
     TriangCalcCls calc;
-    EXPECT_EQ(GiveAll(calc, {{IdPerim, 12}, {IdA, 3}, {IdB, 4}}), 1);
+    EXPECT_EQ(GiveAll(calc, {{IdPerim, 12}, {IdA, 3}, {IdB, 4}}), Outcome::FirstSet);
     EXPECT_EQ(calc.GetItem(IdC).Misura, 5);
     EXPECT_NEAR(calc.GetItem(IdGamma).Misura, RightAngle, 1e-14);
     EXPECT_TRUE(EqualAt15Digits(calc.GetItem(IdSuperf).Misura, 6));
@@ -32,7 +32,7 @@ TEST(PerimeterCasesTest, TwoSidesClosingAnEquilateralTriangle) {
     // Perimeter 6 with a = b = 2: the third side is exactly 2, and three equal sides take the equilateral
     // path of the half-angle routine, with Heron's area.
     TriangCalcCls calc;
-    EXPECT_EQ(GiveAll(calc, {{IdPerim, 6}, {IdA, 2}, {IdB, 2}}), 1);
+    EXPECT_EQ(GiveAll(calc, {{IdPerim, 6}, {IdA, 2}, {IdB, 2}}), Outcome::FirstSet);
     for (const ElementId id : {IdAlfa, IdBeta, IdGamma})
         EXPECT_EQ(calc.GetItem(id).Misura, TalmeoPi / 3);
     EXPECT_EQ(calc.GetItem(IdSuperf).Misura, std::sqrt(3.0));
@@ -41,7 +41,7 @@ TEST(PerimeterCasesTest, TwoSidesClosingAnEquilateralTriangle) {
 TEST(PerimeterCasesTest, SideAndOppositeAngleFindTheTriangleAndItsMirrorImage) {
     // Key 137: perimeter 12, a = 3, Alfa = asin 0.6.
     TriangCalcCls calc;
-    EXPECT_EQ(GiveAll(calc, {{IdPerim, 12}, {IdA, 3}, {IdAlfa, std::asin(0.6)}}), 3);
+    EXPECT_EQ(GiveAll(calc, {{IdPerim, 12}, {IdA, 3}, {IdAlfa, std::asin(0.6)}}), Outcome::BothSets);
     EXPECT_NEAR(calc.GetItem(IdBeta).Misura, std::asin(0.8), 1e-12);
     EXPECT_NEAR(calc.GetItem(IdB).Misura, 4, 1e-12);
     EXPECT_NEAR(calc.GetItem(IdC).Misura, 5, 1e-12);
@@ -55,7 +55,7 @@ TEST(PerimeterCasesTest, SideAndOppositeAngleFindTheTriangleAndItsMirrorImage) {
 TEST(PerimeterCasesTest, SideAndAdjacentAngle) {
     // Key 145: perimeter 12, a = 3, Beta the right angle.
     TriangCalcCls calc;
-    EXPECT_EQ(GiveAll(calc, {{IdPerim, 12}, {IdA, 3}, {IdBeta, RightAngle}}), 1);
+    EXPECT_EQ(GiveAll(calc, {{IdPerim, 12}, {IdA, 3}, {IdBeta, RightAngle}}), Outcome::FirstSet);
     EXPECT_NEAR(calc.GetItem(IdB).Misura, 5, 5e-13);
     EXPECT_NEAR(calc.GetItem(IdC).Misura, 4, 5e-13);
     EXPECT_NEAR(calc.GetItem(IdAlfa).Misura, std::asin(0.6), 1e-13);
@@ -68,7 +68,8 @@ TEST(PerimeterCasesTest, SideAndAdjacentAngle) {
 TEST(PerimeterCasesTest, TwoAngles) {
     // Key 152: perimeter 12, Alfa = asin 0.6, Beta = asin 0.8.
     TriangCalcCls calc;
-    EXPECT_EQ(GiveAll(calc, {{IdPerim, 12}, {IdAlfa, std::asin(0.6)}, {IdBeta, std::asin(0.8)}}), 1);
+    EXPECT_EQ(GiveAll(calc, {{IdPerim, 12}, {IdAlfa, std::asin(0.6)}, {IdBeta, std::asin(0.8)}}),
+              Outcome::FirstSet);
     EXPECT_NEAR(calc.GetItem(IdA).Misura, 3, 1e-14);
     EXPECT_NEAR(calc.GetItem(IdB).Misura, 4, 1e-14);
     EXPECT_NEAR(calc.GetItem(IdC).Misura, 5, 1e-14);
@@ -94,7 +95,7 @@ TEST(PerimeterCasesTest, NoTriangle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         TriangCalcCls calc;
-        EXPECT_EQ(GiveAll(calc, c.Given), 0);
+        EXPECT_EQ(GiveAll(calc, c.Given), Outcome::None);
         EXPECT_TRUE(NoNaNInResultSets(calc));
     }
 }
@@ -103,7 +104,7 @@ TEST(PerimeterCasesTest, TwoVanishingAnglesMakeAVeryObtuseTriangle) {
     // The classical scaled sides of angles this small fail the strict triangle test by rounding; the
     // triangle exists (sides 3 - 3e-12, 3 - 3e-12, 6 - 6e-12 within doubles) and the accurate route finds it.
     TriangCalcCls calc;
-    EXPECT_EQ(GiveAll(calc, {{IdPerim, 12}, {IdAlfa, 1e-6}, {IdBeta, 1e-6}}), 1);
+    EXPECT_EQ(GiveAll(calc, {{IdPerim, 12}, {IdAlfa, 1e-6}, {IdBeta, 1e-6}}), Outcome::FirstSet);
     EXPECT_NEAR(calc.GetItem(IdA).Misura, 3, 1e-9);
     EXPECT_EQ(calc.GetItem(IdA).Misura, calc.GetItem(IdB).Misura);
     EXPECT_NEAR(calc.GetItem(IdGamma).Misura, TalmeoPi - 2e-6, 1e-15);
@@ -117,7 +118,7 @@ TEST(PerimeterCasesTest, AdjacentAngleSearchJustBelowTwiceTheSideLeavesANegative
     // 5.998 / 6 passes the three-decimal test; the third side P - (a + b) is negative, so the acceptance
     // refuses the set.
     TriangCalcCls calc;
-    EXPECT_EQ(GiveAll(calc, {{IdPerim, 5.998}, {IdA, 3}, {IdBeta, 1}}), 0);
+    EXPECT_EQ(GiveAll(calc, {{IdPerim, 5.998}, {IdA, 3}, {IdBeta, 1}}), Outcome::None);
     EXPECT_LT(calc.GetItem(IdC).Misura, 0);
     EXPECT_NEAR(calc.GetItem(IdC).Misura, -0.002, 1e-9);
 }
@@ -148,7 +149,8 @@ TEST(PerimeterCasesTest, SearchesEndOnExtremeData) {
                     SCOPED_TRACE(std::to_string(ElementCode(angleId)) + " " + NumberText(p) + " " +
                                  NumberText(side) + " " + NumberText(angle));
                     TriangCalcCls calc;
-                    const std::int16_t outcome = GiveAll(calc, {{IdPerim, p}, {IdA, side}, {angleId, angle}});
+                    const std::int16_t outcome =
+                        OutcomeCode(GiveAll(calc, {{IdPerim, p}, {IdA, side}, {angleId, angle}}));
                     EXPECT_GE(outcome, 0);
                     EXPECT_LE(outcome, 3);
                     EXPECT_TRUE(NoNaNInResultSets(calc));
@@ -160,7 +162,8 @@ TEST(PerimeterCasesTest, SearchesEndOnExtremeData) {
     for (const ElementId angleId : {IdAlfa, IdBeta}) {
         for (const double p : {1e-300, 1e300}) {
             TriangCalcCls calc;
-            EXPECT_EQ(GiveAll(calc, {{IdPerim, p}, {IdA, 1}, {angleId, 1}}), 0) << angleId << " " << p;
+            EXPECT_EQ(GiveAll(calc, {{IdPerim, p}, {IdA, 1}, {angleId, 1}}), Outcome::None)
+                << angleId << " " << p;
         }
     }
 }

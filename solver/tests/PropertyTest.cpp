@@ -144,7 +144,7 @@ TEST(SolverProperties, EveryKeyOnRandomTriangles) {
                 TrigItemCls item;
                 item.Id = ElementOfCode(id);
                 item.Misura = t[id];
-                outcome = solver.CalcWithThis(item, AngleUnit::Rad);
+                outcome = OutcomeCode(solver.CalcWithThis(item, AngleUnit::Rad));
             }
             const std::string what = Describe(t, ids);
             ASSERT_GE(outcome, 1) << what;

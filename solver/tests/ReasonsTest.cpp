@@ -48,12 +48,12 @@ std::array<TrigItemCls, 3> GivenOf(std::int16_t Key, const std::array<double, 9>
     return Given;
 }
 
-std::int16_t Solve(const std::array<TrigItemCls, 3>& Given) {
+Outcome Solve(const std::array<TrigItemCls, 3>& Given) {
     TriangCalcCls Calc;
-    std::int16_t Outcome = -1;
+    Outcome Last = Outcome::InsufficientData;
     for (const TrigItemCls& e : Given)
-        Outcome = Calc.CalcWithThis(e, AngleUnit::Rad);
-    return Outcome;
+        Last = Calc.CalcWithThis(e, AngleUnit::Rad);
+    return Last;
 }
 
 TriangleCase CaseOf(std::int16_t Key) {
@@ -235,7 +235,7 @@ TEST(Reasons, EveryCaseKeyGetsItsFamilysReasonWithAnIndependentLimit) {
         for (const Failing& f : FailingVariants(Key)) {
             const auto Given = GivenOf(Key, f.Values);
             SCOPED_TRACE("key " + std::to_string(Key));
-            ASSERT_EQ(Solve(Given), 0) << "the variant must make no triangle";
+            ASSERT_EQ(Solve(Given), Outcome::None) << "the variant must make no triangle";
             const NoTriangleReason r = ReasonForNoTriangle(Given, AngleUnit::Deg);
             EXPECT_EQ(ReasonCodeName(r.Code), ReasonCodeName(f.Code)) << r.Text;
             EXPECT_FALSE(r.Text.empty());
@@ -255,8 +255,10 @@ TEST(Reasons, EveryCaseKeyGetsItsFamilysReasonWithAnIndependentLimit) {
             const auto id = static_cast<std::size_t>(r.LimitId);
             inside[id] = r.Limit * (Upper ? 1 - f.Inside : 1 + f.Inside);
             outside[id] = r.Limit * (Upper ? 1 + f.Outside : 1 - f.Outside);
-            EXPECT_GT(Solve(GivenOf(Key, inside)), 0) << "inside the limit: " << NumberText(inside[id]);
-            EXPECT_EQ(Solve(GivenOf(Key, outside)), 0) << "outside the limit: " << NumberText(outside[id]);
+            EXPECT_GT(OutcomeCode(Solve(GivenOf(Key, inside))), 0)
+                << "inside the limit: " << NumberText(inside[id]);
+            EXPECT_EQ(Solve(GivenOf(Key, outside)), Outcome::None)
+                << "outside the limit: " << NumberText(outside[id]);
         }
     }
 }
@@ -316,7 +318,7 @@ TEST(Reasons, CodeNames) {
 TEST(Reasons, HugeEqualSidesAreOutOfRange) {
     // The equilateral triangle on sides 1E+200 has an area beyond the double range.
     TriangCalcCls Calc;
-    ASSERT_EQ(GiveAll(Calc, {{IdA, 1e200}, {IdB, 1e200}, {IdC, 1e200}}), 0);
+    ASSERT_EQ(GiveAll(Calc, {{IdA, 1e200}, {IdB, 1e200}, {IdC, 1e200}}), Outcome::None);
     EXPECT_EQ(ReasonForNoTriangle(Calc, AngleUnit::Deg).Code, ReasonCode::OutOfRange);
 }
 

@@ -29,10 +29,10 @@ TEST(SolverFrontTest, NewSolverHoldsNamedEmptyResultSets) {
 
 TEST(SolverFrontTest, AnswersMinusOneUntilThreeDifferentElements) {
     TriangCalcCls Calc;
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdA, 3), AngleUnit::Deg), -1);
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdA, 3), AngleUnit::Deg), -1);
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdB, 4), AngleUnit::Deg), -1);
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdC, 5), AngleUnit::Deg), 1);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdA, 3), AngleUnit::Deg), Outcome::InsufficientData);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdA, 3), AngleUnit::Deg), Outcome::InsufficientData);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdB, 4), AngleUnit::Deg), Outcome::InsufficientData);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdC, 5), AngleUnit::Deg), Outcome::FirstSet);
     EXPECT_TRUE(EqualAt15Digits(Calc.GetItem(IdGamma).Misura, RightAngle));
     EXPECT_EQ(Calc.GetSuperf(), 6);
     EXPECT_EQ(Calc.GetPerim(), 12);
@@ -42,22 +42,22 @@ TEST(SolverFrontTest, AnswersMinusOneUntilThreeDifferentElements) {
 
 TEST(SolverFrontTest, NonPositiveValueAnswersZeroAndLeavesTheQueue) {
     TriangCalcCls Calc;
-    EXPECT_EQ(GiveAll(Calc, {{IdA, 3}, {IdB, 4}, {IdC, 5}}), 1);
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdB, 0), AngleUnit::Deg), 0);
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdB, -4), AngleUnit::Deg), 0);
+    EXPECT_EQ(GiveAll(Calc, {{IdA, 3}, {IdB, 4}, {IdC, 5}}), Outcome::FirstSet);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdB, 0), AngleUnit::Deg), Outcome::None);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdB, -4), AngleUnit::Deg), Outcome::None);
     EXPECT_EQ(Calc.GetCodaItem(1).Id, IdC);
     EXPECT_EQ(Calc.GetCodaItem(2).Misura, 4) << "the earlier value of b stays queued";
     // The next positive value recalculates with b = 4 still given.
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdC, 6), AngleUnit::Deg), 1);
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdC, 6), AngleUnit::Deg), Outcome::FirstSet);
     EXPECT_EQ(Calc.GetPerim(), 13);
     EXPECT_EQ(Calc.GetCodaItem(1).Id, IdC);
 }
 
 TEST(SolverFrontTest, FailureKeepsEarlierResultsAndWritesTheGivenValues) {
     TriangCalcCls Calc;
-    ASSERT_EQ(GiveAll(Calc, {{IdA, 3}, {IdB, 4}, {IdC, 5}}), 1);
+    ASSERT_EQ(GiveAll(Calc, {{IdA, 3}, {IdB, 4}, {IdC, 5}}), Outcome::FirstSet);
     const double Alfa = Calc.GetItem(IdAlfa).Misura;
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdC, 10), AngleUnit::Deg), 0); // 3 + 4 < 10
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdC, 10), AngleUnit::Deg), Outcome::None); // 3 + 4 < 10
     EXPECT_EQ(Calc.GetItem(IdC).Misura, 10);
     EXPECT_EQ(Calc.GetItem(IdAlfa).Misura, Alfa);
     EXPECT_EQ(Calc.GetItem(IdSuperf).Misura, 6);
@@ -67,12 +67,13 @@ TEST(SolverFrontTest, FailureKeepsEarlierResultsAndWritesTheGivenValues) {
 
 TEST(SolverFrontTest, SecondTriangleCarriesOverAfterAOneTriangleOutcome) {
     TriangCalcCls Calc;
-    ASSERT_EQ(GiveAll(Calc, {{IdA, 3}, {IdB, 4}, {IdAlfa, Deg(30)}}), 3);
+    ASSERT_EQ(GiveAll(Calc, {{IdA, 3}, {IdB, 4}, {IdAlfa, Deg(30)}}), Outcome::BothSets);
     const double BetaB = Calc.GetItemB(IdBeta).Misura;
     const double SuperfB = Calc.GetSuperfB();
     const double PerimB = Calc.GetPerimB();
     EXPECT_GT(BetaB, RightAngle);
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdA, 5), AngleUnit::Rad), 1); // a longer than b: one triangle
+    EXPECT_EQ(Calc.CalcWithThis(Element(IdA, 5), AngleUnit::Rad),
+              Outcome::FirstSet); // a longer than b: one triangle
     EXPECT_EQ(Calc.GetItemB(IdBeta).Misura, BetaB);
     EXPECT_EQ(Calc.GetItemB(IdA).Misura, 3);
     EXPECT_EQ(Calc.GetSuperfB(), SuperfB);
@@ -104,10 +105,13 @@ TEST(SolverAcceptanceTest, OutcomeFollowsWhichSetsPass) {
     struct Row {
         std::int16_t CaseResult;
         bool FirstValid, SecondValid;
-        std::int16_t Outcome;
+        Outcome Expected;
     };
-    const Row Rows[] = {{0, true, true, 0},  {1, true, true, 1},  {1, false, true, 0}, {2, true, true, 3},
-                        {2, true, false, 1}, {2, false, true, 2}, {2, false, false, 0}};
+    using enum Outcome;
+    const Row Rows[] = {{0, true, true, None},      {1, true, true, FirstSet},
+                        {1, false, true, None},     {2, true, true, BothSets},
+                        {2, true, false, FirstSet}, {2, false, true, SecondSetOnly},
+                        {2, false, false, None}};
     for (const Row& r : Rows) {
         TriangCalcCls Calc;
         Write345(SetA(Calc));
@@ -116,10 +120,10 @@ TEST(SolverAcceptanceTest, OutcomeFollowsWhichSetsPass) {
             Calc.GetItem(IdBeta).Misura = -1;
         if (!r.SecondValid)
             Calc.GetItemB(IdC).Misura = 8; // breaks the ratios of the law of sines
-        EXPECT_EQ(TriangCalcClsTestPeer::Accept(Calc, r.CaseResult), r.Outcome)
+        EXPECT_EQ(TriangCalcClsTestPeer::Accept(Calc, r.CaseResult), r.Expected)
             << "case result " << r.CaseResult;
-        const bool First = r.Outcome == 1 || r.Outcome == 3;
-        const bool Second = r.Outcome == 2 || r.Outcome == 3;
+        const bool First = ShowsFirstSet(r.Expected);
+        const bool Second = ShowsSecondSet(r.Expected);
         // The reported perimeter is the sum of the sides, not the perimeter element.
         EXPECT_EQ(Calc.GetPerim(), First ? 12 : 0);
         EXPECT_EQ(Calc.GetSuperf(), First ? 6 : 0);
@@ -146,7 +150,7 @@ TEST(SolverAcceptanceTest, RejectsEachBrokenCondition) {
         TriangCalcCls Calc;
         for (std::int16_t k = 1; k <= 6; ++k)
             Calc.GetItem(ElementOfCode(k)).Misura = r.Values[static_cast<std::size_t>(k)];
-        EXPECT_EQ(TriangCalcClsTestPeer::Accept(Calc, 1), 0) << r.What;
+        EXPECT_EQ(TriangCalcClsTestPeer::Accept(Calc, 1), Outcome::None) << r.What;
     }
 }
 

@@ -24,6 +24,13 @@ inline std::ostream& operator<<(std::ostream& Out, ElementId Id) {
 inline void PrintTo(ElementId Id, std::ostream* Out) {
     *Out << ElementCode(Id);
 }
+// Outcomes too.
+inline std::ostream& operator<<(std::ostream& Out, Outcome Value) {
+    return Out << OutcomeCode(Value);
+}
+inline void PrintTo(Outcome Value, std::ostream* Out) {
+    *Out << OutcomeCode(Value);
+}
 
 // Degrees to radians with the program's pi, as the window converts them.
 inline double Deg(double Degrees) {
@@ -39,20 +46,17 @@ inline TrigItemCls Element(ElementId Id, double Misura) {
 }
 
 // Gives the elements one by one to Calc (unit Rad) and returns the last outcome.
-inline std::int16_t GiveAll(TriangCalcCls& Calc,
-                            std::initializer_list<std::pair<ElementId, double>> Elements) {
-    std::int16_t Outcome = -1;
+inline Outcome GiveAll(TriangCalcCls& Calc, std::initializer_list<std::pair<ElementId, double>> Elements) {
+    Outcome Last = Outcome::InsufficientData;
     for (const auto& [Id, Value] : Elements)
-        Outcome = Calc.CalcWithThis(Element(Id, Value), AngleUnit::Rad);
-    return Outcome;
+        Last = Calc.CalcWithThis(Element(Id, Value), AngleUnit::Rad);
+    return Last;
 }
 
 // The test suites' access to the solver's dispatcher and internals.
 struct TriangCalcClsTestPeer {
     static std::int16_t Dispatch(TriangCalcCls& Calc, std::int16_t Key) { return Calc.Dispatch(Key); }
-    static std::int16_t Accept(TriangCalcCls& Calc, std::int16_t CaseResult) {
-        return Calc.Accept(CaseResult);
-    }
+    static Outcome Accept(TriangCalcCls& Calc, std::int16_t CaseResult) { return Calc.Accept(CaseResult); }
     static std::int16_t Mirror(TriangCalcCls& Calc, CaseAngles K, bool RecomputePerimeter) {
         return Calc.ApplyMirrorRule(K, RecomputePerimeter);
     }

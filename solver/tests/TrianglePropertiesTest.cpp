@@ -229,8 +229,8 @@ TEST(TriangleKinds, OfSolvedResultSets) {
     };
     for (const Case& k : Cases) {
         TriangCalcCls Calc;
-        const std::int16_t Outcome = GiveAll(Calc, k.Given);
-        ASSERT_TRUE(Outcome == 1 || Outcome == 3) << Outcome; // the first set holds a triangle
+        const Outcome Result = GiveAll(Calc, k.Given);
+        ASSERT_TRUE(ShowsFirstSet(Result)) << Result;
         TriangleProperties P;
         ASSERT_TRUE(ComputeTriangleProperties(Calc.GetItem(IdA).Misura, Calc.GetItem(IdB).Misura,
                                               Calc.GetItem(IdC).Misura, P));

@@ -83,7 +83,7 @@ void ExpectTextAgrees(const std::array<TrigItemCls, 3>& Given, AngleUnit Unit) {
     TriangCalcCls Calc;
     std::int16_t Outcome = -1;
     for (std::size_t k = 3; k-- > 0;)
-        Outcome = Calc.CalcWithThis(Given[k], Unit);
+        Outcome = OutcomeCode(Calc.CalcWithThis(Given[k], Unit));
     const std::string Text = WorkedSolution(Given, Unit);
     ASSERT_FALSE(Text.empty());
     const auto Lines = CrLfLines(Text);

@@ -24,7 +24,7 @@ int main() {
         talmeo::TrigItemCls Side;
         Side.Id = Id;
         Side.Misura = 2.0 + talmeo::ElementCode(Id);
-        Code = Calc.CalcWithThis(Side, talmeo::AngleUnit::Deg);
+        Code = talmeo::OutcomeCode(Calc.CalcWithThis(Side, talmeo::AngleUnit::Deg));
     }
     const talmeo::TrigCls Trig;
     const double Gamma = Trig.Angle1ToAngle2(talmeo::AngleUnit::Rad, talmeo::AngleUnit::Deg,

@@ -31,17 +31,6 @@ public:
     // captions are string-table numbers, replaced when Main loads its texts).
     explicit TrianglePropertiesPanel(frmMain* Main);
 
-    QAction* mnuViewProperties = nullptr; // checked while the panel is shown
-    QAction* mnuViewHeights = nullptr;
-    QAction* mnuViewMedians = nullptr;
-    QAction* mnuViewBisectors = nullptr;
-    QAction* mnuViewIncircle = nullptr;
-    QAction* CopyCommand = nullptr;
-
-    QLabel* DocumentCaption = nullptr; // which document and triangle the rows describe
-    QTableWidget* Table = nullptr;     // caption and value of each property
-    QLabel* EmptyNote = nullptr;       // shown instead of the table when there is no triangle
-
     // The document whose triangle the panel shows (null when none).
     frmDocument* FollowedDocument() const;
     // The overlays chosen in the menu (frmDocument::Overlay flags).
@@ -61,6 +50,18 @@ private:
     int WidthForBothColumns() const;
     // Docked: the panel (and the main window, as the screen allows) widened to WidthForBothColumns.
     void WidenWhenDocked();
+
+    // Named (objectName) as the members, except Table: "PropertiesTable".
+    QAction* mnuViewProperties = nullptr; // checked while the panel is shown
+    QAction* mnuViewHeights = nullptr;
+    QAction* mnuViewMedians = nullptr;
+    QAction* mnuViewBisectors = nullptr;
+    QAction* mnuViewIncircle = nullptr;
+    QAction* CopyCommand = nullptr;
+
+    QLabel* DocumentCaption = nullptr; // which document and triangle the rows describe
+    QTableWidget* Table = nullptr;     // caption and value of each property
+    QLabel* EmptyNote = nullptr;       // shown instead of the table when there is no triangle
 
     frmMain* Main_;
     QPointer<frmDocument> Followed_;

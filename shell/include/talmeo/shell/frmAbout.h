@@ -38,17 +38,6 @@ public:
     bool GetKeyValue(std::uint32_t KeyRoot, const QString& KeyName, const QString& SubKeyRef,
                      QString& KeyVal);
 
-    QLabel* picIcon = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* lblTitle = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblDescription = nullptr;
-    QLabel* lblDisclaimer = nullptr;
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdSysInfo = nullptr;
-
 protected:
     // Draws the etched separator (Line1(0) white, Line1(1) grey).
     void paintEvent(QPaintEvent* Event) override;
@@ -62,6 +51,18 @@ private:
     void Form_Load();
     void cmdOK_Click();
     void cmdSysInfo_Click();
+
+    // The controls, each named (objectName) as its member.
+    QLabel* picIcon = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* lblTitle = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblDescription = nullptr;
+    QLabel* lblDisclaimer = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdSysInfo = nullptr;
 };
 
 } // namespace talmeo

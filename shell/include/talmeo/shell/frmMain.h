@@ -11,6 +11,7 @@
 // Menu entries are QActions named as the menus are (mnuFileNew ...); at design each caption is the number
 // of its string-table text.
 
+#include <talmeo/shell/MainWindowPlacer.h>
 #include <talmeo/shell/MainWindowSettings.h>
 
 #include <QMainWindow>
@@ -25,7 +26,6 @@ class QMdiSubWindow;
 class QMenu;
 class QPrinter;
 class QStatusBar;
-class QTimer;
 
 namespace talmeo {
 
@@ -35,10 +35,12 @@ class frmSvolgimento;
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
-    // Arrangement codes of the document windows.
-    static constexpr int ArrangeCascade = 0;
-    static constexpr int ArrangeTileVertical = 2;
-    static constexpr int ArrangeIcons = 3;
+    // How the document windows are arranged; the values are the window toolkit's arrangement codes.
+    enum class Arrangement : std::int16_t {
+        Cascade = 0,      // cascade
+        TileVertical = 2, // side by side from the left edge
+        Icons = 3,        // the minimised ones in rows along the bottom edge
+    };
 
     // Builds and loads the window: texts, stored placement, first document window. Not yet shown.
     explicit frmMain(QWidget* Parent = nullptr);
@@ -46,39 +48,25 @@ public:
 
     // The active document window (the MDI area's current child), or null when none is left.
     QMdiSubWindow* ActiveDocument() const;
+    // The MDI area's current child as the area itself reports it: it stays the last active one while
+    // another top-level window is active, and while it is being closed.
+    QMdiSubWindow* CurrentSubWindow() const;
+    // Every document window the MDI area holds, in its activation order.
+    QList<frmDocument*> DocumentWindows() const;
+    // The width the document area needs to show its open, not minimised document windows whole (at least
+    // its own minimum), and its width now.
+    // @{
+    int DocumentAreaWidthNeeded() const;
+    int DocumentAreaWidth() const;
+    // @}
+    // The Visualizza menu, for the entries other parts of the shell add to it.
+    QMenu* ViewMenu() const { return mnuView; }
 
-    // Places the document windows: 0 cascade, 2 side by side from the left edge, 3 the minimised ones in
-    // rows along the bottom edge. Other codes do nothing.
-    void Arrange(int Arrangement);
+    // Places the document windows.
+    void Arrange(Arrangement How);
 
-    std::int32_t DocCounter = 0; // document windows opened during this run; never decreased
-
-    QMdiArea* MdiArea = nullptr;
-    QStatusBar* sbStatusBar = nullptr;
-    QLabel* StatusPanel = nullptr; // the status bar's first panel
-
-    QMenu* mnuFile = nullptr;
-    QAction* mnuFileNew = nullptr;
-    QAction* mnuFileClose = nullptr;
-    QAction* mnuFileExit = nullptr;
-    QMenu* mnuView = nullptr;
-    QAction* mnuViewStatusBar = nullptr;
-    QAction* mnuViewSvolgimento = nullptr; // opens frmSvolgimento
-    QMenu* mnuWindow = nullptr;
-    QAction* mnuWindowNewWindow = nullptr;
-    QAction* mnuWindowCascade = nullptr;
-    QAction* mnuWindowTileVertical = nullptr;
-    QAction* mnuWindowArrangeIcons = nullptr;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuHelpAbout = nullptr;
-
-    // Taking the results away (frmMain-export.cpp): File → Esporta disegno..., Stampa...; the Modifica
-    // menu between File and Visualizza. Enabled while a document window is open.
-    QAction* mnuFileExport = nullptr;
-    QAction* mnuFilePrint = nullptr;
-    QMenu* mnuEdit = nullptr;
-    QAction* mnuEditCopyResults = nullptr;
-    QAction* mnuEditCopyDrawing = nullptr;
+    // Document windows opened during this run; never decreased.
+    std::int32_t DocCounter() const { return DocCounter_; }
 
     // The active document window itself, or null.
     frmDocument* ActiveFrmDocument() const;
@@ -88,6 +76,11 @@ public:
     // Prints the active document's solution and drawing on one page of Printer. False (with a message
     // box) when the printer cannot start.
     bool PrintDocument(QPrinter& Printer);
+
+signals:
+    // The MDI area activated Child (null when the main window itself loses the activation, or when no
+    // document window is left). Listeners hear of it only while the main window lives.
+    void DocumentActivated(QMdiSubWindow* Child);
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -123,25 +116,42 @@ private:
     void Form_Unload();
     void OpenNewDocument();
     QList<QMdiSubWindow*> OpenDocuments() const;
-    void ApplyPlacement();
-    void ApplyOuterSize();
-    void PlacementMayHaveChanged();
     void DocumentReleased(const QObject* Released);
     void RebuildWindowList();
     void TileSideBySide();
     void ArrangeMinimisedAlongBottom();
 
-    MainWindowPlacement Placement_; // the stored placement as applied (checked, fitted to the screen)
-    QRect PlacedOuter_;             // the same in pixels: the outer edges the window was given
-    bool OuterPending_ = false;     // the outer size still waits for the window manager's frame
-    bool FittedToScreen_ = false;   // the stored size was larger than the screen's available area
-    bool OuterCheckQueued_ = false;
-    bool RestoreNormalOnce_ = false; // started maximised: un-maximising restores PlacedOuter_
-    bool OuterFramed_ = false;       // the outer size was applied once with a known frame
-    int OuterLooks_ = 0;             // how often the outer edges were looked at while pending
-    int OuterHeld_ = 0;              // looks in a row that found the stored outer edges
-    QRect NormalOuter_;              // the outer edges in the normal (neither maximised nor minimised) state
-    QTimer* NormalOuterSettle_ = nullptr;
+    std::int32_t DocCounter_ = 0;
+
+    QMdiArea* MdiArea = nullptr;
+    QStatusBar* sbStatusBar = nullptr;
+    QLabel* StatusPanel = nullptr; // the status bar's first panel
+
+    // Menu entries are QActions named as the menus are (mnuFileNew ...): tests find them by that name.
+    QMenu* mnuFile = nullptr;
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileClose = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QMenu* mnuView = nullptr;
+    QAction* mnuViewStatusBar = nullptr;
+    QAction* mnuViewSvolgimento = nullptr; // opens frmSvolgimento
+    QMenu* mnuWindow = nullptr;
+    QAction* mnuWindowNewWindow = nullptr;
+    QAction* mnuWindowCascade = nullptr;
+    QAction* mnuWindowTileVertical = nullptr;
+    QAction* mnuWindowArrangeIcons = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+    // Taking the results away (frmMain-export.cpp): File → Esporta disegno..., Stampa...; the Modifica
+    // menu between File and Visualizza. Enabled while a document window is open.
+    QAction* mnuFileExport = nullptr;
+    QAction* mnuFilePrint = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuEditCopyResults = nullptr;
+    QAction* mnuEditCopyDrawing = nullptr;
+
+    MainWindowPlacer* Placer_ = nullptr; // the window's own placement, stored between runs
     QList<QAction*> WindowListEntries_;
     QPointer<frmSvolgimento> Svolgimento_; // created the first time it is asked for
 };

@@ -11,6 +11,7 @@
 // never cleared: each calculation overwrites what its case computes.
 
 #include <talmeo/solver/ElementId.h>
+#include <talmeo/solver/Outcome.h>
 #include <talmeo/solver/SolveRoute.h>
 #include <talmeo/solver/TrigCoda.h>
 #include <talmeo/solver/TrigItemCls.h>
@@ -30,14 +31,12 @@ namespace talmeo {
 struct CaseAngles {
     // No case: every id 0.
     constexpr CaseAngles() = default;
-    // The case of angles X, Y, Z (by id code or by ElementId); the sides follow from them.
-    // @{
-    constexpr CaseAngles(std::int16_t AngleX, std::int16_t AngleY, std::int16_t AngleZ)
-        : X(AngleX), Y(AngleY), Z(AngleZ), x(static_cast<std::int16_t>(AngleX - 3)),
-          y(static_cast<std::int16_t>(AngleY - 3)), z(static_cast<std::int16_t>(AngleZ - 3)) {}
+    // The case of angles X, Y, Z; the sides follow from them.
     constexpr CaseAngles(ElementId AngleX, ElementId AngleY, ElementId AngleZ)
-        : CaseAngles(ElementCode(AngleX), ElementCode(AngleY), ElementCode(AngleZ)) {}
-    // @}
+        : X(ElementCode(AngleX)), Y(ElementCode(AngleY)), Z(ElementCode(AngleZ)),
+          x(ElementCode(OppositeSide(AngleX))), y(ElementCode(OppositeSide(AngleY))),
+          z(ElementCode(OppositeSide(AngleZ))) {}
+    // The ids stay numbers: the case routines index the result sets with them.
     // The angles (ids 4..6).
     // @{
     std::int16_t X = 0, Y = 0, Z = 0;
@@ -48,15 +47,25 @@ struct CaseAngles {
     // @}
 };
 
+// The case key: bit Id - 1 set for each given element.
+// @{
+constexpr std::int16_t CaseKeyBit(ElementId Id) {
+    return static_cast<std::int16_t>(1 << (ElementCode(Id) - 1));
+}
+constexpr std::int16_t CaseKey(ElementId First, ElementId Second, ElementId Third) {
+    return static_cast<std::int16_t>(CaseKeyBit(First) | CaseKeyBit(Second) | CaseKeyBit(Third));
+}
+// @}
+
 class TALMEO_EXPORT TriangCalcCls {
 public:
     TriangCalcCls();
 
     // ---- Front -------------------------------------------------------------------------------
     // Gives one element (angles in radians) worked in unit NewAngTyp (a unit outside 0..3 stops the
-    // program). Returns the outcome code (Outcome, solver/Outcome.h): -1 until three different elements
-    // are given, then 0 (none/non-positive value), 1, 2 or 3.
-    std::int16_t CalcWithThis(const TrigItemCls& NewItem, AngleUnit NewAngTyp);
+    // program). Returns the outcome: InsufficientData until three different elements are given, then
+    // None (no triangle, or a value that is not positive), FirstSet, SecondSetOnly or BothSets.
+    Outcome CalcWithThis(const TrigItemCls& NewItem, AngleUnit NewAngTyp);
 
     // Element NumOfItem (a .. Perimeter; any other id stops the program) of the first / second result set.
     // @{
@@ -187,7 +196,7 @@ private:
     // Indexed by case key; entries without a handler are keys that cannot arise.
     static const std::array<DispatchEntry, 256>& DispatchTable();
 
-    std::int16_t CalcFromCoda();
+    Outcome CalcFromCoda();
     // Element Id (1..8) of the first result set, for the case routines that work with ids as numbers.
     TrigItemCls& ItemAt(std::int16_t Id) { return Item[ElementIndex(static_cast<ElementId>(Id))]; }
     // Calls the handler of Key (a key outside the table stops the program); returns the case result.
@@ -196,10 +205,10 @@ private:
     // whether the sets of CaseResult pass the acceptance check), solves the case (Key) accurately and
     // replaces the values that disagree, updating CaseResult. True when a value changed.
     bool MendInaccurate(std::int16_t Key, std::int16_t& CaseResult, bool Ok1, bool Ok2);
-    // Records area and perimeter of the accepted sets and returns the outcome code.
-    std::int16_t RecordAccepted(bool FirstOk, bool SecondOk);
-    // Turns a case result (0, 1, 2) into the outcome code and records area and perimeter.
-    std::int16_t Accept(std::int16_t CaseResult);
+    // Records area and perimeter of the accepted sets and returns the outcome.
+    Outcome RecordAccepted(bool FirstOk, bool SecondOk);
+    // Turns a case result (0, 1, 2) into the outcome and records area and perimeter.
+    Outcome Accept(std::int16_t CaseResult);
     // Mirror rule of the families fixed only up to exchanging y/z with Y/Z: fills ItemB with the mirror
     // image unless Y / Z is exactly 1. Returns the case result, 2 or 1.
     std::int16_t ApplyMirrorRule(const CaseAngles& K, bool RecomputePerimeter);

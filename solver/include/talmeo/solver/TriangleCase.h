@@ -36,7 +36,7 @@ enum class CaseFamily : std::int16_t {
 struct TriangleCase {
     std::int16_t Key = 0;
     CaseFamily Family = CaseFamily::TreLati;
-    CaseAngles Angles{4, 5, 6};
+    CaseAngles Angles{ElementId::Alfa, ElementId::Beta, ElementId::Gamma};
     // The given values by element id (index 0 unused; elements not given hold 0).
     std::array<double, 9> Given{};
 };
@@ -47,13 +47,5 @@ bool FindTriangleCase(const std::array<TrigItemCls, 3>& Given, TriangleCase& Out
 
 // The case of the elements in Solver's queue (slots 1 to 3).
 bool FindTriangleCase(const TriangCalcCls& Solver, TriangleCase& Out);
-
-// The side opposite angle AngleId (4..6 give 1..3), and the angle opposite side SideId.
-constexpr std::int16_t SideOpposite(std::int16_t AngleId) {
-    return static_cast<std::int16_t>(AngleId - 3);
-}
-constexpr std::int16_t AngleOpposite(std::int16_t SideId) {
-    return static_cast<std::int16_t>(SideId + 3);
-}
 
 } // namespace talmeo
