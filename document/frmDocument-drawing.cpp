@@ -105,6 +105,17 @@ bool frmDocument::ShownSides(std::array<double, 3>& RetSides) const {
     return true;
 }
 
+bool frmDocument::ShownProperties(TriangleProperties& RetProperties) const {
+    if (!ShownSetValue)
+        return false;
+    const ResultSet Set = *ShownSetValue;
+    const TriangleProblem& Shown = GetProblem();
+    return ComputeTriangleProperties(Shown.Value(Set, ElementId::a), Shown.Value(Set, ElementId::b),
+                                     Shown.Value(Set, ElementId::c), Shown.Value(Set, ElementId::Alfa),
+                                     Shown.Value(Set, ElementId::Beta), Shown.Value(Set, ElementId::Gamma),
+                                     RetProperties);
+}
+
 void frmDocument::SetOverlays(unsigned Flags) {
     if (Flags == OverlayFlags)
         return;
@@ -119,9 +130,8 @@ void frmDocument::SetOverlays(unsigned Flags) {
 }
 
 void frmDocument::DrawOverlays(const PuntoCls& A1, const PuntoCls& B1, const PuntoCls& C1) {
-    std::array<double, 3> Sides{};
     TriangleProperties P;
-    if (!ShownSides(Sides) || !ComputeTriangleProperties(Sides[0], Sides[1], Sides[2], P))
+    if (!ShownProperties(P))
         return;
     // The drawn triangle is the real one moved, turned and scaled: a point of the properties' frame
     // (A at the origin, B on the x axis) goes to the same place relative to the drawn vertices.

@@ -15,10 +15,13 @@ QString Latin(std::string_view Text) {
     return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
-std::vector<std::pair<QString, QString>> PropertyTexts(double a, double b, double c) {
+// The properties of result set Set, from its sides and angles (exact for needle-like triangles too).
+std::vector<std::pair<QString, QString>> PropertyTexts(const TriangleProblem& Shown, ResultSet Set) {
     std::vector<std::pair<QString, QString>> Texts;
     TriangleProperties P;
-    if (!ComputeTriangleProperties(a, b, c, P))
+    if (!ComputeTriangleProperties(Shown.Value(Set, ElementId::a), Shown.Value(Set, ElementId::b),
+                                   Shown.Value(Set, ElementId::c), Shown.Value(Set, ElementId::Alfa),
+                                   Shown.Value(Set, ElementId::Beta), Shown.Value(Set, ElementId::Gamma), P))
         return Texts;
     const auto Lengths = P.Lengths();
     for (std::size_t k = 0; k < Lengths.size(); ++k)
@@ -76,8 +79,7 @@ frmDocument::ShownSolution frmDocument::Solution() const {
         for (const ElementId Id : AllElements)
             Texts[ElementIndex(Id)] = QString::fromStdString(Shown.ShownText(Set, Id));
         Result.Triangles.push_back(Texts);
-        Result.Properties.push_back(PropertyTexts(
-            Shown.Value(Set, ElementId::a), Shown.Value(Set, ElementId::b), Shown.Value(Set, ElementId::c)));
+        Result.Properties.push_back(PropertyTexts(Shown, Set));
     }
     return Result;
 }

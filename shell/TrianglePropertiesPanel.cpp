@@ -261,10 +261,8 @@ void TrianglePropertiesPanel::SetRow(int Row, const QString& Value) {
 }
 
 void TrianglePropertiesPanel::Refresh() {
-    std::array<double, 3> Sides{};
     TriangleProperties P;
-    const bool Shown = Followed_ != nullptr && Followed_->ShownSides(Sides) &&
-                       ComputeTriangleProperties(Sides[0], Sides[1], Sides[2], P);
+    const bool Shown = Followed_ != nullptr && Followed_->ShownProperties(P);
     QString Caption = Followed_ != nullptr ? Followed_->windowTitle().simplified() : QString();
     if (Shown && Followed_->ShownSet() == ResultSet::Second)
         Caption += QStringLiteral(", ") + Text(CaptionSecondTriangle);

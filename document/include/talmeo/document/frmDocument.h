@@ -26,6 +26,7 @@
 #include <talmeo/document/FormsPictureBox.h>
 #include <talmeo/document/FormsTextBox.h>
 #include <talmeo/solver/TriangleProblem.h>
+#include <talmeo/solver/TriangleProperties.h>
 #include <talmeo/trig/TrigCls.h>
 
 #include <QStringList>
@@ -134,6 +135,9 @@ public:
     std::optional<ResultSet> ShownSet() const { return ShownSetValue; }
     // The sides a, b, c of the triangle on screen; false when none is shown.
     bool ShownSides(std::array<double, 3>& RetSides) const;
+    // The properties of the triangle on screen, from its sides and angles (so that a needle-like or very
+    // obtuse triangle gets them exactly); false when none is shown.
+    bool ShownProperties(TriangleProperties& RetProperties) const;
     // Lines and circles drawn over the triangle, off by default; any combination of the flags.
     enum Overlay : unsigned {
         OverlayHeights = 1,

@@ -5,7 +5,7 @@
 //   Visualizza -> Proprietà del triangolo --> the panel shown or hidden
 //   active document changes (QMdiArea::subWindowActivated) --> Follow: the panel listens to that
 //       document's ResultsShown (recalculation, "2° Triangolo", unit switch) --> Refresh:
-//       frmDocument::ShownSides --> ComputeTriangleProperties --> one row per property (caption from the
+//       frmDocument::ShownProperties (sides and angles) --> one row per property (caption from the
 //       string table, value as number text); no triangle shown --> a short sentence instead
 //   Visualizza -> Altezze / Mediane / Bisettrici / Cerchio inscritto --> every document's SetOverlays
 //
