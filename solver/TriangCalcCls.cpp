@@ -370,13 +370,18 @@ AccuracyCause CauseOf(const AccurateSolution& Solution) {
 }
 
 // Mends Set with the accurate values: value by value where the set passed the acceptance check, whole
-// otherwise. True when a value changed.
+// otherwise. True when a value changed, and always for a set written whole: such a set may still hold
+// the results of an earlier problem (a failed case leaves them), which must not pass for this problem's
+// classical answer even when they agree with the accurate one bit for bit.
 bool MendSet(std::array<TrigItemCls, 9>& Set, bool Accepted, const AccurateValues& Accurate) {
+    if (!Accepted) {
+        for (std::size_t id = 1; id <= 8; ++id)
+            Set[id].Misura = Accurate[id];
+        return true;
+    }
     bool Changed = false;
     for (std::size_t id = 1; id <= 8; ++id) {
-        const bool Keep =
-            Accepted ? CloseEnough(Set[id].Misura, Accurate[id]) : Set[id].Misura == Accurate[id];
-        if (!Keep) {
+        if (!CloseEnough(Set[id].Misura, Accurate[id])) {
             Set[id].Misura = Accurate[id];
             Changed = true;
         }
