@@ -120,7 +120,7 @@ protected:
         for (std::int16_t Index = 3; Index >= 1; --Index) {
             const TrigItemCls Item = frmDocumentAccess::Calc(Doc).GetCodaItem(Index);
             if (Item.Id != ElementId::Empty)
-                OracleOutcome = Oracle.CalcWithThis(Item, Doc.GetAngleUnit());
+                OracleOutcome = OutcomeCode(Oracle.CalcWithThis(Item, Doc.GetAngleUnit()));
         }
         return OracleOutcome;
     }

@@ -82,7 +82,7 @@ TEST_F(DocumentAccessibility, EveryControlIsNamedAfterWhatItHolds) {
     // The captions stay as they are: the marks show the queue position, the fields their numbers.
     EXPECT_EQ(Doc->Check1(ElementOfCode(1))->Caption(), "3");
     EXPECT_EQ(Doc->Check1(ElementOfCode(4))->Caption(), "");
-    EXPECT_EQ(Doc->Text1(ElementOfCode(1))->Caption(), "100");
+    EXPECT_EQ(Doc->Text1(ElementOfCode(1))->text(), "100");
     // The labels beside the area, the perimeter and the unit buttons name them as their buddies.
     EXPECT_EQ(Doc->Label2(0)->buddy(), Doc->Text1(ElementOfCode(7)));
     EXPECT_EQ(Doc->Label3(AngleUnitOfCode(3))->buddy(), Doc->Option1(AngleUnitOfCode(3)));

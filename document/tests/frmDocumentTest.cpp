@@ -453,7 +453,7 @@ TEST_F(DocumentWindow, InsideAMultipleDocumentArea) {
     Area.setActiveSubWindow(Area.subWindowList().at(1));
     Second->Text1(ElementOfCode(2))->setFocus();
     EXPECT_EQ(Focused(), Second->Text1(ElementOfCode(2)));
-    EXPECT_EQ(First->Text1(ElementOfCode(1))->Caption(), "x");
+    EXPECT_EQ(First->Text1(ElementOfCode(1))->text(), "x");
     EXPECT_EQ(First->Check1(ElementOfCode(1))->Caption(), "3"); // nothing was committed
 }
 

@@ -3,8 +3,8 @@
 // with the same values and the same route. Each case solves a thin triangle whose classical routine fails
 // and which the accurate route finds, first once and then again on the same solver, as a window does
 // when the user gives again a value it already holds.
-#include "solver/TriangCalcCls.h"
-#include "solver/tests/SolverTestSupport.h"
+#include "SolverTestSupport.h"
+#include <talmeo/solver/TriangCalcCls.h>
 
 #include <gtest/gtest.h>
 

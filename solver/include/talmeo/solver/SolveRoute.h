@@ -28,8 +28,8 @@ enum class AccuracyCause : std::int16_t {
 
 // The route of one result set and, for the accurate route, its cause.
 struct RouteNote {
-    SolveRoute Route = SolveRoute::Specified;
-    AccuracyCause Cause = AccuracyCause::None;
+    SolveRoute Route = SolveRoute::Specified;  ///< how the set's values were computed
+    AccuracyCause Cause = AccuracyCause::None; ///< why the accurate route was taken (None when it was not)
 };
 
 } // namespace talmeo
