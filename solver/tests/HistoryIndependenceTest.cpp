@@ -27,11 +27,11 @@ void PrintTo(const HistoryCase& Case, std::ostream* Out) {
     *Out << Case.Name;
 }
 
-std::int16_t GiveIn(TriangCalcCls& Calc, const std::vector<Gift>& Gifts) {
-    std::int16_t Outcome = -1;
+Outcome GiveIn(TriangCalcCls& Calc, const std::vector<Gift>& Gifts) {
+    Outcome Found = Outcome::InsufficientData;
     for (const auto& [Id, Value] : Gifts)
-        Outcome = Calc.CalcWithThis(Element(Id, Value), AngleUnit::Rad);
-    return Outcome;
+        Found = Calc.CalcWithThis(Element(Id, Value), AngleUnit::Rad);
+    return Found;
 }
 
 void ExpectSameSet(const TriangCalcCls& Used, const TriangCalcCls& Fresh, bool SetB) {
@@ -52,8 +52,8 @@ class HistoryIndependenceTest : public testing::TestWithParam<HistoryCase> {};
 TEST_P(HistoryIndependenceTest, SolvingAgainAnswersAsAFreshSolver) {
     const HistoryCase& Case = GetParam();
     TriangCalcCls Fresh;
-    const std::int16_t Expected = GiveIn(Fresh, Case.Queue);
-    ASSERT_GE(Expected, 1) << "each case has a triangle";
+    const Outcome Expected = GiveIn(Fresh, Case.Queue);
+    ASSERT_TRUE(ShowsFirstSet(Expected) || ShowsSecondSet(Expected)) << "each case has a triangle";
     ASSERT_EQ(Fresh.GetRoute().Route, SolveRoute::Accurate) << "each case needs the accurate route";
 
     TriangCalcCls Used;
@@ -63,9 +63,9 @@ TEST_P(HistoryIndependenceTest, SolvingAgainAnswersAsAFreshSolver) {
     const auto& [LastId, LastValue] = Case.Queue.back();
     EXPECT_EQ(Used.CalcWithThis(Element(LastId, LastValue), AngleUnit::Rad), Expected)
         << "the most recent element given once more";
-    if (Expected == 1 || Expected == 3)
+    if (ShowsFirstSet(Expected))
         ExpectSameSet(Used, Fresh, false);
-    if (Expected == 2 || Expected == 3)
+    if (ShowsSecondSet(Expected))
         ExpectSameSet(Used, Fresh, true);
 }
 
