@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
     Main->setGeometry(Available.adjusted(0, 30, 0, -200));
     QTest::qWait(800);
     auto* Panel = Main->findChild<talmeo::TrianglePropertiesPanel*>();
-    Panel->mnuViewProperties->trigger();
+    MenuEntry(Main, "mnuViewProperties")->trigger();
     Save(Panel, Folder, "properties-floating");
     Main->setGeometry(20, 30, 480, 760);
     MenuEntry(Main, "mnuWindowCascade")->trigger();
