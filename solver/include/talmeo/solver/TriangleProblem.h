@@ -53,9 +53,9 @@ enum class EntryError : std::int16_t {
 
 // The limits an angle is held to in one unit; 0 where the unit has no such part.
 struct AngleEntryLimits {
-    double HalfTurn;
-    double Minutes;
-    double Seconds;
+    double HalfTurn; ///< an angle must be below this (a half turn in the unit)
+    double Minutes;  ///< d.mmss minutes must be below this (Dms only)
+    double Seconds;  ///< d.mmss seconds must be below this (Dms only)
 };
 // The one table of those limits, index = unit code (Deg, Dms, Grad, Rad).
 inline constexpr std::array<AngleEntryLimits, 4> AngleEntryLimitTable{
@@ -63,10 +63,10 @@ inline constexpr std::array<AngleEntryLimits, 4> AngleEntryLimitTable{
 
 // What reading one field's text found.
 struct EntryCheck {
-    bool Valid = false;
-    double Value = 0; // the number read, in the unit for an angle (valid texts only)
-    EntryError Error = EntryError::NotANumber;
-    double Limit = 0; // the limit that Error refers to (0 when it has none)
+    bool Valid = false;                        ///< whether the text can be committed
+    double Value = 0;                          // the number read, in the unit for an angle (valid texts only)
+    EntryError Error = EntryError::NotANumber; ///< why not, for a text that is not valid
+    double Limit = 0;                          // the limit that Error refers to (0 when it has none)
 };
 
 // Why the text cannot be committed, in Italian with its limit ("L'angolo deve essere minore
@@ -89,14 +89,18 @@ struct FieldEntry {
 // (the window's copy and export, talmeo-cli, the Python module) lists the triangles found through it.
 class ReportedSets {
 public:
+    /// The sets that Value reports.
     constexpr explicit ReportedSets(Outcome Value) {
         if (ShowsFirstSet(Value))
             Sets[Count++] = ResultSet::First;
         if (ShowsSecondSet(Value))
             Sets[Count++] = ResultSet::Second;
     }
+    /// The first reported set.
     constexpr const ResultSet* begin() const { return Sets.data(); }
+    /// Past the last reported set.
     constexpr const ResultSet* end() const { return Sets.data() + Count; }
+    /// How many sets are reported (0, 1 or 2).
     constexpr std::size_t size() const { return Count; }
 
 private:
