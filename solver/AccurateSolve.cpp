@@ -1,5 +1,5 @@
 // The accurate computation of every case (see AccurateSolve.h). Each family reduces to one of three
-// cores, written after Kahan's note on needle-like triangles:
+// cores, each free of the cancellation that ruins needle-like triangles:
 //  - three sides, through their excesses s - a, s - b, s - c formed without cancellation: the inradius
 //    r = sqrt((s - a)(s - b)(s - c) / s), each angle 2 atan2(r, s - a), the area r s;
 //  - two sides and the angle between them: the third side from the half angle, sqrt((u - v)^2 +

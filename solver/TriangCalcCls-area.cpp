@@ -1,6 +1,6 @@
 // Cases with the area (and not the perimeter): two sides, a side with an angle at one of its ends, a side
 // with its opposite angle (bisection), two angles. Also the half-angle solution of two sides and the
-// included angle (Nepero) with Heron's area, which the perimeter cases share.
+// included angle (law of tangents) with Heron's area, which the perimeter cases share.
 #include <talmeo/solver/Bisection.h>
 #include <talmeo/solver/TriangCalcCls.h>
 #include <talmeo/trig/NumberText.h>

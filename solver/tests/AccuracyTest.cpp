@@ -493,10 +493,10 @@ TriangleProblem CheckTyped(const std::vector<Typed>& Entries, int ExpectedSets, 
     return Problem;
 }
 
-// The needle-like triangles of Kahan's note "Miscalculating Area and Angles of a Needle-like Triangle",
-// table 1, with a degenerate neighbour and an isosceles needle: every triangle is found, and every element
-// is exact for the sides given.
-TEST(AccuracyTest, KahansNeedleLikeTriangles) {
+// The needle-like triangles of the classic note "Miscalculating Area and Angles of a Needle-like
+// Triangle" (1999), table 1, with a degenerate neighbour and an isosceles needle: every triangle is found,
+// and every element is exact for the sides given.
+TEST(AccuracyTest, ClassicNeedleLikeTriangles) {
     struct Row {
         const char *a, *b, *c;
         double Area; // the area to a few digits (0: no triangle)

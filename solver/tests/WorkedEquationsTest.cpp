@@ -307,7 +307,7 @@ TEST(WorkedAngleText, DmsAnglesInDegreesMinutesSecondsWithTheirSign) {
     EXPECT_EQ(WorkedAngleText(-0.5, AngleUnit::Rad), "-0,5");
 }
 
-TEST(WorkedAngleText, NegativeRemaindersInDmsAsTheIssueExamples) {
+TEST(WorkedAngleText, NegativeRemaindersInDms) {
     // Two angles that pass a half turn: the angle left for the third is written with its sign.
     TriangleProblem Problem(AngleUnit::Dms);
     ASSERT_TRUE(Problem.Give(ElementId::Perimeter, "959.232922819349"));

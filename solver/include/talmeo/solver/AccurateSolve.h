@@ -5,10 +5,10 @@
 // How data flows through it: the solver hands in a case (family and angles X, Y, Z, as its dispatch
 // table names them) and the three given values by element id (angles in radians of the solver's pi).
 // The lengths are scaled by a power of two towards 1, the case is solved in extended precision with
-// formulas that never subtract nearly equal rounded quantities (Kahan's factors for three sides, the
-// half angles for an angle between two sides, the law of tangents, angles by atan2), and the results
-// are scaled back. The result sets come in the order of the classical routines of the case, so that the
-// solver can compare them value by value.
+// formulas that never subtract nearly equal rounded quantities (the sides' excesses over the half perimeter
+// for three sides, the half angles for an angle between two sides, the law of tangents, angles by atan2), and
+// the results are scaled back. The result sets come in the order of the classical routines of the case, so
+// that the solver can compare them value by value.
 //
 // Angles follow the solver's convention: a half turn is its pi (3.14159265358979), so that an angle
 // written in degrees reads as the exact degrees, and the remainder pi - (X + Y) of two given angles is
