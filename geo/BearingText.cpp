@@ -31,8 +31,13 @@ bool ReadBearingText(std::string_view Text, AngleUnit Unit, double& Radians) {
 }
 
 std::string NotABearingMessage(std::string_view Text, AngleUnit Unit) {
-    return "'" + std::string(Text) + "' is not a bearing in " + std::string(AngleUnitCliName(Unit)) +
-           " (from 0 up to, not including, a full turn)";
+    // Appended piece by piece: GCC 12 at -O3 takes "'" + std::string&& for overlapping copies (-Wrestrict).
+    std::string Message = "'";
+    Message += Text;
+    Message += "' is not a bearing in ";
+    Message += AngleUnitCliName(Unit);
+    Message += " (from 0 up to, not including, a full turn)";
+    return Message;
 }
 
 } // namespace talmeo

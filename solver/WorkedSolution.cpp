@@ -40,7 +40,7 @@ struct Signed {
 
 // The line that says the solver took the accurate route for a result set, and why.
 std::string AccurateRouteLine(AccuracyCause Cause) {
-    std::string Why;
+    std::string_view Why;
     switch (Cause) {
     case AccuracyCause::NeedleLike:
         Why = "il triangolo è molto sottile (un angolo è molto piccolo) e le formule classiche perdono cifre "
@@ -60,8 +60,8 @@ std::string AccurateRouteLine(AccuracyCause Cause) {
         Why = "le formule classiche perdono precisione al limite dell'aritmetica";
         break;
     }
-    return "Calcolo accurato: " + Why +
-           ". Il risolutore ha ricalcolato questo triangolo con formule stabili (Kahan): i valori del "
+    return "Calcolo accurato: " + std::string(Why) +
+           ". Il risolutore ha ricalcolato questo triangolo con formule stabili: i valori del "
            "risultato sono quelli del calcolo accurato e possono differire nelle ultime cifre da quelli dei "
            "passi qui sopra.";
 }
@@ -80,7 +80,12 @@ public:
     void Put(std::string& Out, const char* Piece) const { Out += Piece; }
     void Put(std::string& Out, double Value) const { Out += NumberText(Value); }
     void Put(std::string& Out, Signed Number) const {
-        Out += Number.Value < 0 ? "(" + NumberText(Number.Value) + ")" : NumberText(Number.Value);
+        const bool Parenthesised = Number.Value < 0;
+        if (Parenthesised)
+            Out += '(';
+        Out += NumberText(Number.Value);
+        if (Parenthesised)
+            Out += ')';
     }
     void Put(std::string& Out, Ang Angle) const { Out += WorkedAngleText(Angle.Rad, Unit); }
     template <class... T> void Line(const T&... Pieces) {

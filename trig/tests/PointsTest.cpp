@@ -43,7 +43,7 @@ TEST(ValueHolders, ClonesAreIndependentOfTheOriginal) {
     EXPECT_EQ(s.StrObj, "via Roma");
     ObjStrCls st;
     st.SetClone(s);
-    s.StrObj = "x";
+    s.StrObj = std::string(1, 'x');
     EXPECT_EQ(st.StrObj, "via Roma");
 
     PuntoCls p{3, 4};
