@@ -67,7 +67,7 @@ void frmDocument::FlashCircle(std::string_view Pattern, std::uint32_t Color) {
     const int FirstWidth = Pattern == "10" ? 5 : 1;
     const int SecondWidth = Pattern == "10" ? 1 : 5;
     Picture->Cls();
-    Picture->DrawWidth = FirstWidth;
+    Picture->SetDrawWidth(FirstWidth);
     Picture->Circle(0, 0, CircleRadius, Color);
     // The flash blocks the window on purpose: no other event is handled until it is over. A window that
     // is not on screen yet (the creation sequence solves before the caller shows it) has nothing to flash.
@@ -75,14 +75,14 @@ void frmDocument::FlashCircle(std::string_view Pattern, std::uint32_t Color) {
     if (FlashPause.count() > 0 && Picture->isVisible())
         QThread::msleep(static_cast<unsigned long>(FlashPause.count()));
     Picture->Cls();
-    Picture->DrawWidth = SecondWidth;
+    Picture->SetDrawWidth(SecondWidth);
     Picture->Circle(0, 0, CircleRadius, Color);
     CircleColor = Color;
     CircleWidth = SecondWidth;
 }
 
 void frmDocument::DrawTriangle(ResultSet Set) {
-    Picture->DrawWidth = ArcWidth;
+    Picture->SetDrawWidth(ArcWidth);
     // The figure reads the model and keeps its own copy of the values it draws.
     const TriangleProblem& Snapshot = GetProblem();
     const TriangleFigure Figure = MakeTriangleFigure(Snapshot.Solver(), Trig(), Set);
@@ -124,7 +124,7 @@ void frmDocument::SetOverlays(unsigned Flags) {
         return; // the failure picture has nothing to add
     // The picture as the last output left it, drawn again without the flash.
     Picture->Cls();
-    Picture->DrawWidth = CircleWidth;
+    Picture->SetDrawWidth(CircleWidth);
     Picture->Circle(0, 0, CircleRadius, CircleColor);
     DrawTriangle(*ShownSetValue);
 }
@@ -143,8 +143,8 @@ void frmDocument::DrawOverlays(const PuntoCls& A1, const PuntoCls& B1, const Pun
     };
     const std::array<PuntoCls, 3> Vertex = {A1, B1, C1};
     const CevianFeet Feet = FeetOf(P);
-    const int SavedWidth = Picture->DrawWidth;
-    Picture->DrawWidth = 2;
+    const int SavedWidth = Picture->GetDrawWidth();
+    Picture->SetDrawWidth(2);
     auto Segments = [&](const std::array<PuntoCls, 3>& Ends, std::uint32_t Color) {
         for (std::size_t k = 0; k < 3; ++k) {
             const PuntoCls Foot = Drawn(Ends[k]);
@@ -162,7 +162,7 @@ void frmDocument::DrawOverlays(const PuntoCls& A1, const PuntoCls& B1, const Pun
         const double Scale = std::hypot(B1.X - A1.X, B1.Y - A1.Y) / P.B.X;
         Picture->Circle(Centre.X, Centre.Y, P.InRadius * Scale, OverlayIncircleColor);
     }
-    Picture->DrawWidth = SavedWidth;
+    Picture->SetDrawWidth(SavedWidth);
 }
 
 } // namespace talmeo

@@ -83,7 +83,7 @@ TEST_F(FormsLayer, DrawingAreaMapsUserCoordinates) {
     EXPECT_EQ(Picture->ToPixels(50000, -50000), QPointF(102, 102));
     EXPECT_EQ(Picture->ToPixels(25000, 25000), QPointF(77, 27)); // y grows upwards
     Picture->SetBackColor(0xFFFFFF);
-    Picture->DrawWidth = 3;
+    Picture->SetDrawWidth(3);
     Picture->Arc(0, 0, 40000, 0x0000FF, 0, TalmeoPi / 2); // the quarter from +x to +y
     const QImage& Image = Picture->Image();
     const QColor Top = Image.pixelColor(52, 12);

@@ -45,8 +45,9 @@ class FormsPictureBox : public QWidget {
 public:
     explicit FormsPictureBox(QWidget* Parent);
 
-    double ScaleLeft = 0, ScaleTop = 0, ScaleWidth = 1, ScaleHeight = 1;
-    int DrawWidth = 1; // pixels
+    // The width in pixels of what Circle, Arc and Line draw from now on.
+    void SetDrawWidth(int Pixels) { DrawWidth = Pixels; }
+    int GetDrawWidth() const { return DrawWidth; }
 
     void SetBackColor(std::uint32_t Bgr);
     // Sets the user coordinate system (see above); ScaleWidth and ScaleHeight must not be 0.
@@ -78,6 +79,9 @@ protected:
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
+    double ScaleLeft = 0, ScaleTop = 0, ScaleWidth = 1, ScaleHeight = 1;
+    int DrawWidth = 1; // pixels
+
     QRect InnerRect() const;
     DrawingMap Map() const;
     void EnsureCanvas();

@@ -52,13 +52,14 @@ public:
     // Asks for a file name and saves there, saying why when it could not.
     void SaveAs();
 
+private:
+    // The window's controls, found by these object names from outside.
     QTextBrowser* Text1 = nullptr;
     QLabel* Figure = nullptr; // the triangle shown in the document, small, beside the steps
     QPushButton* cmdCopy = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdSave = nullptr;
 
-private:
     // Draws the document's triangle (or its failure picture) beside the steps.
     void DrawFigure();
     // The typeset worked solution as a document laid out for paper.
