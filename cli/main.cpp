@@ -28,8 +28,18 @@ std::string UnknownCommandMessage(CLI::App& App, int argc, char** argv) {
     std::string Path;
     for (int Index = 1; Index < argc; ++Index) {
         const std::string Word = argv[Index];
-        if (Word.empty() || Word.front() == '-')
+        if (Word.empty())
             return {};
+        if (Word.front() == '-') {
+            // An option this level does not know, where a command must follow (talmeo-cli --bogus).
+            const std::string Name = Word.substr(0, Word.find('='));
+            if (Current->get_require_subcommand_min() == 0 || Current->get_subcommands({}).empty() ||
+                Current->get_option_no_throw(Name) != nullptr)
+                return {};
+            return "unknown option '" + talmeo::cli::QuotedInput(Word) + "'; a " + Path +
+                   "command is expected: " + SubcommandNames(*Current) + " (see 'talmeo-cli " + Path +
+                   "--help')";
+        }
         CLI::App* Sub = nullptr;
         for (CLI::App* Candidate : Current->get_subcommands({}))
             if (Candidate->check_name(Word))
@@ -37,7 +47,7 @@ std::string UnknownCommandMessage(CLI::App& App, int argc, char** argv) {
         if (Sub == nullptr) {
             if (Current->get_require_subcommand_min() == 0 || Current->get_subcommands({}).empty())
                 return {};
-            return "unknown " + Path + "command '" + Word + "'; the " + Path +
+            return "unknown " + Path + "command '" + talmeo::cli::QuotedInput(Word) + "'; the " + Path +
                    "commands are: " + SubcommandNames(*Current) + " (see 'talmeo-cli " + Path + "--help')";
         }
         Path += Word + " ";
