@@ -65,25 +65,25 @@ TEST_F(SvolgimentoTest, TheViewMenuOpensTheWorkedSolutionOfTheActiveDocument) {
     EXPECT_FALSE(Window->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Window->windowTitle(), "Svolgimento");
-    EXPECT_TRUE(Window->Text1->isReadOnly());
-    EXPECT_TRUE(Window->Text1->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(Named<QTextBrowser>(Window, "Text1")->isReadOnly());
+    EXPECT_TRUE(Named<QTextBrowser>(Window, "Text1")->textInteractionFlags() & Qt::TextSelectableByMouse);
     frmDocument* Doc = ActiveDocument(Main);
     EXPECT_EQ(Window->PlainText(), WorkedLines(Doc));
     EXPECT_EQ(Window->PlainText(), Doc->WorkedText());
     EXPECT_TRUE(Window->PlainText().contains("Dato che i tre lati sono uguali")); // 100, 100, 100
 
     // Typeset: Greek letters and pi in the formulas, the element captions as they are in the values.
-    const QString Shown = Window->Text1->toPlainText().simplified();
+    const QString Shown = Named<QTextBrowser>(Window, "Text1")->toPlainText().simplified();
     EXPECT_TRUE(Shown.contains(QString::fromUtf8("α = β = γ = π / 3"))) << Shown.toStdString();
     EXPECT_TRUE(Shown.contains(QString::fromUtf8("Superficie = a · b · sin(γ) / 2"))) << Shown.toStdString();
     EXPECT_FALSE(Shown.contains("PIGRECO"));
     // The triangle beside the steps.
-    EXPECT_FALSE(Window->Figure->pixmap().isNull());
-    EXPECT_TRUE(Window->Figure->isVisible());
+    EXPECT_FALSE(Named<QLabel>(Window, "Figure")->pixmap().isNull());
+    EXPECT_TRUE(Named<QLabel>(Window, "Figure")->isVisible());
 
     // Selecting and copying in the view puts the selection on the clipboard.
-    Window->Text1->selectAll();
-    Window->Text1->copy();
+    Named<QTextBrowser>(Window, "Text1")->selectAll();
+    Named<QTextBrowser>(Window, "Text1")->copy();
     EXPECT_TRUE(
         QApplication::clipboard()->text().simplified().contains(QString::fromUtf8("α = β = γ = π / 3")));
 
@@ -129,7 +129,7 @@ TEST_F(SvolgimentoTest, RefreshedOnRecalculationAndUnitAndFollowsTheActiveDocume
     MenuEntry(Main, "mnuFileClose")->trigger();
     ProcessEvents();
     EXPECT_EQ(Window->PlainText(), "Nessun triangolo aperto.");
-    EXPECT_EQ(Window->Text1->toPlainText(), "Nessun triangolo aperto.");
+    EXPECT_EQ(Named<QTextBrowser>(Window, "Text1")->toPlainText(), "Nessun triangolo aperto.");
 }
 
 TEST_F(SvolgimentoTest, EscAndCtrlWCloseTheWindow) {
@@ -140,8 +140,8 @@ TEST_F(SvolgimentoTest, EscAndCtrlWCloseTheWindow) {
         ASSERT_NE(Window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
         // The keys work wherever the focus is in the window: in the text and on a button.
-        for (QWidget* Focus :
-             {static_cast<QWidget*>(Window->Text1), static_cast<QWidget*>(Window->cmdSave)}) {
+        for (QWidget* Focus : {static_cast<QWidget*>(Named<QTextBrowser>(Window, "Text1")),
+                               static_cast<QWidget*>(Named<QPushButton>(Window, "cmdSave"))}) {
             if (!Window->isVisible()) {
                 OpenSvolgimento(Main);
                 ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
@@ -163,7 +163,7 @@ TEST_F(SvolgimentoTest, CopyPutsPlainTextAndHtmlOnTheClipboard) {
     frmSvolgimento* Window = OpenSvolgimento(Main);
     ASSERT_NE(Window, nullptr);
     Give(ActiveDocument(Main), 3, "120");
-    Window->cmdCopy->click();
+    Named<QPushButton>(Window, "cmdCopy")->click();
     const QMimeData* Data = QApplication::clipboard()->mimeData();
     ASSERT_NE(Data, nullptr);
     EXPECT_EQ(Data->text(), Window->PlainText());
@@ -219,7 +219,7 @@ TEST_F(SvolgimentoTest, PrintShowsAPreviewOfTheTypesetPages) {
         Previewed = true;
         Preview->reject();
     });
-    Window->cmdPrint->click();
+    Named<QPushButton>(Window, "cmdPrint")->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Previewed; }, 10000));
 }
 
@@ -246,6 +246,12 @@ TEST_F(SvolgimentoTest, TheWindowTheCommandLineAndPythonGiveTheSameText) {
     Environment.insert("PYTHONPATH", TALMEO_PYTHON_PATH);
     Environment.insert("PYTHONDONTWRITEBYTECODE", "1");
     const bool WithPython = QDir(QStringLiteral(TALMEO_PYTHON_PATH "/talmeo")).exists();
+    // An instrumented module needs the sanitizer runtimes loaded before the interpreter, which is not.
+    QProcessEnvironment PythonEnvironment = Environment;
+    if (!QString::fromUtf8(TALMEO_PYTHON_PRELOAD).isEmpty()) {
+        PythonEnvironment.insert("LD_PRELOAD", TALMEO_PYTHON_PRELOAD);
+        PythonEnvironment.insert("ASAN_OPTIONS", "detect_leaks=0");
+    }
 
     struct Problem {
         int Unit; // the window's unit button
@@ -277,7 +283,8 @@ TEST_F(SvolgimentoTest, TheWindowTheCommandLineAndPythonGiveTheSameText) {
         ASSERT_GE(Blank, 0) << Cli.toStdString();
         EXPECT_EQ(Cli.mid(Blank + 2), Shown) << CliArguments.join(' ').toStdString();
         if (WithPython) {
-            EXPECT_EQ(RunProgram("python3", {"-c", Python}, Environment), Shown) << Python.toStdString();
+            EXPECT_EQ(RunProgram("python3", {"-c", Python}, PythonEnvironment), Shown)
+                << Python.toStdString();
         }
     }
     if (!WithPython)
