@@ -19,7 +19,7 @@ FULL_LINE = re.compile(r"^(\s*)//(?!/)\s?(.*)$")
 TRAILING = re.compile(r"^(.*?[;{,])\s*//(?!/)\s?(.*)$")
 
 lines = open(sys.argv[1], encoding="utf-8").read().split("\n")
-classes = set(re.findall(r"^(?:class|struct) (?:TALMEO_EXPORT )?(\w+)", "\n".join(lines), flags=re.M))
+classes = set(re.findall(r"^(?:class|struct) (?:TALMEO_[A-Z]+_EXPORT )?(\w+)", "\n".join(lines), flags=re.M))
 first = re.match(r"// (\w+):", lines[1]) if len(lines) > 1 else None
 subject = f"@class talmeo::{first.group(1)}" if first and first.group(1) in classes else "@file"
 

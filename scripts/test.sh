@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, then configures, builds and runs the whole suite twice:
 # with warnings as errors (ci), and under AddressSanitizer and UndefinedBehaviorSanitizer (asan); then the
-# browser edition (scripts/web-test.sh: the page built with emscripten, tested in headless Chromium).
+# libraries, talmeo-cli and the Python module as shared libraries, checked installed
+# (scripts/shared-test.sh); then the browser edition (scripts/web-test.sh: the page built with
+# emscripten, tested in headless Chromium).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
@@ -17,6 +19,8 @@ for preset in ci asan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs" || status=1
 done
+echo "== shared =="
+./scripts/shared-test.sh || { echo "shared: the shared libraries' build or checks FAILED"; status=1; }
 echo "== web =="
 ./scripts/web-test.sh build/ci || { echo "web: the browser edition's build or tests FAILED"; status=1; }
 exit "$status"

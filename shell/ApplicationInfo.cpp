@@ -1,14 +1,11 @@
 #include <talmeo/shell/ApplicationInfo.h>
+#include <talmeo/trig/Version.h>
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
 
 #include <cmath>
-
-#ifndef TALMEO_VERSION_TEXT
-#error "TALMEO_VERSION_TEXT must hold the project version"
-#endif
 
 namespace talmeo {
 

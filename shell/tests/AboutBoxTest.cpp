@@ -6,6 +6,7 @@
 #include <talmeo/shell/RegistryApi.h>
 #include <talmeo/shell/frmAbout.h>
 #include <talmeo/shell/frmMain.h>
+#include <talmeo/trig/Version.h>
 
 #include <QAction>
 #include <QLabel>

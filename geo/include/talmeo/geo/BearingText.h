@@ -5,8 +5,8 @@
 //
 //   typed text --TrigCls::TextToDouble--> value in the unit --range of the unit--> radians
 
+#include <talmeo/geo/Export.h>
 #include <talmeo/trig/AngleUnit.h>
-#include <talmeo/trig/Export.h>
 
 #include <string>
 #include <string_view>
@@ -16,10 +16,10 @@ namespace talmeo {
 // Whether Text is a bearing in Unit: a number from 0 up to, not including, a full turn (360 deg, 400
 // grad, 2 pi rad; in dms a valid d.mmss value below 360). Radians gets the bearing in radians; false
 // leaves it unchanged.
-TALMEO_EXPORT bool ReadBearingText(std::string_view Text, AngleUnit Unit, double& Radians);
+TALMEO_GEO_EXPORT bool ReadBearingText(std::string_view Text, AngleUnit Unit, double& Radians);
 
 // "'<Text>' is not a bearing in <unit> (from 0 up to, not including, a full turn)", for a text that
 // ReadBearingText refused (the caller puts the argument's name before it).
-TALMEO_EXPORT std::string NotABearingMessage(std::string_view Text, AngleUnit Unit);
+TALMEO_GEO_EXPORT std::string NotABearingMessage(std::string_view Text, AngleUnit Unit);
 
 } // namespace talmeo

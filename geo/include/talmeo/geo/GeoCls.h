@@ -10,13 +10,13 @@
 //
 // The operations keep no state: they are static, and no object is needed.
 
-#include <talmeo/trig/Export.h>
+#include <talmeo/geo/Export.h>
 #include <talmeo/trig/PolarCls.h>
 #include <talmeo/trig/PuntoCls.h>
 
 namespace talmeo {
 
-class TALMEO_EXPORT GeoCls {
+class TALMEO_GEO_EXPORT GeoCls {
 public:
     // The Earth's radius at latitude NewParall, in nautical miles (linear from pole to equator).
     static double RaggioTerra(double NewParall);

@@ -6,8 +6,8 @@
 // (solver/TriangleProblem.h) or the solver (TrigItemCls::Id), and shows results under the element's
 // caption or command-line name. Side k lies opposite angle k + 3.
 
+#include <talmeo/solver/Export.h>
 #include <talmeo/trig/Check.h>
-#include <talmeo/trig/Export.h>
 
 #include <array>
 #include <cstddef>
@@ -103,6 +103,6 @@ inline std::string_view ElementCaption(ElementId Id) {
 
 // The element that talmeo-cli's NAME stands for (its command-line name or alias, in any case), or
 // nothing.
-TALMEO_EXPORT std::optional<ElementId> ElementIdFromCliName(std::string_view Name);
+TALMEO_SOLVER_EXPORT std::optional<ElementId> ElementIdFromCliName(std::string_view Name);
 
 } // namespace talmeo

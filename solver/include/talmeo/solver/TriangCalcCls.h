@@ -11,12 +11,12 @@
 // never cleared: each calculation overwrites what its case computes.
 
 #include <talmeo/solver/ElementId.h>
+#include <talmeo/solver/Export.h>
 #include <talmeo/solver/Outcome.h>
 #include <talmeo/solver/SolveRoute.h>
 #include <talmeo/solver/TrigCoda.h>
 #include <talmeo/solver/TrigItemCls.h>
 #include <talmeo/trig/AngleUnit.h>
-#include <talmeo/trig/Export.h>
 
 #include <array>
 #include <cstdint>
@@ -57,7 +57,7 @@ constexpr std::int16_t CaseKey(ElementId First, ElementId Second, ElementId Thir
 }
 // @}
 
-class TALMEO_EXPORT TriangCalcCls {
+class TALMEO_SOLVER_EXPORT TriangCalcCls {
 public:
     TriangCalcCls();
 

@@ -23,11 +23,11 @@
 // Give and GiveShownValue, the command line's path, solve without touching the entries.
 
 #include <talmeo/solver/ElementId.h>
+#include <talmeo/solver/Export.h>
 #include <talmeo/solver/Outcome.h>
 #include <talmeo/solver/SolveRoute.h>
 #include <talmeo/solver/TriangCalcCls.h>
 #include <talmeo/trig/AngleUnit.h>
-#include <talmeo/trig/Export.h>
 #include <talmeo/trig/TrigCls.h>
 
 #include <array>
@@ -71,7 +71,7 @@ struct EntryCheck {
 
 // Why the text cannot be committed, in Italian with its limit ("L'angolo deve essere minore
 // dell'angolo piatto (180)"); empty for a valid text.
-TALMEO_EXPORT std::string EntryErrorText(const EntryCheck& Check);
+TALMEO_SOLVER_EXPORT std::string EntryErrorText(const EntryCheck& Check);
 
 // One field as the window shows it.
 struct FieldEntry {
@@ -108,7 +108,7 @@ private:
     std::size_t Count = 0;
 };
 
-class TALMEO_EXPORT TriangleProblem {
+class TALMEO_SOLVER_EXPORT TriangleProblem {
 public:
     // An empty problem (no element given, outcome InsufficientData) in unit Unit.
     explicit TriangleProblem(AngleUnit Unit = AngleUnit::Deg);

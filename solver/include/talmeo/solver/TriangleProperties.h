@@ -20,6 +20,7 @@
 // 1, so that no intermediate overflows or underflows where the result is representable; the results
 // are never NaN.
 
+#include <talmeo/solver/Export.h>
 #include <talmeo/trig/PuntoCls.h>
 
 #include <array>
@@ -37,12 +38,12 @@ inline constexpr double KindTolerance = 1e-12;
 
 // The command line's names of the kinds ("equilateral", "acute", ...) and their Italian adjectives
 // ("equilatero", "acutangolo", ...).
-std::string_view SidesKindName(SidesKind Kind);
-std::string_view AnglesKindName(AnglesKind Kind);
-std::string_view SidesKindItalian(SidesKind Kind);
-std::string_view AnglesKindItalian(AnglesKind Kind);
+TALMEO_SOLVER_EXPORT std::string_view SidesKindName(SidesKind Kind);
+TALMEO_SOLVER_EXPORT std::string_view AnglesKindName(AnglesKind Kind);
+TALMEO_SOLVER_EXPORT std::string_view SidesKindItalian(SidesKind Kind);
+TALMEO_SOLVER_EXPORT std::string_view AnglesKindItalian(AnglesKind Kind);
 
-struct TriangleProperties {
+struct TALMEO_SOLVER_EXPORT TriangleProperties {
     // Indexed by side: 0 for a, 1 for b, 2 for c.
     std::array<double, 3> SideLengths{};   // a, b, c as given
     std::array<double, 3> Heights{};       // ha, hb, hc: onto each side from the opposite vertex
@@ -77,19 +78,20 @@ struct CevianFeet {
     std::array<PuntoCls, 3> Medians;   // the sides' midpoints
     std::array<PuntoCls, 3> Bisectors; // the internal bisectors' feet
 };
-CevianFeet FeetOf(const TriangleProperties& Properties);
+TALMEO_SOLVER_EXPORT CevianFeet FeetOf(const TriangleProperties& Properties);
 
 // The properties of the triangle with sides NewLatoA, NewLatoB, NewLatoC (opposite A, B, C). False, with
 // RetProperties untouched, when the three are not positive finite lengths that form a triangle (strict
 // triangle inequality, decided exactly).
-bool ComputeTriangleProperties(double NewLatoA, double NewLatoB, double NewLatoC,
-                               TriangleProperties& RetProperties);
+TALMEO_SOLVER_EXPORT bool ComputeTriangleProperties(double NewLatoA, double NewLatoB, double NewLatoC,
+                                                    TriangleProperties& RetProperties);
 // The same for a solved triangle whose angles are known too (NewAlfa, NewBeta, NewGamma opposite the
 // sides, radians of the solver's pi). For a needle-like or very obtuse triangle the sides held as doubles
 // no longer fix the small differences s - a, s - b, s - c: they are then taken from the two smaller
 // angles, so that every value is exact (to 1e-12) for the triangle the angles describe. Angles that are
 // not positive are not used.
-bool ComputeTriangleProperties(double NewLatoA, double NewLatoB, double NewLatoC, double NewAlfa,
-                               double NewBeta, double NewGamma, TriangleProperties& RetProperties);
+TALMEO_SOLVER_EXPORT bool ComputeTriangleProperties(double NewLatoA, double NewLatoB, double NewLatoC,
+                                                    double NewAlfa, double NewBeta, double NewGamma,
+                                                    TriangleProperties& RetProperties);
 
 } // namespace talmeo

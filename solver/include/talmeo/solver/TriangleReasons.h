@@ -7,6 +7,7 @@
 // family's own condition is checked, and the reason comes back as a code, an Italian sentence and, where
 // the data have one, the limit that the named element would have to respect.
 
+#include <talmeo/solver/Export.h>
 #include <talmeo/solver/Outcome.h>
 #include <talmeo/solver/TriangCalcCls.h>
 #include <talmeo/solver/TriangleProblem.h>
@@ -56,28 +57,29 @@ struct NoTriangleReason {
 };
 
 // The command line's and JSON's name of a code: "angles_too_large", "triangle_inequality", ...
-std::string_view ReasonCodeName(ReasonCode Code);
+TALMEO_SOLVER_EXPORT std::string_view ReasonCodeName(ReasonCode Code);
 
 // The reason why the three given elements (ids 1..8, angles in radians) make no triangle. Angles in the
 // sentence are written in unit AngTyp. Meant for elements on which the solver answered 0; data
 // that the family's condition admits get FlatterThanDoubles (a triangle exists, but its values as doubles
 // do not form one), OutOfRange (a value beyond the double range) or Other (no triangle exists, by a
 // margin below the arithmetic's precision).
-NoTriangleReason ReasonForNoTriangle(const std::array<TrigItemCls, 3>& Given, AngleUnit AngTyp);
+TALMEO_SOLVER_EXPORT NoTriangleReason ReasonForNoTriangle(const std::array<TrigItemCls, 3>& Given,
+                                                          AngleUnit AngTyp);
 
 // The reason for three vertices that lie on one line or coincide.
-NoTriangleReason CollinearPointsReason();
+TALMEO_SOLVER_EXPORT NoTriangleReason CollinearPointsReason();
 
 // The same for the three elements in Solver's queue (slots 1 to 3).
-NoTriangleReason ReasonForNoTriangle(const TriangCalcCls& Solver, AngleUnit AngTyp);
+TALMEO_SOLVER_EXPORT NoTriangleReason ReasonForNoTriangle(const TriangCalcCls& Solver, AngleUnit AngTyp);
 
 // Why the problem's last calculation gave no triangle: for Outcome::None the reason above (angles in
 // the problem's unit); for Outcome::InsufficientData after the three angles alone were given, AnglesOnly
 // (they fix only the shape); nothing otherwise (a triangle was found, or too few elements were given).
-std::optional<NoTriangleReason> ReasonForOutcome(const TriangleProblem& Problem);
+TALMEO_SOLVER_EXPORT std::optional<NoTriangleReason> ReasonForOutcome(const TriangleProblem& Problem);
 
 // A short form for a narrow place such as a status-bar panel: the limit as a condition ("serve a ≥ 2,5",
 // "serve Superficie ≤ 6") where there is one, else a few words ("Angoli troppo grandi").
-std::string ReasonSummary(const NoTriangleReason& Reason);
+TALMEO_SOLVER_EXPORT std::string ReasonSummary(const NoTriangleReason& Reason);
 
 } // namespace talmeo

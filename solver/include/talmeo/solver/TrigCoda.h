@@ -7,15 +7,15 @@
 // reads the slots back (CalcFromCoda) to build the case key; the window reads them to mark the given
 // elements with their recency rank.
 
+#include <talmeo/solver/Export.h>
 #include <talmeo/solver/TrigItemCls.h>
-#include <talmeo/trig/Export.h>
 
 #include <array>
 #include <cstdint>
 
 namespace talmeo {
 
-class TALMEO_EXPORT TrigCoda {
+class TALMEO_SOLVER_EXPORT TrigCoda {
 public:
     TrigCoda();
     // Offers an element (Id 1..8; any other Id is ignored) to the queue.

@@ -5,13 +5,13 @@
 // as sharing them because a given record is never changed after it is handed over.
 
 #include <talmeo/solver/ElementId.h>
-#include <talmeo/trig/Export.h>
+#include <talmeo/solver/Export.h>
 
 #include <string>
 
 namespace talmeo {
 
-class TALMEO_EXPORT TrigItemCls {
+class TALMEO_SOLVER_EXPORT TrigItemCls {
 public:
     double Misura = 0; // the value: a length, an area, or an angle in radians
     std::string Nome;  // the element's name

@@ -13,6 +13,7 @@
 // triangles; then "Soluzione:" (one triangle computed) or "Primo triangolo:" and "Secondo triangolo:",
 // each with its steps and, for a triangle the solver accepts, "Risultato:" and one tab line per element.
 
+#include <talmeo/solver/Export.h>
 #include <talmeo/solver/TriangCalcCls.h>
 #include <talmeo/solver/TrigItemCls.h>
 #include <talmeo/trig/AngleUnit.h>
@@ -30,34 +31,35 @@ class TriangleProblem;
 // its result sets hold (the values the window and the command line show), with a line on the accurate
 // route where the solver took it. Empty when the problem does not hold three different elements of a case.
 // This is the one worked solution of the window, the command line and the Python module.
-std::string WorkedSolution(const TriangleProblem& Problem);
+TALMEO_SOLVER_EXPORT std::string WorkedSolution(const TriangleProblem& Problem);
 
 // The same in lines ending with "\n", as the command line and the Python module give it; a single line
 // saying that no worked solution is available when the problem does not hold three elements of a case.
-std::string WorkedSolutionLines(const TriangleProblem& Problem);
+TALMEO_SOLVER_EXPORT std::string WorkedSolutionLines(const TriangleProblem& Problem);
 
 // The worked solution for the three given elements (ids 1..8, in the order the queue holds them: slot 1,
 // the most recent, first), angles written in unit AngTyp. Empty when the elements are not three
 // different ones of a case.
-std::string WorkedSolution(const std::array<TrigItemCls, 3>& Given, AngleUnit AngTyp);
+TALMEO_SOLVER_EXPORT std::string WorkedSolution(const std::array<TrigItemCls, 3>& Given, AngleUnit AngTyp);
 
 // An angle in radians as the worked solutions write it in Unit: the number text of the angle in the unit,
 // or in Dms degrees, minutes and seconds with their sign (12°30'15,5", a minus sign U+2212 before a
 // negative angle), the digits being those of the d.mmss text the field shows.
-std::string WorkedAngleText(double Radians, AngleUnit Unit);
+TALMEO_SOLVER_EXPORT std::string WorkedAngleText(double Radians, AngleUnit Unit);
 
 // The same for the three elements in Solver's queue.
-std::string WorkedSolution(const TriangCalcCls& Solver, AngleUnit AngTyp);
+TALMEO_SOLVER_EXPORT std::string WorkedSolution(const TriangCalcCls& Solver, AngleUnit AngTyp);
 
 // A worked solution's text (CR LF or LF lines) typeset as HTML: a fragment of block elements, for a
 // rich-text view or a page. Equations in mathematical notation, their equal signs aligned.
-std::string WorkedSolutionHtml(std::string_view Text);
+TALMEO_SOLVER_EXPORT std::string WorkedSolutionHtml(std::string_view Text);
 
 // The style sheet the fragment is written for.
-std::string WorkedSolutionStyle();
+TALMEO_SOLVER_EXPORT std::string WorkedSolutionStyle();
 
 // One self-contained HTML page (no outside resources): Title, the Result in a preformatted block (left
 // out when empty) and the worked solution Text typeset.
-std::string WorkedSolutionPage(std::string_view Title, std::string_view Result, std::string_view Text);
+TALMEO_SOLVER_EXPORT std::string WorkedSolutionPage(std::string_view Title, std::string_view Result,
+                                                    std::string_view Text);
 
 } // namespace talmeo

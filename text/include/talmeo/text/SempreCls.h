@@ -18,7 +18,7 @@
 // one object must not be used from two threads at once; separate objects are independent.
 // Upper- and lower-casing are those of the code page 1252 letters, never the process locale's.
 
-#include <talmeo/trig/Export.h>
+#include <talmeo/text/Export.h>
 #include <talmeo/trig/ObjDblCls.h>
 
 #include <cstdint>
@@ -29,7 +29,7 @@
 
 namespace talmeo {
 
-class TALMEO_EXPORT SempreCls {
+class TALMEO_TEXT_EXPORT SempreCls {
 public:
     // --- Character classification ---
 

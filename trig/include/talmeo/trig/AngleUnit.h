@@ -61,6 +61,6 @@ inline std::string_view AngleUnitCliName(AngleUnit Unit) {
 }
 
 // The unit named Name ("deg", "Dms", "GRAD", ...: any case), or nothing for any other text.
-TALMEO_EXPORT std::optional<AngleUnit> AngleUnitFromName(std::string_view Name);
+TALMEO_TRIG_EXPORT std::optional<AngleUnit> AngleUnitFromName(std::string_view Name);
 
 } // namespace talmeo

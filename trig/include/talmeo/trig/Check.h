@@ -6,8 +6,8 @@
 #include <talmeo/trig/Export.h>
 
 namespace talmeo::detail {
-[[noreturn]] TALMEO_EXPORT void CheckFailed(const char* condition, const char* message, const char* file,
-                                            int line);
+[[noreturn]] TALMEO_TRIG_EXPORT void CheckFailed(const char* condition, const char* message, const char* file,
+                                                 int line);
 }
 
 // Stops the program with message when condition is false, in every build type.

@@ -18,14 +18,14 @@
 namespace talmeo {
 
 // The number text of Value. -0 is written "0". Never throws.
-TALMEO_EXPORT std::string NumberText(double Value);
+TALMEO_TRIG_EXPORT std::string NumberText(double Value);
 
 // Room enough for any number text and any shortest round-trip form ("-2.2250738585072014e-308").
 inline constexpr std::size_t NumberTextCapacity = 40;
 
 // The number text of Value written into Text (room for NumberTextCapacity characters), without
 // allocating; returns its length.
-TALMEO_EXPORT std::size_t WriteNumberText(double Value, char* Text);
+TALMEO_TRIG_EXPORT std::size_t WriteNumberText(double Value, char* Text);
 
 // The lengths WriteNumberTextAndRoundTrip wrote.
 struct NumberTextLengths {
@@ -38,28 +38,28 @@ struct NumberTextLengths {
 // writes (the shortest form that reads back as Value: "3", "0.1", "1e-05"), from one decimal conversion.
 // Both buffers need room for NumberTextCapacity characters; what lies past the written lengths within
 // that room may be overwritten.
-TALMEO_EXPORT NumberTextLengths WriteNumberTextAndRoundTrip(double Value, char* Text, char* RoundTrip);
+TALMEO_TRIG_EXPORT NumberTextLengths WriteNumberTextAndRoundTrip(double Value, char* Text, char* RoundTrip);
 
 // The value of Value's number text: NumberTextValue(NumberText(Value)), the value a field shows.
-TALMEO_EXPORT double NumberTextRounded(double Value);
+TALMEO_TRIG_EXPORT double NumberTextRounded(double Value);
 
 // Reads text written with a comma (or a point) as decimal separator and an optional exponent:
 // "12,5", "-0,5", ",30", "1,5E+20". Returns false (Value untouched) when the text is not such a
 // number or its value is not a finite double. Values below the smallest double read as the rounded
 // double (1E-400 reads 0).
-TALMEO_EXPORT bool ReadNumberText(std::string_view Text, double& Value);
+TALMEO_TRIG_EXPORT bool ReadNumberText(std::string_view Text, double& Value);
 
 // Same as above, for callers that have already checked the text's form: 0 when it cannot be read.
-TALMEO_EXPORT double NumberTextValue(std::string_view Text);
+TALMEO_TRIG_EXPORT double NumberTextValue(std::string_view Text);
 
 // True when the number texts of A and B are equal ("equal at 15 digits").
-TALMEO_EXPORT bool EqualAt15Digits(double A, double B);
+TALMEO_TRIG_EXPORT bool EqualAt15Digits(double A, double B);
 
 // False only when A and B are too far apart to share a number text (more than 2e-14 of the larger in
 // magnitude): a cheap test before formatting. NaN and infinities answer true.
-TALMEO_EXPORT bool MayShareNumberText(double A, double B);
+TALMEO_TRIG_EXPORT bool MayShareNumberText(double A, double B);
 
 // Value rounded to Places decimal places, a tie going to the even digit.
-TALMEO_EXPORT double RoundHalfEven(double Value, int Places);
+TALMEO_TRIG_EXPORT double RoundHalfEven(double Value, int Places);
 
 } // namespace talmeo

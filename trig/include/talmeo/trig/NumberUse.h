@@ -5,7 +5,7 @@
 
 namespace talmeo {
 
-class TALMEO_EXPORT NumberUse {
+class TALMEO_TRIG_EXPORT NumberUse {
 public:
     // NewValue2 when NewValue1 > NewValue2, else NewValue1.
     static double MinOfTwo(const double& NewValue1, const double& NewValue2);

@@ -9,7 +9,7 @@
 
 namespace talmeo {
 
-class TALMEO_EXPORT ObjDblCls {
+class TALMEO_TRIG_EXPORT ObjDblCls {
 public:
     double DblObj = 0; // the value
 

@@ -9,7 +9,7 @@
 
 namespace talmeo {
 
-class TALMEO_EXPORT ObjStrCls {
+class TALMEO_TRIG_EXPORT ObjStrCls {
 public:
     std::string StrObj; // the text
 

@@ -12,7 +12,7 @@
 
 namespace talmeo {
 
-class TALMEO_EXPORT PolarCls {
+class TALMEO_TRIG_EXPORT PolarCls {
 public:
     double Angolo = 0;   // radians
     double Distanza = 0; // in the units of the coordinates

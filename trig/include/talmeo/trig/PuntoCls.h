@@ -13,7 +13,7 @@
 
 namespace talmeo {
 
-class TALMEO_EXPORT PuntoCls {
+class TALMEO_TRIG_EXPORT PuntoCls {
 public:
     double X = 0; // grows to the right
     double Y = 0; // grows upwards

@@ -26,7 +26,7 @@ inline constexpr double RightAngle = 1.570796326794895;       // exactly TalmeoP
 inline constexpr double FullTurn = 6.28318530717958;          // exactly 2 * TalmeoPi
 inline constexpr double ThreeQuarterTurn = 4.712388980384685; // exactly 3 * RightAngle
 
-class TALMEO_EXPORT TrigCls {
+class TALMEO_TRIG_EXPORT TrigCls {
 public:
     // ---- Angle units and conversions ---------------------------------------------------------
     // Half turn in units 3, 0, 1, 2.
