@@ -23,6 +23,12 @@ void FormsLine::Move(double NewX1, double NewY1, double NewX2, double NewY2) {
     Owner->update();
 }
 
+void FormsLine::SetBorder(std::uint32_t Color, int Width) {
+    BorderColor = Color;
+    BorderWidth = Width;
+    Owner->update();
+}
+
 FormsPictureBox::FormsPictureBox(QWidget* Parent) : QWidget(Parent), Back(Qt::white) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

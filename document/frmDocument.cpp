@@ -163,8 +163,7 @@ void frmDocument::BuildControls() {
     Picture->SetBackColor(SystemWindowBackground);
     for (std::size_t Side = 1; Side <= 3; ++Side) {
         SideLines[Side] = Picture->AddLine();
-        SideLines[Side]->BorderColor = SideColors[Side];
-        SideLines[Side]->BorderWidth = SideWidth;
+        SideLines[Side]->SetBorder(SideColors[Side], SideWidth);
     }
     QFont Tiny(Caption("MS Serif"));
     Tiny.setPointSize(6);

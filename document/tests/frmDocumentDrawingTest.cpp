@@ -20,10 +20,10 @@ struct Point {
 };
 
 Point Start(const FormsLine* L) {
-    return {L->X1, L->Y1};
+    return {L->GetX1(), L->GetY1()};
 }
 Point End(const FormsLine* L) {
-    return {L->X2, L->Y2};
+    return {L->GetX2(), L->GetY2()};
 }
 double Dist(Point P, Point Q) {
     return std::hypot(P.X - Q.X, P.Y - Q.Y);

@@ -22,9 +22,9 @@ struct Drawn {
     Point A, B, C;
 };
 Drawn Vertices(const frmDocument& Doc) {
-    return {{Doc.Line1(ElementOfCode(2))->X2, Doc.Line1(ElementOfCode(2))->Y2},
-            {Doc.Line1(ElementOfCode(1))->X1, Doc.Line1(ElementOfCode(1))->Y1},
-            {Doc.Line1(ElementOfCode(1))->X2, Doc.Line1(ElementOfCode(1))->Y2}};
+    return {{Doc.Line1(ElementOfCode(2))->GetX2(), Doc.Line1(ElementOfCode(2))->GetY2()},
+            {Doc.Line1(ElementOfCode(1))->GetX1(), Doc.Line1(ElementOfCode(1))->GetY1()},
+            {Doc.Line1(ElementOfCode(1))->GetX2(), Doc.Line1(ElementOfCode(1))->GetY2()}};
 }
 
 Point Between(Point P, Point Q, double t) {

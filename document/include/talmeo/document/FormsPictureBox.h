@@ -27,17 +27,25 @@ class FormsPictureBox;
 // A line control: a straight line between two points of its picture box's coordinate system.
 class FormsLine {
 public:
-    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-    std::uint32_t BorderColor = 0; // 0xBBGGRR
-    int BorderWidth = 1;           // pixels
-
     // Moves both end points and has the picture box repaint the line.
     void Move(double NewX1, double NewY1, double NewX2, double NewY2);
+    // Sets the line's colour (0xBBGGRR) and width (pixels).
+    void SetBorder(std::uint32_t Color, int Width);
+    // The end points, in the picture box's coordinate system.
+    // @{
+    double GetX1() const { return X1; }
+    double GetY1() const { return Y1; }
+    double GetX2() const { return X2; }
+    double GetY2() const { return Y2; }
+    // @}
 
 private:
     friend class FormsPictureBox;
     explicit FormsLine(FormsPictureBox* NewOwner) : Owner(NewOwner) {}
     FormsPictureBox* Owner;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    std::uint32_t BorderColor = 0; // 0xBBGGRR
+    int BorderWidth = 1;           // pixels
 };
 
 class FormsPictureBox : public QWidget {
