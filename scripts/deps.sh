@@ -1,22 +1,33 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever this Debian 12 machine lacks to build, run and test Talmeo (openbox,
-# xdotool and x11-utils serve the window-manager tests under Xvfb; qt6-translations-l10n holds Qt's own
-# Italian texts, which the program loads), and generates the comma locale
-# (it_IT.UTF-8) that one number-text test runs under.
+# Installs, with apt-get, whatever this Debian 12 machine lacks.
+#   scripts/deps.sh          to build, run, install and package Talmeo (run.sh, package.sh)
+#   scripts/deps.sh --test   the same and what the tests need (test.sh): GoogleTest, Boost's multiprecision
+#                            numbers, Xvfb, openbox, xdotool and x11-utils for the window-manager tests,
+#                            the screen-reader tree, Doxygen, lintian, emscripten and Chromium for the
+#                            browser edition, and the comma locale (it_IT.UTF-8) that one number-text test
+#                            runs under.
+# qt6-translations-l10n holds Qt's own Italian texts, which the program loads.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   libcli11-dev nlohmann-json3-dev
-  xvfb xauth locales poppler-utils
-  python3 python3-dev pybind11-dev python3-pytest doxygen
-  dpkg-dev file man-db groff lintian appstream
-  at-spi2-core python3-pyatspi dbus-x11
-  openbox xdotool x11-utils
-  emscripten chromium
+  python3 python3-dev pybind11-dev
+  dpkg-dev file man-db
 )
+with_tests=0
+if [ "${1:-}" = "--test" ]; then
+  with_tests=1
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
+    xvfb xauth locales poppler-utils
+    python3-pytest doxygen groff lintian appstream
+    at-spi2-core python3-pyatspi dbus-x11
+    openbox xdotool x11-utils
+    emscripten chromium
+  )
+fi
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -32,7 +43,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$'; then
+if [ "$with_tests" = 1 ] && ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$'; then
   if [ -f /etc/locale.gen ]; then
     as_root sed -i 's/^# *\(it_IT.UTF-8 UTF-8\)/\1/' /etc/locale.gen
     grep -q '^it_IT.UTF-8 UTF-8' /etc/locale.gen || echo 'it_IT.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null

@@ -6,7 +6,7 @@
 # emscripten, tested in headless Chromium).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/deps.sh
+./scripts/deps.sh --test
 jobs="$(nproc)"
 launcher=()
 if command -v ccache >/dev/null 2>&1; then

@@ -8,7 +8,7 @@ set -uo pipefail
 
 for tool in Xvfb openbox xdotool xprop xwininfo; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIPPED: $tool is not installed (scripts/deps.sh installs it); the window-manager checks did not run"
+    echo "SKIPPED: $tool is not installed (scripts/deps.sh --test installs it); the window-manager checks did not run"
     exit 77
   fi
 done

@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3 # the system's Python: python3-pyatspi is installed for it
 
 skip() {
-  echo "SKIPPED: $1 (scripts/deps.sh installs xvfb, dbus-x11, at-spi2-core and python3-pyatspi)"
+  echo "SKIPPED: $1 (scripts/deps.sh --test installs xvfb, dbus-x11, at-spi2-core and python3-pyatspi)"
   exit 77
 }
 command -v Xvfb >/dev/null || skip "Xvfb is missing"
