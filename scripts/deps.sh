@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever this Debian 12 machine lacks.
 #   scripts/deps.sh          to build, run, install and package Talmeo (run.sh, package.sh)
-#   scripts/deps.sh --test   the same and what the tests need (test.sh): GoogleTest, Boost's multiprecision
+#   scripts/deps.sh --test   the same and what the desktop tests need: GoogleTest, Boost's multiprecision
 #                            numbers, Xvfb, openbox, xdotool and x11-utils for the window-manager tests,
-#                            the screen-reader tree, Doxygen, lintian, emscripten and Chromium for the
-#                            browser edition, and the comma locale (it_IT.UTF-8) that one number-text test
-#                            runs under.
+#                            the screen-reader tree, Doxygen, lintian, and the comma locale (it_IT.UTF-8)
+#                            that one number-text test runs under
+#   scripts/deps.sh --web    the browser edition's tools: emscripten, Chromium, Node.js and npm
+# test.sh runs --test first and --web beside the first build, so that the two overlap.
 # qt6-translations-l10n holds Qt's own Italian texts, which the program loads.
 set -euo pipefail
 
@@ -17,7 +18,8 @@ packages=(
   dpkg-dev file man-db
 )
 with_tests=0
-if [ "${1:-}" = "--test" ]; then
+case "${1:-}" in
+--test)
   with_tests=1
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
@@ -25,9 +27,14 @@ if [ "${1:-}" = "--test" ]; then
     python3-pytest doxygen groff lintian appstream
     at-spi2-core python3-pyatspi dbus-x11
     openbox xdotool x11-utils
-    emscripten chromium
   )
-fi
+  ;;
+--web)
+  packages=(emscripten chromium)
+  command -v node >/dev/null 2>&1 || packages+=(nodejs)
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
+  ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -7,6 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh --test
+# The browser edition's tools (emscripten, Chromium) are fetched and installed while the first leg builds.
+mkdir -p build
+./scripts/deps.sh --web >build/deps-web.log 2>&1 &
+web_deps=$!
 jobs="$(nproc)"
 launcher=()
 if command -v ccache >/dev/null 2>&1; then
@@ -22,5 +26,10 @@ done
 echo "== shared =="
 ./scripts/shared-test.sh || { echo "shared: the shared libraries' build or checks FAILED"; status=1; }
 echo "== web =="
+if ! wait "$web_deps"; then
+  cat build/deps-web.log
+  echo "web: installing the browser edition's tools FAILED"
+  status=1
+fi
 ./scripts/web-test.sh build/ci || { echo "web: the browser edition's build or tests FAILED"; status=1; }
 exit "$status"
