@@ -402,9 +402,14 @@ bool TriangCalcCls::MendInaccurate(std::int16_t Key, std::int16_t& CaseResult, b
     CaseAngles K;
     if (!TriangCaseAccess::Lookup(Key, Family, K))
         return false;
-    // A family that can have two triangles, answered with one: the second may have been lost.
-    const bool MaybeTwo =
-        CaseResult == 1 && (Family == CaseFamily::DueLatiAngOpp || Family == CaseFamily::Superf2Lati);
+    // A family that can have two triangles, answered with one: the second may have been lost. Two sides
+    // and the angle opposite one of them have a second triangle only when that angle is acute and its
+    // side the shorter one (up to rounding); otherwise one triangle is all there is.
+    const bool SecondPossible =
+        Family != CaseFamily::DueLatiAngOpp ||
+        (Item[At(K.X)].Misura < RightAngle && Item[At(K.x)].Misura < Item[At(K.y)].Misura * (1 + 1e-12));
+    const bool MaybeTwo = CaseResult == 1 && SecondPossible &&
+                          (Family == CaseFamily::DueLatiAngOpp || Family == CaseFamily::Superf2Lati);
     const bool Suspect = (CaseResult >= 1 && !Ok1) || (CaseResult == 2 && !Ok2) || CaseResult == 0 ||
                          MaybeTwo || (Ok1 && LooksThin(Item)) || (Ok2 && LooksThin(ItemB)) ||
                          IsExtremeScale(Given);

@@ -224,6 +224,10 @@ struct Shape {
 std::vector<Shape> Shapes() {
     return {
         {"ordinary", Mp("0.6"), Mp("1.0"), Mp(3)},
+        // Just above the angle below which the solver checks the classical routines (0.1 rad): they
+        // must be accurate enough there on their own.
+        {"thin_0.101", Mp("0.101"), Mp("1.2"), Mp(5)},
+        {"obtuse_0.101", Mp("0.042"), Mp("0.059"), Mp("0.3")},
         {"needle_1e-7", Mp("1e-7"), Mp("1.1"), Mp(10)},
         {"needle_isosceles_3e-9", Mp("3e-9"), (MpPi - Mp("3e-9")) / 2 - Mp("1e-4"), Mp(100000)},
         {"needle_2e-12", Mp("0.9"), Mp("2e-12"), Mp("0.5")},
