@@ -2,8 +2,7 @@
 # build tree as <talmeo/<folder>/Export.h> and added to the library's public header set (so it is
 # installed with the other headers). Its TALMEO_<FOLDER>_EXPORT marks the classes and functions that a
 # shared library exports: the libraries are compiled with hidden visibility, so nothing else leaves the
-# shared object. A static library defines TALMEO_<FOLDER>_STATIC_DEFINE for itself and its users, and the
-# marks are empty.
+# shared object. For a static library the module writes the marks empty.
 include_guard(GLOBAL)
 
 function(talmeo_export_header target folder)
@@ -14,8 +13,4 @@ function(talmeo_export_header target folder)
   set(header ${header_dir}/talmeo/${folder}/Export.h)
   generate_export_header(${target} BASE_NAME TALMEO_${upper} EXPORT_FILE_NAME ${header})
   target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${header_dir} FILES ${header})
-  get_target_property(type ${target} TYPE)
-  if(NOT type STREQUAL "SHARED_LIBRARY")
-    target_compile_definitions(${target} PUBLIC TALMEO_${upper}_STATIC_DEFINE)
-  endif()
 endfunction()

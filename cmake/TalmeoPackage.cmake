@@ -45,11 +45,6 @@ add_library(Talmeo::geo ALIAS talmeo_geo)
 add_library(Talmeo::text ALIAS talmeo_text)
 set(talmeo_installed_targets talmeo_trig talmeo_solver talmeo_core talmeo_geo talmeo_text)
 set(TALMEO_PC_LIBS "-ltalmeo_geo -ltalmeo_text -ltalmeo_solver -ltalmeo_trig")
-# Static libraries empty their export marks (see TalmeoLibrary.cmake): users of talmeo.pc do the same.
-set(TALMEO_PC_CFLAGS "")
-if(NOT BUILD_SHARED_LIBS)
-  set(TALMEO_PC_CFLAGS " -DTALMEO_TRIG_STATIC_DEFINE -DTALMEO_SOLVER_STATIC_DEFINE -DTALMEO_GEO_STATIC_DEFINE -DTALMEO_TEXT_STATIC_DEFINE")
-endif()
 
 install(
   TARGETS ${talmeo_installed_targets}

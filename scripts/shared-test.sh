@@ -13,7 +13,8 @@ work="$PWD/build/shared/consumer-test"
 cmake --preset shared "${launcher[@]}"
 cmake --build --preset shared -j "$(nproc)"
 CXX="${CXX:-c++}" TALMEO_TEST_PYTHON=/usr/bin/python3 tests/consumer/run-consumer-test.sh build/shared "$work"
-cmake --install build/shared --prefix "$work/prefix" >/dev/null
+# talmeo-cli (the consumer test installed the libraries, their headers and the Python module).
+cmake --install build/shared --prefix "$work/prefix" --component Unspecified >/dev/null
 got="$(env -u LD_LIBRARY_PATH "$work/prefix/bin/talmeo-cli" solve a=3 b=4 c=5 | head -1)"
 if [ "$got" != "E' possibile costruire un solo triangolo" ]; then
   echo "shared: the installed talmeo-cli answered: $got" >&2
