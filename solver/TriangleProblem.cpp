@@ -99,8 +99,20 @@ bool TriangleProblem::ReadEntry(ElementId Id, std::string_view Text, double& Tex
     return true;
 }
 
+const FieldEntry& TriangleProblem::Entry(ElementId Id) const {
+    static const FieldEntry Untouched;
+    const std::size_t Index = EntryIndex(Id); // checks Id
+    return Entries ? (*Entries)[Index] : Untouched;
+}
+
+FieldEntry& TriangleProblem::EntryToChange(ElementId Id) {
+    if (!Entries)
+        Entries.emplace();
+    return (*Entries)[EntryIndex(Id)];
+}
+
 void TriangleProblem::Edit(ElementId Id, std::string_view Text) {
-    FieldEntry& Field = Entries[EntryIndex(Id)];
+    FieldEntry& Field = EntryToChange(Id);
     // A lone separator is the start of a number below one.
     Field.Text = Text == "," || Text == "." ? std::string("0,") : std::string(Text);
     Field.Check = CheckEntry(Id, Field.Text);
@@ -109,7 +121,7 @@ void TriangleProblem::Edit(ElementId Id, std::string_view Text) {
 }
 
 void TriangleProblem::Revert(ElementId Id) {
-    FieldEntry& Field = Entries[EntryIndex(Id)];
+    FieldEntry& Field = EntryToChange(Id);
     Field.Text = Field.CommittedText;
     Field.Check = Field.CommittedCheck;
     Field.Edited = false;
@@ -117,13 +129,13 @@ void TriangleProblem::Revert(ElementId Id) {
 }
 
 void TriangleProblem::Examine(ElementId Id) {
-    FieldEntry& Field = Entries[EntryIndex(Id)];
+    FieldEntry& Field = EntryToChange(Id);
     if (!Field.Check.Valid)
         Field.Refused = true;
 }
 
 bool TriangleProblem::Normalize(ElementId Id) {
-    FieldEntry& Field = Entries[EntryIndex(Id)];
+    FieldEntry& Field = EntryToChange(Id);
     if (!Field.Check.Valid) {
         Field.Refused = true;
         return false;
@@ -140,7 +152,7 @@ bool TriangleProblem::Normalize(ElementId Id) {
 bool TriangleProblem::Commit(ElementId Id) {
     if (!Normalize(Id))
         return false;
-    FieldEntry& Field = Entries[EntryIndex(Id)];
+    FieldEntry& Field = EntryToChange(Id);
     const double Value = Field.Edited ? Field.Check.Value : Field.CommittedValue;
     Field.CommittedText = Field.Text;
     Field.CommittedValue = Value;
@@ -154,11 +166,15 @@ bool TriangleProblem::Commit(ElementId Id) {
 }
 
 bool TriangleProblem::Give(ElementId Id, std::string_view Text) {
+    // The field shows the normalised text, and the value used is the one it shows. The value of a short
+    // plain decimal, the texts typed most, is already its number text's.
     double TextValue = 0;
-    if (!ReadEntry(Id, Text, TextValue))
+    const bool Short = ReadShortPlainDecimal(Text, TextValue);
+    if (!Short && !Trig.TextToDouble(Text, TextValue))
         return false;
-    // The field shows the normalised text, and the value used is the one it shows.
-    GiveShownValue(Id, NumberTextRounded(TextValue));
+    if (!CheckValue(Id, TextValue).Valid)
+        return false;
+    GiveShownValue(Id, Short ? TextValue : NumberTextRounded(TextValue));
     return true;
 }
 
@@ -190,7 +206,7 @@ bool TriangleProblem::ChooseSecond(bool Second) {
 }
 
 void TriangleProblem::ShowEntry(ElementId Id, ResultSet Set) {
-    FieldEntry& Field = Entries[EntryIndex(Id)];
+    FieldEntry& Field = EntryToChange(Id);
     const double Value = ShownValue(Set, Id);
     Field.CommittedText = NumberText(Value);
     Field.CommittedValue = Value;

@@ -614,6 +614,36 @@ double NumberTextRounded(double Value) {
     return NumberTextValue(NumberText(Value));
 }
 
+bool ReadShortPlainDecimal(std::string_view Text, double& Value) {
+    // The digits as a whole number and the power of ten to divide by are both exact in a double, so the
+    // one correctly rounded division gives the double nearest to the decimal.
+    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (Text.size() > 16)
+        return false;
+    std::uint64_t digits = 0;
+    std::size_t count = 0;
+    std::size_t separators = 0;
+    std::size_t separatorAt = 0;
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(Text[i])) - '0';
+        if (digit <= 9) {
+            digits = digits * 10 + digit;
+            ++count;
+        } else if (Text[i] == ',' || Text[i] == '.') {
+            ++separators;
+            separatorAt = i;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || count > 15 || separators > 1)
+        return false;
+    const std::size_t places = separators == 0 ? 0 : Text.size() - 1 - separatorAt;
+    Value = static_cast<double>(digits) / PowersOfTen[places];
+    return true;
+}
+
 bool ReadNumberText(std::string_view Text, double& Value) {
     if (Text.empty())
         return false;

@@ -22,44 +22,12 @@ enum ScanState : int {
     ExponentDigits = 7,
 };
 
-// The texts typed most: digits with at most one decimal separator, no sign, no exponent, at most 15
-// digits ("64,7089653", "12", ",5", "3."). Such a text is valid, and its value is its digits as a whole
-// number divided by a power of ten, both exact in a double, so the one correctly rounded division gives
-// the double that the full reader gives. False for anything else, which the full reader settles.
-bool ReadPlainDecimal(std::string_view Text, double& Value) {
-    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    if (Text.size() > 16)
-        return false;
-    std::uint64_t digits = 0;
-    std::size_t count = 0;
-    std::size_t separators = 0;
-    std::size_t separatorAt = 0;
-    for (std::size_t i = 0; i < Text.size(); ++i) {
-        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(Text[i])) - '0';
-        if (digit <= 9) {
-            digits = digits * 10 + digit;
-            ++count;
-        } else if (Text[i] == ',' || Text[i] == '.') {
-            ++separators;
-            separatorAt = i;
-        } else {
-            return false;
-        }
-    }
-    if (count == 0 || count > 15 || separators > 1)
-        return false;
-    const std::size_t places = separators == 0 ? 0 : Text.size() - 1 - separatorAt;
-    Value = static_cast<double>(digits) / PowersOfTen[places];
-    return true;
-}
-
 } // namespace
 
 bool TrigCls::TextToDouble(std::string_view Text, double& TextValue) const {
     if (Text.empty())
         return false;
-    if (ReadPlainDecimal(Text, TextValue))
+    if (ReadShortPlainDecimal(Text, TextValue))
         return true;
     int state = Start;
     std::size_t firstSignificant = 0; // F: position (from 1) of the first digit 1..9

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,37 @@ TEST(NumberText, ReadingRules) {
     EXPECT_FALSE(ReadNumberText("", value));
     EXPECT_FALSE(ReadNumberText("1,2x", value));
     EXPECT_EQ(value, 7) << "a refused text leaves the value untouched";
+}
+
+// A short plain decimal reads as the full reader reads it, as a value that its number text gives back:
+// the readers may skip the rounding for it. Random texts of 1 to 15 digits with the separator anywhere.
+TEST(NumberText, ShortPlainDecimalsReadAsTheirNumberTexts) {
+    std::mt19937_64 random(20261213);
+    for (int n = 0; n < 200000; ++n) {
+        const int digits = 1 + n % 15;
+        std::string text;
+        for (int i = 0; i < digits; ++i)
+            text += static_cast<char>('0' + random() % 10);
+        const auto at = static_cast<std::size_t>(random() % static_cast<unsigned>(digits + 2));
+        if (at <= text.size())
+            text.insert(at, 1, random() % 2 ? ',' : '.');
+        double value = -1;
+        ASSERT_TRUE(ReadShortPlainDecimal(text, value)) << text;
+        double full = -2;
+        ASSERT_TRUE(ReadNumberText(text, full)) << text;
+        ASSERT_EQ(value, full) << text;
+        ASSERT_EQ(NumberTextRounded(value), value) << text;
+    }
+    for (const char* text :
+         {"1234567890123456", "0,1234567890123456", "-1", "+1", "1E5", "1,2,3", ",", "", " 1", "1e-3"}) {
+        double value = 7;
+        EXPECT_FALSE(ReadShortPlainDecimal(text, value)) << text;
+        EXPECT_EQ(value, 7) << text;
+    }
+    // Where the rounding does change the value read, the text is not short.
+    double value = 0;
+    ASSERT_TRUE(ReadNumberText("0,1234567890123456", value));
+    EXPECT_NE(NumberTextRounded(value), value);
 }
 
 TEST(NumberText, EqualAt15DigitsComparesTexts) {

@@ -33,6 +33,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -130,7 +131,7 @@ public:
     // greater than zero, or why not.
     EntryCheck CheckEntry(ElementId Id, std::string_view Text) const;
     // Field Id's entry.
-    const FieldEntry& Entry(ElementId Id) const { return Entries[EntryIndex(Id)]; }
+    const FieldEntry& Entry(ElementId Id) const;
     // The user typed: field Id now holds Text ("," or "." alone becomes "0,"). Red when not valid.
     void Edit(ElementId Id, std::string_view Text);
     // Esc: field Id gets back its last committed text, in full, with what it reads as; nothing is given.
@@ -203,9 +204,13 @@ private:
     // Field Id shows element Id of Set, untouched.
     void ShowEntry(ElementId Id, ResultSet Set);
     void ShowEntries();
+    // Field Id's entry, to change it (the entries are made on the first change).
+    FieldEntry& EntryToChange(ElementId Id);
 
     TriangCalcCls Calc;
-    std::array<FieldEntry, 8> Entries{};
+    // Made on the first change of an entry: a problem that is only given and read (the command line,
+    // the batch, Python) never builds them; until then every entry is an empty field.
+    std::optional<std::array<FieldEntry, 8>> Entries;
     TrigCls Trig;
     AngleUnit AngleUnitValue;
     Outcome OutcomeValue = Outcome::InsufficientData;

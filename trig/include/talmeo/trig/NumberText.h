@@ -43,6 +43,13 @@ TALMEO_TRIG_EXPORT NumberTextLengths WriteNumberTextAndRoundTrip(double Value, c
 // The value of Value's number text: NumberTextValue(NumberText(Value)), the value a field shows.
 TALMEO_TRIG_EXPORT double NumberTextRounded(double Value);
 
+// Reads the texts typed most: a plain decimal of at most 15 digits, that is digits with at most one
+// decimal separator ("," or "."), no sign, no exponent ("64,7089653", "12", ",5", "3."). Value gets the
+// double nearest to it, as the full readers give it; false, with Value untouched, for any other text.
+// Such a value is the nearest double to a decimal of at most 15 significant digits, so that decimal is
+// its number text (trailing zeros dropped) and NumberTextRounded leaves it as it is.
+TALMEO_TRIG_EXPORT bool ReadShortPlainDecimal(std::string_view Text, double& Value);
+
 // Reads text written with a comma (or a point) as decimal separator and an optional exponent:
 // "12,5", "-0,5", ",30", "1,5E+20". Returns false (Value untouched) when the text is not such a
 // number or its value is not a finite double. Values below the smallest double read as the rounded
