@@ -15,15 +15,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace talmeo {
 
 namespace {
 
-// Lengths inside this range, and areas inside its square, meet no overflow or underflow in the
-// classical routines (their largest intermediate is a fourth power of a length).
-constexpr double ScaleLow = 1e-60;
-constexpr double ScaleHigh = 1e60;
+// Value times 2^Power, as std::ldexp gives it. Where the product is a normal number it is exact, and so
+// equal to the library's; that is nearly always, and the multiplication is much cheaper than the call.
+double ScaleByPowerOfTwo(double Value, int Power) {
+    if (Power == 0 || Value == 0)
+        return Value;
+    if (Power >= std::numeric_limits<double>::min_exponent - 1 &&
+        Power < std::numeric_limits<double>::max_exponent) {
+        const std::uint64_t Bits = static_cast<std::uint64_t>(Power + 1023) << 52;
+        double Factor = 0;
+        std::memcpy(&Factor, &Bits, sizeof Factor);
+        const double Product = Value * Factor;
+        const double Magnitude = std::fabs(Product);
+        if (Magnitude >= std::numeric_limits<double>::min() &&
+            Magnitude <= std::numeric_limits<double>::max())
+            return Product;
+    }
+    return std::ldexp(Value, Power);
+}
+long double ScaleByPowerOfTwo(long double Value, int Power) {
+    return Power == 0 ? Value : std::ldexp(Value, Power);
+}
 
 // The computation twice: in double, which is enough for almost every shape and fast everywhere, and in
 // long double, for the shapes where double is not (a triangle refused, an angle or a supplement below
@@ -42,13 +62,6 @@ using Real = long double;
 constexpr double ExtendedBelow = 1e-3; // radians
 
 } // namespace
-
-bool IsExtremeScale(const std::array<double, 9>& Given) {
-    for (std::size_t id : {1u, 2u, 3u, 8u})
-        if (Given[id] > 0 && !(Given[id] >= ScaleLow && Given[id] <= ScaleHigh))
-            return true;
-    return Given[7] > 0 && !(Given[7] >= ScaleLow * ScaleLow && Given[7] <= ScaleHigh * ScaleHigh);
-}
 
 AccurateSolution SolveAccurately(CaseFamily Family, const CaseAngles& K, const std::array<double, 9>& Given) {
     const AccurateSolution Quick = quick::Solver(Family, K, Given).Solve();

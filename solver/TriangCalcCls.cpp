@@ -45,6 +45,7 @@ double RoundTwoPlaces(double Value) {
 struct TriangCalcCls::DispatchEntry {
     CaseAngles Angles;
     CaseHandler Handler;
+    CaseFamily Family;
 };
 
 namespace {
@@ -57,73 +58,87 @@ struct KeyEntry {
 const std::array<TriangCalcCls::DispatchEntry, 256>& TriangCalcCls::DispatchTable() {
     static const std::array<DispatchEntry, 256> Table = [] {
         std::array<DispatchEntry, 256> t{};
-        const auto Add = [&t](CaseHandler Handler, std::initializer_list<KeyEntry> Keys) {
+        const auto Add = [&t](CaseFamily Family, CaseHandler Handler, std::initializer_list<KeyEntry> Keys) {
             for (const KeyEntry& k : Keys) {
                 const auto At = static_cast<std::size_t>(k.Key);
                 TALMEO_CHECK(At < t.size() && t[At].Handler == nullptr, "case key listed twice");
-                t[At] = DispatchEntry{CaseAngles{k.X, k.Y, k.Z}, Handler};
+                t[At] = DispatchEntry{CaseAngles{k.X, k.Y, k.Z}, Handler, Family};
             }
         };
         using enum ElementId;
         // Sides and angles only.
-        Add(&TriangCalcCls::CaseTreLati, {{CaseKey(a, b, c), Alfa, Beta, Gamma}});
-        Add(&TriangCalcCls::CaseDueLatiAngComp, {{CaseKey(b, c, Alfa), Gamma, Beta, Alfa},
-                                                 {CaseKey(a, c, Beta), Alfa, Gamma, Beta},
-                                                 {CaseKey(a, b, Gamma), Beta, Alfa, Gamma}});
-        Add(&TriangCalcCls::CaseLatoAngOppAng, {{CaseKey(a, Alfa, Beta), Alfa, Beta, Gamma},
-                                                {CaseKey(b, Alfa, Beta), Beta, Alfa, Gamma},
-                                                {CaseKey(a, Alfa, Gamma), Alfa, Gamma, Beta},
-                                                {CaseKey(c, Alfa, Gamma), Gamma, Alfa, Beta},
-                                                {CaseKey(b, Beta, Gamma), Beta, Gamma, Alfa},
-                                                {CaseKey(c, Beta, Gamma), Gamma, Beta, Alfa}});
-        Add(&TriangCalcCls::CaseLatoDueAngAdiac, {{CaseKey(c, Alfa, Beta), Gamma, Alfa, Beta},
-                                                  {CaseKey(b, Alfa, Gamma), Beta, Alfa, Gamma},
-                                                  {CaseKey(a, Beta, Gamma), Alfa, Beta, Gamma}});
-        Add(&TriangCalcCls::CaseDueLatiAngOpp, {{CaseKey(a, b, Alfa), Alfa, Beta, Gamma},
-                                                {CaseKey(a, c, Alfa), Alfa, Gamma, Beta},
-                                                {CaseKey(a, b, Beta), Beta, Alfa, Gamma},
-                                                {CaseKey(b, c, Beta), Beta, Gamma, Alfa},
-                                                {CaseKey(a, c, Gamma), Gamma, Alfa, Beta},
-                                                {CaseKey(b, c, Gamma), Gamma, Beta, Alfa}});
+        Add(CaseFamily::TreLati, &TriangCalcCls::CaseTreLati, {{CaseKey(a, b, c), Alfa, Beta, Gamma}});
+        Add(CaseFamily::DueLatiAngComp, &TriangCalcCls::CaseDueLatiAngComp,
+            {{CaseKey(b, c, Alfa), Gamma, Beta, Alfa},
+             {CaseKey(a, c, Beta), Alfa, Gamma, Beta},
+             {CaseKey(a, b, Gamma), Beta, Alfa, Gamma}});
+        Add(CaseFamily::LatoAngOppAng, &TriangCalcCls::CaseLatoAngOppAng,
+            {{CaseKey(a, Alfa, Beta), Alfa, Beta, Gamma},
+             {CaseKey(b, Alfa, Beta), Beta, Alfa, Gamma},
+             {CaseKey(a, Alfa, Gamma), Alfa, Gamma, Beta},
+             {CaseKey(c, Alfa, Gamma), Gamma, Alfa, Beta},
+             {CaseKey(b, Beta, Gamma), Beta, Gamma, Alfa},
+             {CaseKey(c, Beta, Gamma), Gamma, Beta, Alfa}});
+        Add(CaseFamily::LatoDueAngAdiac, &TriangCalcCls::CaseLatoDueAngAdiac,
+            {{CaseKey(c, Alfa, Beta), Gamma, Alfa, Beta},
+             {CaseKey(b, Alfa, Gamma), Beta, Alfa, Gamma},
+             {CaseKey(a, Beta, Gamma), Alfa, Beta, Gamma}});
+        Add(CaseFamily::DueLatiAngOpp, &TriangCalcCls::CaseDueLatiAngOpp,
+            {{CaseKey(a, b, Alfa), Alfa, Beta, Gamma},
+             {CaseKey(a, c, Alfa), Alfa, Gamma, Beta},
+             {CaseKey(a, b, Beta), Beta, Alfa, Gamma},
+             {CaseKey(b, c, Beta), Beta, Gamma, Alfa},
+             {CaseKey(a, c, Gamma), Gamma, Alfa, Beta},
+             {CaseKey(b, c, Gamma), Gamma, Beta, Alfa}});
         // With the area.
-        Add(&TriangCalcCls::CaseSuperf2Lati, {{CaseKey(a, b, Area), Alfa, Beta, Gamma},
-                                              {CaseKey(a, c, Area), Alfa, Gamma, Beta},
-                                              {CaseKey(b, c, Area), Beta, Gamma, Alfa}});
-        Add(&TriangCalcCls::CaseSuperfLatoAngAdiac, {{CaseKey(b, Alfa, Area), Gamma, Beta, Alfa},
-                                                     {CaseKey(c, Alfa, Area), Beta, Gamma, Alfa},
-                                                     {CaseKey(a, Beta, Area), Gamma, Alfa, Beta},
-                                                     {CaseKey(c, Beta, Area), Alfa, Gamma, Beta},
-                                                     {CaseKey(a, Gamma, Area), Beta, Alfa, Gamma},
-                                                     {CaseKey(b, Gamma, Area), Alfa, Beta, Gamma}});
-        Add(&TriangCalcCls::CaseSuperfLatoAngOpp, {{CaseKey(a, Alfa, Area), Alfa, Beta, Gamma},
-                                                   {CaseKey(b, Beta, Area), Beta, Alfa, Gamma},
-                                                   {CaseKey(c, Gamma, Area), Gamma, Alfa, Beta}});
-        Add(&TriangCalcCls::CaseDueAngSuperf, {{CaseKey(Alfa, Beta, Area), Alfa, Beta, Gamma},
-                                               {CaseKey(Alfa, Gamma, Area), Alfa, Gamma, Beta},
-                                               {CaseKey(Beta, Gamma, Area), Beta, Gamma, Alfa}});
+        Add(CaseFamily::Superf2Lati, &TriangCalcCls::CaseSuperf2Lati,
+            {{CaseKey(a, b, Area), Alfa, Beta, Gamma},
+             {CaseKey(a, c, Area), Alfa, Gamma, Beta},
+             {CaseKey(b, c, Area), Beta, Gamma, Alfa}});
+        Add(CaseFamily::SuperfLatoAngAdiac, &TriangCalcCls::CaseSuperfLatoAngAdiac,
+            {{CaseKey(b, Alfa, Area), Gamma, Beta, Alfa},
+             {CaseKey(c, Alfa, Area), Beta, Gamma, Alfa},
+             {CaseKey(a, Beta, Area), Gamma, Alfa, Beta},
+             {CaseKey(c, Beta, Area), Alfa, Gamma, Beta},
+             {CaseKey(a, Gamma, Area), Beta, Alfa, Gamma},
+             {CaseKey(b, Gamma, Area), Alfa, Beta, Gamma}});
+        Add(CaseFamily::SuperfLatoAngOpp, &TriangCalcCls::CaseSuperfLatoAngOpp,
+            {{CaseKey(a, Alfa, Area), Alfa, Beta, Gamma},
+             {CaseKey(b, Beta, Area), Beta, Alfa, Gamma},
+             {CaseKey(c, Gamma, Area), Gamma, Alfa, Beta}});
+        Add(CaseFamily::DueAngSuperf, &TriangCalcCls::CaseDueAngSuperf,
+            {{CaseKey(Alfa, Beta, Area), Alfa, Beta, Gamma},
+             {CaseKey(Alfa, Gamma, Area), Alfa, Gamma, Beta},
+             {CaseKey(Beta, Gamma, Area), Beta, Gamma, Alfa}});
         // With the perimeter.
-        Add(&TriangCalcCls::CasePerim2Lati, {{CaseKey(a, b, Perimeter), Alfa, Beta, Gamma},
-                                             {CaseKey(a, c, Perimeter), Alfa, Gamma, Beta},
-                                             {CaseKey(b, c, Perimeter), Beta, Gamma, Alfa}});
-        Add(&TriangCalcCls::CasePerimLatoAngOpp, {{CaseKey(a, Alfa, Perimeter), Alfa, Beta, Gamma},
-                                                  {CaseKey(b, Beta, Perimeter), Beta, Alfa, Gamma},
-                                                  {CaseKey(c, Gamma, Perimeter), Gamma, Alfa, Beta}});
-        Add(&TriangCalcCls::CasePerimLatoAngAdiac, {{CaseKey(b, Alfa, Perimeter), Beta, Alfa, Gamma},
-                                                    {CaseKey(c, Alfa, Perimeter), Gamma, Alfa, Beta},
-                                                    {CaseKey(a, Beta, Perimeter), Alfa, Beta, Gamma},
-                                                    {CaseKey(c, Beta, Perimeter), Gamma, Beta, Alfa},
-                                                    {CaseKey(a, Gamma, Perimeter), Alfa, Gamma, Beta},
-                                                    {CaseKey(b, Gamma, Perimeter), Beta, Gamma, Alfa}});
-        Add(&TriangCalcCls::CaseDueAngPerim, {{CaseKey(Alfa, Beta, Perimeter), Alfa, Beta, Gamma},
-                                              {CaseKey(Alfa, Gamma, Perimeter), Alfa, Gamma, Beta},
-                                              {CaseKey(Beta, Gamma, Perimeter), Beta, Gamma, Alfa}});
+        Add(CaseFamily::Perim2Lati, &TriangCalcCls::CasePerim2Lati,
+            {{CaseKey(a, b, Perimeter), Alfa, Beta, Gamma},
+             {CaseKey(a, c, Perimeter), Alfa, Gamma, Beta},
+             {CaseKey(b, c, Perimeter), Beta, Gamma, Alfa}});
+        Add(CaseFamily::PerimLatoAngOpp, &TriangCalcCls::CasePerimLatoAngOpp,
+            {{CaseKey(a, Alfa, Perimeter), Alfa, Beta, Gamma},
+             {CaseKey(b, Beta, Perimeter), Beta, Alfa, Gamma},
+             {CaseKey(c, Gamma, Perimeter), Gamma, Alfa, Beta}});
+        Add(CaseFamily::PerimLatoAngAdiac, &TriangCalcCls::CasePerimLatoAngAdiac,
+            {{CaseKey(b, Alfa, Perimeter), Beta, Alfa, Gamma},
+             {CaseKey(c, Alfa, Perimeter), Gamma, Alfa, Beta},
+             {CaseKey(a, Beta, Perimeter), Alfa, Beta, Gamma},
+             {CaseKey(c, Beta, Perimeter), Gamma, Beta, Alfa},
+             {CaseKey(a, Gamma, Perimeter), Alfa, Gamma, Beta},
+             {CaseKey(b, Gamma, Perimeter), Beta, Gamma, Alfa}});
+        Add(CaseFamily::DueAngPerim, &TriangCalcCls::CaseDueAngPerim,
+            {{CaseKey(Alfa, Beta, Perimeter), Alfa, Beta, Gamma},
+             {CaseKey(Alfa, Gamma, Perimeter), Alfa, Gamma, Beta},
+             {CaseKey(Beta, Gamma, Perimeter), Beta, Gamma, Alfa}});
         // With both area and perimeter.
-        Add(&TriangCalcCls::CaseSuperfPerimLato, {{CaseKey(a, Area, Perimeter), Alfa, Beta, Gamma},
-                                                  {CaseKey(b, Area, Perimeter), Beta, Alfa, Gamma},
-                                                  {CaseKey(c, Area, Perimeter), Gamma, Alfa, Beta}});
-        Add(&TriangCalcCls::CaseSuperfPerimAng, {{CaseKey(Alfa, Area, Perimeter), Alfa, Beta, Gamma},
-                                                 {CaseKey(Beta, Area, Perimeter), Beta, Alfa, Gamma},
-                                                 {CaseKey(Gamma, Area, Perimeter), Gamma, Alfa, Beta}});
+        Add(CaseFamily::SuperfPerimLato, &TriangCalcCls::CaseSuperfPerimLato,
+            {{CaseKey(a, Area, Perimeter), Alfa, Beta, Gamma},
+             {CaseKey(b, Area, Perimeter), Beta, Alfa, Gamma},
+             {CaseKey(c, Area, Perimeter), Gamma, Alfa, Beta}});
+        Add(CaseFamily::SuperfPerimAng, &TriangCalcCls::CaseSuperfPerimAng,
+            {{CaseKey(Alfa, Area, Perimeter), Alfa, Beta, Gamma},
+             {CaseKey(Beta, Area, Perimeter), Beta, Alfa, Gamma},
+             {CaseKey(Gamma, Area, Perimeter), Gamma, Alfa, Beta}});
         return t;
     }();
     return Table;
@@ -140,40 +155,14 @@ std::vector<std::int16_t> TriangCalcCls::CaseKeys() {
 
 // The family and angles of a key, for the reasons and the worked solutions (TriangleCase.h).
 bool TriangCaseAccess::Lookup(std::int16_t Key, CaseFamily& Family, CaseAngles& Angles) {
-    using T = TriangCalcCls;
-    struct HandlerFamily {
-        T::CaseHandler Handler;
-        CaseFamily Family;
-    };
-    static const HandlerFamily Families[] = {
-        {&T::CaseTreLati, CaseFamily::TreLati},
-        {&T::CaseDueLatiAngComp, CaseFamily::DueLatiAngComp},
-        {&T::CaseLatoAngOppAng, CaseFamily::LatoAngOppAng},
-        {&T::CaseLatoDueAngAdiac, CaseFamily::LatoDueAngAdiac},
-        {&T::CaseDueLatiAngOpp, CaseFamily::DueLatiAngOpp},
-        {&T::CaseSuperf2Lati, CaseFamily::Superf2Lati},
-        {&T::CaseSuperfLatoAngAdiac, CaseFamily::SuperfLatoAngAdiac},
-        {&T::CaseSuperfLatoAngOpp, CaseFamily::SuperfLatoAngOpp},
-        {&T::CaseDueAngSuperf, CaseFamily::DueAngSuperf},
-        {&T::CasePerim2Lati, CaseFamily::Perim2Lati},
-        {&T::CasePerimLatoAngOpp, CaseFamily::PerimLatoAngOpp},
-        {&T::CasePerimLatoAngAdiac, CaseFamily::PerimLatoAngAdiac},
-        {&T::CaseDueAngPerim, CaseFamily::DueAngPerim},
-        {&T::CaseSuperfPerimLato, CaseFamily::SuperfPerimLato},
-        {&T::CaseSuperfPerimAng, CaseFamily::SuperfPerimAng},
-    };
-    const auto& Table = T::DispatchTable();
-    if (Key <= 0 || static_cast<std::size_t>(Key) >= Table.size())
+    const auto& Table = TriangCalcCls::DispatchTable();
+    if (Key <= 0 || static_cast<std::size_t>(Key) >= Table.size() ||
+        Table[static_cast<std::size_t>(Key)].Handler == nullptr)
         return false;
     const auto& Entry = Table[static_cast<std::size_t>(Key)];
-    for (const HandlerFamily& f : Families) {
-        if (Entry.Handler == f.Handler) {
-            Family = f.Family;
-            Angles = Entry.Angles;
-            return true;
-        }
-    }
-    return false;
+    Family = Entry.Family;
+    Angles = Entry.Angles;
+    return true;
 }
 
 // ---- Front ---------------------------------------------------------------------------------------
@@ -345,13 +334,13 @@ bool CloseEnough(double Kept, double Accurate) {
 
 // Whether a result set computed by the classical routines may have lost digits to its shape or scale.
 bool LooksThin(const std::array<TrigItemCls, 9>& Set) {
-    std::array<double, 9> Values{};
-    for (std::size_t id = 1; id <= 8; ++id)
-        Values[id] = Set[id].Misura;
     for (std::size_t id = 4; id <= 6; ++id)
-        if (Values[id] < ThinAngle || Values[id] > TalmeoPi - ThinAngle)
+        if (Set[id].Misura < ThinAngle || Set[id].Misura > TalmeoPi - ThinAngle)
             return true;
-    return IsExtremeScale(Values);
+    for (std::size_t id : {1u, 2u, 3u, 7u, 8u})
+        if (IsExtremeValue(id, Set[id].Misura))
+            return true;
+    return false;
 }
 
 bool IsMirrorFamily(CaseFamily Family) {
@@ -394,10 +383,6 @@ bool MendSet(std::array<TrigItemCls, 9>& Set, bool Accepted, const AccurateValue
 bool TriangCalcCls::MendInaccurate(std::int16_t Key, std::int16_t& CaseResult, bool Ok1, bool Ok2) {
     RouteFirst = {};
     RouteSecond = {};
-    std::array<double, 9> Given{};
-    for (std::size_t id = 1; id <= 8; ++id)
-        if ((Key >> (id - 1)) & 1)
-            Given[id] = Item[id].Misura;
     CaseFamily Family = CaseFamily::TreLati;
     CaseAngles K;
     if (!TriangCaseAccess::Lookup(Key, Family, K))
@@ -410,11 +395,16 @@ bool TriangCalcCls::MendInaccurate(std::int16_t Key, std::int16_t& CaseResult, b
         (Item[At(K.X)].Misura < RightAngle && Item[At(K.x)].Misura < Item[At(K.y)].Misura * (1 + 1e-12));
     const bool MaybeTwo = CaseResult == 1 && SecondPossible &&
                           (Family == CaseFamily::DueLatiAngOpp || Family == CaseFamily::Superf2Lati);
-    const bool Suspect = (CaseResult >= 1 && !Ok1) || (CaseResult == 2 && !Ok2) || CaseResult == 0 ||
-                         MaybeTwo || (Ok1 && LooksThin(Item)) || (Ok2 && LooksThin(ItemB)) ||
-                         IsExtremeScale(Given);
+    // No triangle, or a set refused, is always looked at again. A set that passed holds the given values,
+    // so its scale test covers theirs.
+    const bool Suspect =
+        !Ok1 || (CaseResult == 2 && !Ok2) || MaybeTwo || LooksThin(Item) || (Ok2 && LooksThin(ItemB));
     if (!Suspect)
         return false;
+    std::array<double, 9> Given{};
+    for (std::size_t id = 1; id <= 8; ++id)
+        if ((Key >> (id - 1)) & 1)
+            Given[id] = Item[id].Misura;
     const AccurateSolution Accurate = SolveAccurately(Family, K, Given);
     if (Accurate.Count == 0)
         return false; // no triangle in exact arithmetic either: the classical answer stands

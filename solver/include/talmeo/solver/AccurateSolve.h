@@ -18,6 +18,7 @@
 #include <talmeo/solver/TriangleCase.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace talmeo {
@@ -44,7 +45,25 @@ struct AccurateSolution {
 // Solves the case of Family with angles K from the given values (by id; only the case's three matter).
 AccurateSolution SolveAccurately(CaseFamily Family, const CaseAngles& K, const std::array<double, 9>& Given);
 
+// Lengths inside this range, and areas inside its square, meet no overflow or underflow in the
+// classical routines (their largest intermediate is a fourth power of a length).
+inline constexpr double ScaleLow = 1e-60;
+inline constexpr double ScaleHigh = 1e60;
+
+// Whether a length (Id 1, 2, 3 or 8) or an area (Id 7) lies far enough from 1 that the classical routines
+// may overflow or underflow (values not above zero are not given: never).
+constexpr bool IsExtremeValue(std::size_t Id, double Value) {
+    if (Id == 7)
+        return Value > 0 && !(Value >= ScaleLow * ScaleLow && Value <= ScaleHigh * ScaleHigh);
+    return Value > 0 && !(Value >= ScaleLow && Value <= ScaleHigh);
+}
+
 // Whether the given values lie far enough from 1 that the classical routines may overflow or underflow.
-bool IsExtremeScale(const std::array<double, 9>& Given);
+constexpr bool IsExtremeScale(const std::array<double, 9>& Given) {
+    for (std::size_t Id : {1u, 2u, 3u, 7u, 8u})
+        if (IsExtremeValue(Id, Given[Id]))
+            return true;
+    return false;
+}
 
 } // namespace talmeo
