@@ -320,9 +320,9 @@ Outcome TriangCalcCls::RecordAccepted(bool FirstOk, bool SecondOk) {
 
 namespace {
 
-// Below this angle (radians), or this close to a half turn, the classical formulas may lose more than a
-// few digits (the arccosine of the law of cosines loses about 2e-16 / angle^2 relative).
-constexpr double ThinAngle = 0.1;
+// Below this angle (radians), or this close to a half turn, a triangle is called needle-like or very
+// obtuse when the accurate route gives the reason for its values.
+constexpr double ThinShape = 0.1;
 // Relative agreement with the accurate value under which a classical value is kept: well inside the
 // 1e-12 the results promise (the properties combine several values), well outside the few units in the
 // last place by which the classical routines and the system's pi move ordinary results.
@@ -333,9 +333,9 @@ bool CloseEnough(double Kept, double Accurate) {
 }
 
 // Whether a result set computed by the classical routines may have lost digits to its shape or scale.
-bool LooksThin(const std::array<TrigItemCls, 9>& Set) {
+bool LooksThin(const std::array<TrigItemCls, 9>& Set, const ClassicalLimits& Limits) {
     for (std::size_t id = 4; id <= 6; ++id)
-        if (Set[id].Misura < ThinAngle || Set[id].Misura > TalmeoPi - ThinAngle)
+        if (Set[id].Misura < Limits.Thin || Set[id].Misura > TalmeoPi - Limits.Obtuse)
             return true;
     for (std::size_t id : {1u, 2u, 3u, 7u, 8u})
         if (IsExtremeValue(id, Set[id].Misura))
@@ -351,9 +351,9 @@ bool IsMirrorFamily(CaseFamily Family) {
 AccuracyCause CauseOf(const AccurateSolution& Solution) {
     if (Solution.ExtremeScale)
         return AccuracyCause::ExtremeScale;
-    if (Solution.LargestSupplement < ThinAngle)
+    if (Solution.LargestSupplement < ThinShape)
         return AccuracyCause::VeryObtuse;
-    if (Solution.SmallestAngle < ThinAngle)
+    if (Solution.SmallestAngle < ThinShape)
         return AccuracyCause::NeedleLike;
     return AccuracyCause::Precision;
 }
@@ -397,8 +397,9 @@ bool TriangCalcCls::MendInaccurate(std::int16_t Key, std::int16_t& CaseResult, b
                           (Family == CaseFamily::DueLatiAngOpp || Family == CaseFamily::Superf2Lati);
     // No triangle, or a set refused, is always looked at again. A set that passed holds the given values,
     // so its scale test covers theirs.
-    const bool Suspect =
-        !Ok1 || (CaseResult == 2 && !Ok2) || MaybeTwo || LooksThin(Item) || (Ok2 && LooksThin(ItemB));
+    const ClassicalLimits Limits = ClassicalAccuracyLimits(Family);
+    const bool Suspect = !Ok1 || (CaseResult == 2 && !Ok2) || MaybeTwo || LooksThin(Item, Limits) ||
+                         (Ok2 && LooksThin(ItemB, Limits));
     if (!Suspect)
         return false;
     std::array<double, 9> Given{};

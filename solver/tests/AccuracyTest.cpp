@@ -3,7 +3,9 @@
 // relative of the exact answer for the doubles given, plus how far that answer moves when the given
 // values move by 1e-15 relative (worked out by moving each given value in the reference).
 #include "SolverTestSupport.h"
+#include <talmeo/solver/AccurateSolve.h>
 #include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/solver/TriangCaseAccess.h>
 #include <talmeo/solver/TriangleCase.h>
 #include <talmeo/solver/TriangleProblem.h>
 #include <talmeo/solver/TriangleProperties.h>
@@ -14,9 +16,12 @@
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -224,8 +229,6 @@ struct Shape {
 std::vector<Shape> Shapes() {
     return {
         {"ordinary", Mp("0.6"), Mp("1.0"), Mp(3)},
-        // Just above the angle below which the solver checks the classical routines (0.1 rad): they
-        // must be accurate enough there on their own.
         {"thin_0.101", Mp("0.101"), Mp("1.2"), Mp(5)},
         {"obtuse_0.101", Mp("0.042"), Mp("0.059"), Mp("0.3")},
         {"needle_1e-7", Mp("1e-7"), Mp("1.1"), Mp(10)},
@@ -263,94 +266,163 @@ double Excess(double Value, const Mp& Ref, const Mp& Allow) {
 
 struct Checked {
     int Cases = 0;
-    int Rescued = 0; // triangles the classical routines refused
+    int Rescued = 0;   // sets the accurate route wrote or mended
+    int Classical = 0; // sets the classical routines answered alone
 };
+
+// Solves case Key of the triangle of shape Sh and compares every set with the reference (or, for a
+// refused triangle, that doubles cannot hold it and the reason says so).
+void CheckKeyAtShape(const Shape& Sh, std::int16_t Key, Checked& Count) {
+    const MpSet Truth = ShapeTriangle(Sh);
+    std::array<TrigItemCls, 3> Given;
+    std::size_t n = 0;
+    for (std::int16_t id = 1; id <= 8; ++id)
+        if ((Key >> (id - 1)) & 1) {
+            Given[n].Id = ElementOfCode(id);
+            Given[n++].Misura = static_cast<double>(Truth[static_cast<std::size_t>(id)]);
+        }
+    TriangleCase C;
+    ASSERT_TRUE(FindTriangleCase(Given, C));
+    std::array<Mp, 9> G{};
+    for (std::size_t id = 1; id <= 8; ++id)
+        G[id] = C.Given[id];
+    const auto Ref = SolverReference(C, G);
+    const auto Allow = Allowances(C, G, Ref, &SolverReference);
+    const std::string Where =
+        std::string(Sh.Name) + " (" + Sh.A.str(6) + ", " + Sh.B.str(6) + "), key " + std::to_string(Key);
+    // The reference triangles that doubles can hold: sides that still form a triangle as doubles, and no
+    // value beyond the double range. The others may be missing from the answer.
+    std::size_t Holdable = 0;
+    for (const MpSet& t : Ref) {
+        std::array<double, 9> d{};
+        bool Holds = true;
+        for (std::size_t k = 1; k <= 8; ++k) {
+            d[k] = static_cast<double>(t[k]);
+            Holds = Holds && std::isfinite(d[k]) && d[k] >= std::numeric_limits<double>::min();
+        }
+        Holds = Holds && d[1] < d[2] + d[3] && d[2] < d[1] + d[3] && d[3] < d[1] + d[2];
+        Holdable += Holds ? 1 : 0;
+    }
+
+    TriangCalcCls Calc;
+    std::int16_t Outcome = -1;
+    for (const TrigItemCls& g : Given)
+        Outcome = OutcomeCode(Calc.CalcWithThis(g, AngleUnit::Rad));
+    if (!Allow)
+        return; // at a boundary of the data: the number of triangles is not fixed by them
+    ++Count.Cases;
+    if (Outcome == 0) {
+        // Only a triangle that doubles cannot hold may be refused, and the reason says so.
+        EXPECT_EQ(Holdable, 0u) << Where << ": a triangle that doubles hold was refused";
+        if (!Ref.empty()) {
+            const auto Reason = ReasonForNoTriangle(Calc, AngleUnit::Rad);
+            EXPECT_TRUE(Reason.Code == ReasonCode::FlatterThanDoubles ||
+                        Reason.Code == ReasonCode::OutOfRange)
+                << Where << ": refused with reason " << ReasonCodeName(Reason.Code);
+        }
+        return;
+    }
+    const std::size_t Sets = Outcome == 3 ? 2 : 1;
+    EXPECT_TRUE(Sets >= Holdable && Sets <= Ref.size()) << Where << ": outcome " << Outcome;
+    for (std::size_t t = 0; t < Sets; ++t) {
+        const bool Second = Outcome == 2 || t == 1;
+        const auto v = SolverSet(Calc, Second);
+        // The reference set nearest to the solver's (the two triangles in either order).
+        std::size_t Best = 0;
+        double BestWorst = 1e300;
+        for (std::size_t j = 0; j < Ref.size(); ++j) {
+            double Worst = -1e300;
+            for (std::size_t k = 1; k <= 8; ++k)
+                Worst = std::max(Worst, Excess(v[k], Ref[j][k], (*Allow)[j][k]));
+            if (Worst < BestWorst) {
+                BestWorst = Worst;
+                Best = j;
+            }
+        }
+        for (std::size_t k = 1; k <= 8; ++k)
+            EXPECT_LE(Excess(v[k], Ref[Best][k], (*Allow)[Best][k]), 0)
+                << Where << ", set " << t + 1 << ", element " << k << ": " << NumberText(v[k]) << " vs "
+                << Ref[Best][k].str(20) << " (allowance " << (*Allow)[Best][k].str(3) << ")";
+        const RouteNote Note = Second ? Calc.GetRouteB() : Calc.GetRoute();
+        (Note.Route == SolveRoute::Accurate ? Count.Rescued : Count.Classical) += 1;
+    }
+}
 
 TEST(AccuracyTest, EveryKeyAtEveryShapeMatchesTheReference) {
     Checked Count;
-    for (const Shape& Sh : Shapes()) {
-        const MpSet Truth = ShapeTriangle(Sh);
-        for (std::int16_t Key : TriangCalcCls::CaseKeys()) {
-            std::array<TrigItemCls, 3> Given;
-            std::size_t n = 0;
-            for (std::int16_t id = 1; id <= 8; ++id)
-                if ((Key >> (id - 1)) & 1) {
-                    Given[n].Id = ElementOfCode(id);
-                    Given[n++].Misura = static_cast<double>(Truth[static_cast<std::size_t>(id)]);
-                }
-            TriangleCase C;
-            ASSERT_TRUE(FindTriangleCase(Given, C));
-            std::array<Mp, 9> G{};
-            for (std::size_t id = 1; id <= 8; ++id)
-                G[id] = C.Given[id];
-            const auto Ref = SolverReference(C, G);
-            const auto Allow = Allowances(C, G, Ref, &SolverReference);
-            const std::string Where = std::string(Sh.Name) + ", key " + std::to_string(Key);
-            // The reference triangles that doubles can hold: sides that still form a triangle as doubles,
-            // and no value beyond the double range. The others may be missing from the answer.
-            std::size_t Holdable = 0;
-            for (const MpSet& t : Ref) {
-                std::array<double, 9> d{};
-                bool Holds = true;
-                for (std::size_t k = 1; k <= 8; ++k) {
-                    d[k] = static_cast<double>(t[k]);
-                    Holds = Holds && std::isfinite(d[k]) && d[k] >= std::numeric_limits<double>::min();
-                }
-                Holds = Holds && d[1] < d[2] + d[3] && d[2] < d[1] + d[3] && d[3] < d[1] + d[2];
-                Holdable += Holds ? 1 : 0;
-            }
-
-            TriangCalcCls Calc;
-            std::int16_t Outcome = -1;
-            for (const TrigItemCls& g : Given)
-                Outcome = OutcomeCode(Calc.CalcWithThis(g, AngleUnit::Rad));
-            if (!Allow)
-                continue; // at a boundary of the data: the number of triangles is not fixed by them
-            ++Count.Cases;
-            if (Outcome == 0) {
-                // Only a triangle that doubles cannot hold may be refused, and the reason says so.
-                EXPECT_EQ(Holdable, 0u) << Where << ": a triangle that doubles hold was refused";
-                if (!Ref.empty()) {
-                    const auto Reason = ReasonForNoTriangle(Calc, AngleUnit::Rad);
-                    EXPECT_TRUE(Reason.Code == ReasonCode::FlatterThanDoubles ||
-                                Reason.Code == ReasonCode::OutOfRange)
-                        << Where << ": refused with reason " << ReasonCodeName(Reason.Code);
-                }
-                continue;
-            }
-            const std::size_t Sets = Outcome == 3 ? 2 : 1;
-            EXPECT_TRUE(Sets >= Holdable && Sets <= Ref.size()) << Where << ": outcome " << Outcome;
-            for (std::size_t t = 0; t < Sets; ++t) {
-                const bool Second = Outcome == 2 || t == 1;
-                const auto v = SolverSet(Calc, Second);
-                // The reference set nearest to the solver's (the two triangles in either order).
-                std::size_t Best = 0;
-                double BestWorst = 1e300;
-                for (std::size_t j = 0; j < Ref.size(); ++j) {
-                    double Worst = -1e300;
-                    for (std::size_t k = 1; k <= 8; ++k)
-                        Worst = std::max(Worst, Excess(v[k], Ref[j][k], (*Allow)[j][k]));
-                    if (Worst < BestWorst) {
-                        BestWorst = Worst;
-                        Best = j;
-                    }
-                }
-                for (std::size_t k = 1; k <= 8; ++k)
-                    EXPECT_LE(Excess(v[k], Ref[Best][k], (*Allow)[Best][k]), 0)
-                        << Where << ", set " << t + 1 << ", element " << k << ": " << NumberText(v[k])
-                        << " vs " << Ref[Best][k].str(20) << " (allowance " << (*Allow)[Best][k].str(3)
-                        << ")";
-            }
-            const RouteNote Note = Outcome == 2 ? Calc.GetRouteB() : Calc.GetRoute();
-            Count.Rescued += Note.Route == SolveRoute::Accurate ? 1 : 0;
-        }
-    }
+    for (const Shape& Sh : Shapes())
+        for (std::int16_t Key : TriangCalcCls::CaseKeys())
+            CheckKeyAtShape(Sh, Key, Count);
     // Most cases are checked (not skipped as boundary cases), and the accurate route did work.
     EXPECT_GT(Count.Cases, 500);
     EXPECT_GT(Count.Rescued, 100);
 }
 
-// The properties (from the sides and angles of the solver's set) against the reference triangle's.
+// Each family's classical results are kept down to its limits (ClassicalAccuracyLimits): just inside
+// them they must be accurate on their own. The shapes: the smallest angle just above Thin with the other
+// two spread over the rest, and the largest angle just short of a half turn by Obtuse, its supplement
+// shared between the two others in several ways.
+std::vector<Shape> ShapesAtLimits(const ClassicalLimits& L) {
+    const double Pi = TalmeoPi;
+    const auto Inside = [&](double A, double B) {
+        const double C = Pi - A - B;
+        return std::min({A, B, C}) >= L.Thin * 1.0002 && Pi - std::max({A, B, C}) >= L.Obtuse * 1.0002;
+    };
+    std::vector<Shape> Out;
+    const auto Add = [&](double A, double B) {
+        if (Inside(A, B))
+            Out.push_back({"at the limits", Mp(A), Mp(B), Mp(3)});
+    };
+    for (double f : {1.0005, 1.3, 1.9}) {
+        const double A = L.Thin * f;
+        for (double B : {0.05, 0.1, 0.2, 0.3, 0.5, 0.7, 1.0, 1.2, 1.5, 1.9, 2.2, 2.6, 2.9, 3.0, 3.1})
+            Add(A, B);
+        Add(A, A * 1.01);
+    }
+    for (double f : {1.0005, 1.3}) {
+        const double Supplement = L.Obtuse * f;
+        for (double g : {0.49, 0.45, 0.35, 0.25, 0.15, 0.1, 0.05, 0.02, 0.01})
+            Add(Supplement * g, Supplement * (1 - g));
+    }
+    // And random shapes within four times the limits, of random size.
+    std::mt19937_64 Random(20261213);
+    std::uniform_real_distribution<double> U(0, 1);
+    for (std::size_t Count = Out.size() + 30; Out.size() < Count;) {
+        double A = 0, B = 0;
+        if (Out.size() % 2 == 0) {
+            A = L.Thin * std::exp(U(Random) * std::log(4.0));
+            B = A + U(Random) * (Pi - 2 * A);
+        } else {
+            const double Supplement = L.Obtuse * std::exp(U(Random) * std::log(4.0));
+            A = Supplement * (0.005 + 0.49 * U(Random));
+            B = Supplement - A;
+        }
+        if (Inside(A, B))
+            Out.push_back({"random at the limits", Mp(A), Mp(B), Mp(0.5 + 20 * U(Random))});
+    }
+    return Out;
+}
+
+TEST(AccuracyTest, ClassicalResultsAreAccurateInsideTheirLimits) {
+    std::map<CaseFamily, std::vector<std::int16_t>> KeysOf;
+    for (std::int16_t Key : TriangCalcCls::CaseKeys()) {
+        CaseFamily Family{};
+        CaseAngles Angles;
+        ASSERT_TRUE(TriangCaseAccess::Lookup(Key, Family, Angles));
+        KeysOf[Family].push_back(Key);
+    }
+    ASSERT_EQ(KeysOf.size(), 15u);
+    for (const auto& [Family, Keys] : KeysOf) {
+        Checked Count;
+        for (const Shape& Sh : ShapesAtLimits(ClassicalAccuracyLimits(Family)))
+            for (std::int16_t Key : Keys)
+                CheckKeyAtShape(Sh, Key, Count);
+        // Most of these sets are the classical routines' own: the test is about them.
+        EXPECT_GT(Count.Classical, 3 * Count.Rescued) << "family " << static_cast<int>(Family);
+        EXPECT_GT(Count.Classical, 20) << "family " << static_cast<int>(Family);
+    }
+}
+
 TEST(AccuracyTest, PropertiesAtEveryShapeMatchTheReference) {
     const auto Props = [](const MpSet& t) {
         const Mp &a = t[1], &b = t[2], &c = t[3], &K = t[7];

@@ -45,6 +45,46 @@ struct AccurateSolution {
 // Solves the case of Family with angles K from the given values (by id; only the case's three matter).
 AccurateSolution SolveAccurately(CaseFamily Family, const CaseAngles& K, const std::array<double, 9>& Given);
 
+// Where a family's classical routines stay accurate: while every angle is at least Thin and the largest
+// falls short of a half turn by at least Obtuse (radians), their results agree with the accurate ones to
+// well within the promised 1e-12 (measured against a 50-digit reference over the shapes at these
+// bounds: the worst is 1.2e-13). Closer to a needle or a flat angle they may lose digits, and the solver
+// checks them against the accurate route. The families that give two angles keep their digits down to
+// small angles; those that search over the perimeter lose them as the triangle turns obtuse.
+struct ClassicalLimits {
+    double Thin;
+    double Obtuse;
+};
+
+constexpr ClassicalLimits ClassicalAccuracyLimits(CaseFamily Family) {
+    switch (Family) {
+    case CaseFamily::LatoAngOppAng:
+    case CaseFamily::LatoDueAngAdiac:
+    case CaseFamily::DueAngSuperf:
+        return {0.01, 0.01};
+    case CaseFamily::DueLatiAngOpp:
+        return {0.03, 0.03};
+    case CaseFamily::Superf2Lati:
+        return {0.03, 0.1};
+    case CaseFamily::TreLati:
+    case CaseFamily::DueLatiAngComp:
+    case CaseFamily::SuperfLatoAngAdiac:
+    case CaseFamily::SuperfLatoAngOpp:
+    case CaseFamily::Perim2Lati:
+        return {0.05, 0.05};
+    case CaseFamily::PerimLatoAngOpp:
+    case CaseFamily::PerimLatoAngAdiac:
+        return {0.02, 0.6};
+    case CaseFamily::DueAngPerim:
+        return {0.05, 0.7};
+    case CaseFamily::SuperfPerimLato:
+        return {0.2, 0.2};
+    case CaseFamily::SuperfPerimAng:
+        return {0.1, 0.1};
+    }
+    return {0.2, 0.7}; // not reached: the widest of the above
+}
+
 // Lengths inside this range, and areas inside its square, meet no overflow or underflow in the
 // classical routines (their largest intermediate is a fourth power of a length).
 inline constexpr double ScaleLow = 1e-60;
