@@ -334,13 +334,13 @@ bool CloseEnough(double Kept, double Accurate) {
 
 // Whether a result set computed by the classical routines may have lost digits to its shape or scale.
 bool LooksThin(const std::array<TrigItemCls, 9>& Set, const ClassicalLimits& Limits) {
-    for (std::size_t id = 4; id <= 6; ++id)
-        if (Set[id].Misura < Limits.Thin || Set[id].Misura > TalmeoPi - Limits.Obtuse)
-            return true;
-    for (std::size_t id : {1u, 2u, 3u, 7u, 8u})
-        if (IsExtremeValue(id, Set[id].Misura))
-            return true;
-    return false;
+    const double Flat = TalmeoPi - Limits.Obtuse;
+    const double A = Set[4].Misura, B = Set[5].Misura, C = Set[6].Misura;
+    const bool Thin =
+        (A < Limits.Thin) | (B < Limits.Thin) | (C < Limits.Thin) | (A > Flat) | (B > Flat) | (C > Flat);
+    return Thin || IsExtremeValue(1, Set[1].Misura) || IsExtremeValue(2, Set[2].Misura) ||
+           IsExtremeValue(3, Set[3].Misura) || IsExtremeValue(7, Set[7].Misura) ||
+           IsExtremeValue(8, Set[8].Misura);
 }
 
 bool IsMirrorFamily(CaseFamily Family) {

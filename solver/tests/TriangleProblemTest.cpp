@@ -20,11 +20,12 @@ TEST(ElementIdTest, CommandLineNamesInAnyCaseWithTheirAliases) {
         const char* Name;
         std::optional<ElementId> Id;
     };
-    for (const Case& c : {Case{"a", ElementId::a}, Case{"C", ElementId::c}, Case{"ALFA", ElementId::Alfa},
-                          Case{"Gamma", ElementId::Gamma}, Case{"area", ElementId::Area},
-                          Case{"Superficie", ElementId::Area}, Case{"PERIMETER", ElementId::Perimeter},
-                          Case{"perimetro", ElementId::Perimeter}, Case{"", std::nullopt},
-                          Case{"alpha", std::nullopt}, Case{"d", std::nullopt}, Case{"aa", std::nullopt}})
+    for (const Case& c :
+         {Case{"a", ElementId::a}, Case{"B", ElementId::b}, Case{"C", ElementId::c},
+          Case{"ALFA", ElementId::Alfa}, Case{"Gamma", ElementId::Gamma}, Case{"area", ElementId::Area},
+          Case{"Superficie", ElementId::Area}, Case{"PERIMETER", ElementId::Perimeter},
+          Case{"perimetro", ElementId::Perimeter}, Case{"", std::nullopt}, Case{"alpha", std::nullopt},
+          Case{"d", std::nullopt}, Case{"aa", std::nullopt}})
         EXPECT_EQ(ElementIdFromCliName(c.Name), c.Id) << c.Name;
 }
 
