@@ -311,11 +311,12 @@ Outcome TriangCalcCls::RecordAccepted(bool FirstOk, bool SecondOk) {
 
 // ---- The accurate route ---------------------------------------------------------------------------
 // The classical routines lose digits for needle-like and very obtuse triangles and for lengths far from 1,
-// and may then refuse a triangle that exists. A cheap look at the case's data and results tells when that
-// can have happened; the case is then solved again accurately (AccurateSolve.h). Each value of a result
-// set that agrees with the accurate one to within KeepTolerance stands as the classical routine computed
-// it, bit for bit; any other value is replaced by the accurate one. A set that the classical routines
-// left unfilled or that fails the acceptance check is written whole from the accurate solution. The
+// and may then refuse a triangle that exists. A cheap look at the case's data and results (no triangle, a
+// set refused, an angle outside the family's limits of ClassicalAccuracyLimits, a length far from 1) tells
+// when that can have happened; the case is then solved again accurately (AccurateSolve.h). Each value of a
+// result set that agrees with the accurate one to within KeepTolerance stands as the classical routine
+// computed it, bit for bit; any other value is replaced by the accurate one. A set that the classical
+// routines left unfilled or that fails the acceptance check is written whole from the accurate solution. The
 // acceptance check then runs on the values kept.
 
 namespace {
