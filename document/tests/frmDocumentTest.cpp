@@ -97,8 +97,9 @@ TEST_F(DocumentWindow, ControlsSitAtTheirTwipsPositions) {
     for (int Unit = 0; Unit <= 3; ++Unit) {
         const QRect Caption = At(Doc->Label3(AngleUnitOfCode(Unit)));
         const QRect Button = At(Doc->Option1(AngleUnitOfCode(Unit)));
-        EXPECT_GE(Caption.width(),
-                  Doc->Label3(AngleUnitOfCode(Unit))->fontMetrics().horizontalAdvance(Doc->Label3(AngleUnitOfCode(Unit))->text()))
+        EXPECT_GE(Caption.width(), Doc->Label3(AngleUnitOfCode(Unit))
+                                       ->fontMetrics()
+                                       .horizontalAdvance(Doc->Label3(AngleUnitOfCode(Unit))->text()))
             << Unit;
         EXPECT_GE(Caption.left(), RowLeft) << Unit;
         EXPECT_LE(Button.right(), RowRight) << Unit;

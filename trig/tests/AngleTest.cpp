@@ -83,7 +83,10 @@ TEST(AngleUnits, NamesInAnyCase) {
     for (const Case& c :
          {Case{"deg", AngleUnit::Deg}, Case{"DEG", AngleUnit::Deg}, Case{"Dms", AngleUnit::Dms},
           Case{"gRaD", AngleUnit::Grad}, Case{"RAD", AngleUnit::Rad}, Case{"", std::nullopt},
-          Case{"degree", std::nullopt}, Case{"de", std::nullopt}, Case{"r\xC3\xA0" "d", std::nullopt}})
+          Case{"degree", std::nullopt}, Case{"de", std::nullopt},
+          Case{"r\xC3\xA0"
+               "d",
+               std::nullopt}})
         EXPECT_EQ(AngleUnitFromName(c.Name), c.Unit) << c.Name;
     for (const AngleUnitName& u : AngleUnitNames) {
         EXPECT_EQ(AngleUnitCliName(u.Unit), u.CliName);
