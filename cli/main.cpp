@@ -24,6 +24,10 @@ std::string SubcommandNames(const CLI::App& Command) {
 // lists the commands; empty otherwise. CLI11 itself would only say that a subcommand is required,
 // without naming the word it did not know.
 std::string UnknownCommandMessage(CLI::App& App, int argc, char** argv) {
+    // Whether a command must follow at Level.
+    const auto ExpectsCommand = [](CLI::App* Level) {
+        return Level->get_require_subcommand_min() > 0 && !Level->get_subcommands({}).empty();
+    };
     CLI::App* Current = &App;
     std::string Path;
     for (int Index = 1; Index < argc; ++Index) {
@@ -33,8 +37,7 @@ std::string UnknownCommandMessage(CLI::App& App, int argc, char** argv) {
         if (Word.front() == '-') {
             // An option this level does not know, where a command must follow (talmeo-cli --bogus).
             const std::string Name = Word.substr(0, Word.find('='));
-            if (Current->get_require_subcommand_min() == 0 || Current->get_subcommands({}).empty() ||
-                Current->get_option_no_throw(Name) != nullptr)
+            if (!ExpectsCommand(Current) || Current->get_option_no_throw(Name) != nullptr)
                 return {};
             return "unknown option '" + talmeo::cli::QuotedInput(Word) + "'; a " + Path +
                    "command is expected: " + SubcommandNames(*Current) + " (see 'talmeo-cli " + Path +
@@ -45,7 +48,7 @@ std::string UnknownCommandMessage(CLI::App& App, int argc, char** argv) {
             if (Candidate->check_name(Word))
                 Sub = Candidate;
         if (Sub == nullptr) {
-            if (Current->get_require_subcommand_min() == 0 || Current->get_subcommands({}).empty())
+            if (!ExpectsCommand(Current))
                 return {};
             return "unknown " + Path + "command '" + talmeo::cli::QuotedInput(Word) + "'; the " + Path +
                    "commands are: " + SubcommandNames(*Current) + " (see 'talmeo-cli " + Path + "--help')";
@@ -53,7 +56,7 @@ std::string UnknownCommandMessage(CLI::App& App, int argc, char** argv) {
         Path += Word + " ";
         Current = Sub;
     }
-    if (Current->get_require_subcommand_min() == 0 || Current->get_subcommands({}).empty())
+    if (!ExpectsCommand(Current))
         return {};
     return "a " + Path + "command is required: " + SubcommandNames(*Current) + " (see 'talmeo-cli " + Path +
            "--help')";

@@ -65,25 +65,27 @@ TEST_F(SvolgimentoTest, TheViewMenuOpensTheWorkedSolutionOfTheActiveDocument) {
     EXPECT_FALSE(Window->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Window->windowTitle(), "Svolgimento");
-    EXPECT_TRUE(Named<QTextBrowser>(Window, "Text1")->isReadOnly());
-    EXPECT_TRUE(Named<QTextBrowser>(Window, "Text1")->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QTextBrowser* Text = Named<QTextBrowser>(Window, "Text1");
+    QLabel* Figure = Named<QLabel>(Window, "Figure");
+    EXPECT_TRUE(Text->isReadOnly());
+    EXPECT_TRUE(Text->textInteractionFlags() & Qt::TextSelectableByMouse);
     frmDocument* Doc = ActiveDocument(Main);
     EXPECT_EQ(Window->PlainText(), WorkedLines(Doc));
     EXPECT_EQ(Window->PlainText(), Doc->WorkedText());
     EXPECT_TRUE(Window->PlainText().contains("Dato che i tre lati sono uguali")); // 100, 100, 100
 
     // Typeset: Greek letters and pi in the formulas, the element captions as they are in the values.
-    const QString Shown = Named<QTextBrowser>(Window, "Text1")->toPlainText().simplified();
+    const QString Shown = Text->toPlainText().simplified();
     EXPECT_TRUE(Shown.contains(QString::fromUtf8("α = β = γ = π / 3"))) << Shown.toStdString();
     EXPECT_TRUE(Shown.contains(QString::fromUtf8("Superficie = a · b · sin(γ) / 2"))) << Shown.toStdString();
     EXPECT_FALSE(Shown.contains("PIGRECO"));
     // The triangle beside the steps.
-    EXPECT_FALSE(Named<QLabel>(Window, "Figure")->pixmap().isNull());
-    EXPECT_TRUE(Named<QLabel>(Window, "Figure")->isVisible());
+    EXPECT_FALSE(Figure->pixmap().isNull());
+    EXPECT_TRUE(Figure->isVisible());
 
     // Selecting and copying in the view puts the selection on the clipboard.
-    Named<QTextBrowser>(Window, "Text1")->selectAll();
-    Named<QTextBrowser>(Window, "Text1")->copy();
+    Text->selectAll();
+    Text->copy();
     EXPECT_TRUE(
         QApplication::clipboard()->text().simplified().contains(QString::fromUtf8("α = β = γ = π / 3")));
 

@@ -249,6 +249,14 @@ MpSet ShapeTriangle(const Shape& Sh) {
     return *FromSides(Sh.Scale * sin(Sh.A), Sh.Scale * sin(Sh.B), Sh.Scale * sin(C));
 }
 
+// A triangle's elements rounded to doubles.
+std::array<double, 9> Doubles(const MpSet& Set) {
+    std::array<double, 9> Out{};
+    for (std::size_t id = 1; id <= 8; ++id)
+        Out[id] = static_cast<double>(Set[id]);
+    return Out;
+}
+
 // The solver's set as element values (the accessors' area and perimeter for an accepted set).
 std::array<double, 9> SolverSet(const TriangCalcCls& Calc, bool Second) {
     std::array<double, 9> v{};
@@ -273,14 +281,7 @@ struct Checked {
 // Solves case Key of the triangle of shape Sh and compares every set with the reference (or, for a
 // refused triangle, that doubles cannot hold it and the reason says so).
 void CheckKeyAtShape(const Shape& Sh, std::int16_t Key, Checked& Count) {
-    const MpSet Truth = ShapeTriangle(Sh);
-    std::array<TrigItemCls, 3> Given;
-    std::size_t n = 0;
-    for (std::int16_t id = 1; id <= 8; ++id)
-        if ((Key >> (id - 1)) & 1) {
-            Given[n].Id = ElementOfCode(id);
-            Given[n++].Misura = static_cast<double>(Truth[static_cast<std::size_t>(id)]);
-        }
+    const auto Given = GivenOf(Key, Doubles(ShapeTriangle(Sh)));
     TriangleCase C;
     ASSERT_TRUE(FindTriangleCase(Given, C));
     std::array<Mp, 9> G{};
@@ -450,14 +451,7 @@ TEST(AccuracyTest, PropertiesAtEveryShapeMatchTheReference) {
     // through the angles), and by three sides.
     for (std::int16_t Key : {std::int16_t{49}, std::int16_t{25}, std::int16_t{7}, std::int16_t{88}}) {
         for (const Shape& Sh : Shapes()) {
-            const MpSet Truth = ShapeTriangle(Sh);
-            std::array<TrigItemCls, 3> Given;
-            std::size_t n = 0;
-            for (std::int16_t id = 1; id <= 8; ++id)
-                if ((Key >> (id - 1)) & 1) {
-                    Given[n].Id = ElementOfCode(id);
-                    Given[n++].Misura = static_cast<double>(Truth[static_cast<std::size_t>(id)]);
-                }
+            const auto Given = GivenOf(Key, Doubles(ShapeTriangle(Sh)));
             TriangleCase C;
             ASSERT_TRUE(FindTriangleCase(Given, C));
             std::array<Mp, 9> G{};

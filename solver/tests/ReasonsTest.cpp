@@ -38,16 +38,6 @@ double PeakOf(const std::function<double(double)>& F, double Lo, double Hi) {
     return F((Lo + Hi) / 2);
 }
 
-// The three given elements of Key with the values of Values (by id).
-std::array<TrigItemCls, 3> GivenOf(std::int16_t Key, const std::array<double, 9>& Values) {
-    std::array<TrigItemCls, 3> Given;
-    std::size_t n = 0;
-    for (std::int16_t id = 1; id <= 8; ++id)
-        if ((Key >> (id - 1)) & 1)
-            Given[n++] = Element(ElementOfCode(id), Values[static_cast<std::size_t>(id)]);
-    return Given;
-}
-
 Outcome Solve(const std::array<TrigItemCls, 3>& Given) {
     TriangCalcCls Calc;
     Outcome Last = Outcome::InsufficientData;

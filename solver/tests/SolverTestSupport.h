@@ -5,6 +5,8 @@
 #include <talmeo/solver/TrigItemCls.h>
 #include <talmeo/trig/TrigCls.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <ostream>
@@ -43,6 +45,17 @@ inline TrigItemCls Element(ElementId Id, double Misura) {
     Item.Id = Id;
     Item.Misura = Misura;
     return Item;
+}
+
+// The three given elements of case key Key (bit Id - 1 for each), in id order, with the values of
+// Values (by id).
+inline std::array<TrigItemCls, 3> GivenOf(std::int16_t Key, const std::array<double, 9>& Values) {
+    std::array<TrigItemCls, 3> Given;
+    std::size_t n = 0;
+    for (std::int16_t id = 1; id <= 8; ++id)
+        if ((Key >> (id - 1)) & 1)
+            Given[n++] = Element(ElementOfCode(id), Values[static_cast<std::size_t>(id)]);
+    return Given;
 }
 
 // Gives the elements one by one to Calc (unit Rad) and returns the last outcome.
