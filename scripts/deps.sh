@@ -37,7 +37,7 @@ case "${1:-}" in
 esac
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if ! [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ]; then
     missing+=("$p")
   fi
 done
@@ -50,7 +50,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if [ "$with_tests" = 1 ] && ! locale -a 2>/dev/null | grep -qi '^it_IT\.utf-\?8$'; then
+if [ "$with_tests" = 1 ] && ! grep -qi '^it_IT\.utf-\?8$' <<<"$(locale -a 2>/dev/null)"; then
   if [ -f /etc/locale.gen ]; then
     as_root sed -i 's/^# *\(it_IT.UTF-8 UTF-8\)/\1/' /etc/locale.gen
     grep -q '^it_IT.UTF-8 UTF-8' /etc/locale.gen || echo 'it_IT.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null

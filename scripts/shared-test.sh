@@ -15,19 +15,20 @@ cmake --build --preset shared -j "$(nproc)"
 CXX="${CXX:-c++}" TALMEO_TEST_PYTHON=/usr/bin/python3 tests/consumer/run-consumer-test.sh build/shared "$work"
 # talmeo-cli (the consumer test installed the libraries, their headers and the Python module).
 cmake --install build/shared --prefix "$work/prefix" --component Unspecified >/dev/null
-got="$(env -u LD_LIBRARY_PATH "$work/prefix/bin/talmeo-cli" solve a=3 b=4 c=5 | head -1)"
+got="$(env -u LD_LIBRARY_PATH "$work/prefix/bin/talmeo-cli" solve a=3 b=4 c=5)"
+got="${got%%$'\n'*}"
 if [ "$got" != "E' possibile costruire un solo triangolo" ]; then
   echo "shared: the installed talmeo-cli answered: $got" >&2
   exit 1
 fi
-if ! ldd "$work/prefix/bin/talmeo-cli" | grep -q "$work/prefix/.*libtalmeo_solver"; then
+if ! grep -q "$work/prefix/.*libtalmeo_solver" <<<"$(ldd "$work/prefix/bin/talmeo-cli")"; then
   echo "shared: the installed talmeo-cli does not load the installed libtalmeo_solver" >&2
   ldd "$work/prefix/bin/talmeo-cli" >&2
   exit 1
 fi
 # The Python module, installed by the consumer test, loads the installed libraries too.
-module="$(find "$work/prefix" -name '_talmeo*.so' | head -1)"
-if [ -z "$module" ] || ! ldd "$module" | grep -q "$work/prefix/.*libtalmeo_solver"; then
+module="$(find "$work/prefix" -name '_talmeo*.so' -print -quit)"
+if [ -z "$module" ] || ! grep -q "$work/prefix/.*libtalmeo_solver" <<<"$(ldd "$module")"; then
   echo "shared: the installed Python module does not load the installed libtalmeo_solver" >&2
   [ -z "$module" ] || ldd "$module" >&2
   exit 1

@@ -18,7 +18,7 @@ done
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 missing=()
 for p in emscripten cmake ninja-build python3; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")
 done
 # Node.js runs emscripten's own tools; any node on the PATH will do, else Debian's.
 command -v node >/dev/null 2>&1 || missing+=(nodejs)

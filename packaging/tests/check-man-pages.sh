@@ -53,7 +53,7 @@ help_options() {
 check_command() { # $@: the subcommand path, e.g. geo bearing
     local help
     help=$("$cli" "$@" --help)
-    if [ $# -gt 0 ] && ! grep -E '^\.SS ' <<<"$source" | grep -qw -- "$*"; then
+    if [ $# -gt 0 ] && ! grep -E '^\.SS ' <<<"$source" | grep -w -- "$*" >/dev/null; then
         fail "talmeo-cli(1) has no section for '$*'"
     fi
     local option

@@ -36,7 +36,8 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $6 }' | sort >"$work/files"
 if ! diff -u <(sort "$work/expected") "$work/files"; then
     fail "the package's files differ from the expected list (- expected, + packaged)"
 fi
-if dpkg-deb -c "$deb" | awk '{ print $2 }' | grep -qv '^root/root$'; then
+contents=$(dpkg-deb -c "$deb")
+if awk '{ print $2 }' <<<"$contents" | grep -v '^root/root$' >/dev/null; then
     fail "files not owned by root/root"
 fi
 
@@ -50,17 +51,19 @@ done
 grep -qxF qt6-translations-l10n <<<"$names" || fail "Depends lacks qt6-translations-l10n (Qt's Italian texts)"
 [ "$(dpkg-deb -f "$deb" Package)" = talmeo ] || fail "package name"
 # Summary and long description both in English.
-summary=$(dpkg-deb -f "$deb" Description | head -n 1)
+description=$(dpkg-deb -f "$deb" Description)
+summary=${description%%$'\n'*}
 [ "$summary" = "calculator for plane triangles" ] || fail "the package's summary reads '$summary'"
-dpkg-deb -f "$deb" Description | grep -q '^ Talmeo solves a plane triangle' ||
+grep -q '^ Talmeo solves a plane triangle' <<<"$description" ||
     fail "the package's long description does not follow its summary"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
 
 dpkg-deb -x "$deb" "$work/root"
 for program in bin/talmeo bin/talmeo-cli libexec/talmeo/talmeo-draw; do
-    file -b "$work/root/usr/$program" | grep -q ', stripped' || fail "$program is not stripped"
+    grep -q ', stripped' <<<"$(file -b "$work/root/usr/$program")" || fail "$program is not stripped"
 done
-answer=$("$work/root/usr/bin/talmeo-cli" solve a=3 b=4 c=5 | head -1)
+answer=$("$work/root/usr/bin/talmeo-cli" solve a=3 b=4 c=5)
+answer=${answer%%$'\n'*}
 [ "$answer" = "E' possibile costruire un solo triangolo" ] || fail "the packaged talmeo-cli answers '$answer'"
 # The packaged talmeo-cli finds its drawing program beside it in the unpacked tree.
 "$work/root/usr/bin/talmeo-cli" draw -o "$work/figure.svg" a=3 b=4 c=5 >/dev/null ||

@@ -34,7 +34,7 @@ stop_descendants() {
     stop_descendants "$child"
     kill "$child" 2>/dev/null
     for _ in $(seq 40); do
-      children_of "$1" | grep -qw "$child" || break
+      grep -qw "$child" <<<"$(children_of "$1")" || break
       sleep 0.05
     done
   done

@@ -65,7 +65,7 @@ toggle_maximised() { # window id
   sleep 0.3
   settle "$1"
 }
-is_maximised() { xprop -id "$1" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_VERT'; }
+is_maximised() { grep -q '_NET_WM_STATE_MAXIMIZED_VERT' <<<"$(xprop -id "$1" _NET_WM_STATE)"; }
 
 # One run: start, wait for the window, run the optional action on it ($1: a function taking the window
 # id), note its outer geometry and maximised state, choose Esci from the keyboard, wait for the program
@@ -75,7 +75,8 @@ one_run() {
   "$program" >/dev/null 2>&1 &
   local pid=$! id=""
   for _ in $(seq 100); do
-    id="$(xdotool search --onlyvisible --pid "$pid" --name '^TALMEO$' 2>/dev/null | head -n1)"
+    id="$(xdotool search --onlyvisible --pid "$pid" --name '^TALMEO$' 2>/dev/null)"
+    id="${id%%$'\n'*}"
     [ -n "$id" ] && break
     sleep 0.1
   done
