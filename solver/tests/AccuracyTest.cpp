@@ -176,6 +176,14 @@ std::vector<MpSet> Reference(const TriangleCase& C, const std::array<Mp, 9>& G) 
 // convention of its angle units, in which an angle given in degrees is exact.
 const Mp MpSolverPi = Mp(TalmeoPi);
 
+// The case's given values (by id) as 50-digit numbers.
+std::array<Mp, 9> MpGiven(const TriangleCase& C) {
+    std::array<Mp, 9> G{};
+    for (std::size_t id = 1; id <= 8; ++id)
+        G[id] = C.Given[id];
+    return G;
+}
+
 std::vector<MpSet> SolverReference(const TriangleCase& C, const std::array<Mp, 9>& G) {
     std::array<Mp, 9> True = G;
     for (std::size_t id = 4; id <= 6; ++id)
@@ -284,9 +292,7 @@ void CheckKeyAtShape(const Shape& Sh, std::int16_t Key, Checked& Count) {
     const auto Given = GivenOf(Key, Doubles(ShapeTriangle(Sh)));
     TriangleCase C;
     ASSERT_TRUE(FindTriangleCase(Given, C));
-    std::array<Mp, 9> G{};
-    for (std::size_t id = 1; id <= 8; ++id)
-        G[id] = C.Given[id];
+    const auto G = MpGiven(C);
     const auto Ref = SolverReference(C, G);
     const auto Allow = Allowances(C, G, Ref, &SolverReference);
     const std::string Where =
@@ -454,9 +460,7 @@ TEST(AccuracyTest, PropertiesAtEveryShapeMatchTheReference) {
             const auto Given = GivenOf(Key, Doubles(ShapeTriangle(Sh)));
             TriangleCase C;
             ASSERT_TRUE(FindTriangleCase(Given, C));
-            std::array<Mp, 9> G{};
-            for (std::size_t id = 1; id <= 8; ++id)
-                G[id] = C.Given[id];
+            const auto G = MpGiven(C);
             const auto Ref = SolverReference(C, G);
             TriangCalcCls Calc;
             std::int16_t Outcome = -1;
