@@ -1,154 +1,201 @@
-// The accurate computation in the number type Real, included by AccurateSolve.cpp once for double and
-// once for long double (see there): the solver of a case, its three cores and its families.
-const Real PiSolver = static_cast<Real>(TalmeoPi);
-const Real PiTrue = static_cast<Real>(3.141592653589793238462643383279502884L);
-const Real ToTrue = PiTrue / PiSolver; // solver radians to true radians
-const Real ToSolver = PiSolver / PiTrue;
+// The accurate computation of every case in the number type Real (see AccurateSolve.h), compiled for
+// double and for long double. Each family reduces to one of three cores, each free of the cancellation
+// that ruins needle-like triangles:
+//  - three sides, through their excesses s - a, s - b, s - c formed without cancellation: the inradius
+//    r = sqrt((s - a)(s - b)(s - c) / s), each angle 2 atan2(r, s - a), the area r s;
+//  - two sides and the angle between them: the third side from the half angle, sqrt((u - v)^2 +
+//    4 u v sin^2(W/2)), the two other angles by the law of tangents (and the smaller one by its own
+//    tangent when their half difference nearly equals their half sum);
+//  - a side with its opposite angle and the two other angles: the law of sines.
+// The families with area or perimeter solve their equations for the sides in a form without
+// cancellation (products of sums and differences of given values) and finish with one of the cores.
+#include "AccurateSolveCore.h"
 
-// An angle in solver radians with its supplement (the solver's pi minus the angle), each accurate.
-struct Angle {
-    Real Value = 0;
-    Real Sup = 0;
-    Real Sin() const { return Value <= PiSolver / 2 ? std::sin(Value * ToTrue) : std::sin(Sup * ToTrue); }
-    Real HalfSin() const { return std::sin(Value / 2 * ToTrue); }
-    Real HalfCos() const { return std::sin(Sup / 2 * ToTrue); }
-};
+#include <talmeo/trig/NumberText.h>
+#include <talmeo/trig/TrigCls.h>
 
-Angle GivenAngle(double Value) {
-    return {Value, PiSolver - Value};
-}
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
-// The third angle of a triangle with angles U and V: the supplement of the larger less the smaller, so that
-// nothing cancels when the larger lies close to a half turn.
-Angle Remainder(const Angle& U, const Angle& V) {
-    return {U.Value >= V.Value ? U.Sup - V.Value : V.Sup - U.Value, U.Value + V.Value};
-}
+namespace talmeo {
 
-// An angle from its measure in true radians and that of its supplement.
-Angle FromTrue(Real Value, Real Sup) {
-    return {Value * ToSolver, Sup * ToSolver};
-}
+namespace {
 
-const Angle RightAngleExact{PiSolver / 2, PiSolver / 2};
-
-// The third angle of two given angles as the classical routines compute it in doubles: (pi - U) - V in the
-// law of sines, pi - (U + V) where the two lie at the ends of the given side.
-double ThirdInDoubles(double U, double V, bool LawOfSines) {
-    return LawOfSines ? (TalmeoPi - U) - V : TalmeoPi - (U + V);
-}
-
-// One triangle in the scaled frame, by element id.
-struct Triangle {
-    std::array<Real, 4> Side{};    // 1..3
-    std::array<Angle, 4> Corner{}; // 1..3, the angle opposite each side
-    Real Area = 0;
-};
-
-// The excesses s - side of three sides (any order) without cancellation. False when they form no
-// triangle.
-bool Excesses(const std::array<Real, 4>& Side, Real& s, std::array<Real, 4>& e) {
-    std::size_t ip = 1, iq = 2, ir = 3;
-    if (Side[ip] < Side[iq])
-        std::swap(ip, iq);
-    if (Side[iq] < Side[ir])
-        std::swap(iq, ir);
-    if (Side[ip] < Side[iq])
-        std::swap(ip, iq);
-    if (!(Side[ir] > 0))
-        return false;
-    // p - q is exact whenever q >= p / 2, and otherwise r - (p - q) < 0 anyway.
-    const Real Diff = Side[ip] - Side[iq];
-    e[ip] = (Side[ir] - Diff) / 2;
-    if (!(e[ip] > 0))
-        return false;
-    e[iq] = (Side[ir] + Diff) / 2;
-    e[ir] = (Side[ip] + (Side[iq] - Side[ir])) / 2;
-    s = (Side[ip] + (Side[iq] + Side[ir])) / 2;
-    return true;
-}
-
-// The angles and area of a triangle whose sides have the excesses e (and semiperimeter s).
-void AnglesFromExcesses(Real s, const std::array<Real, 4>& e, Triangle& T) {
-    const Real r = std::sqrt(e[1] * e[2] * e[3] / s); // the inradius
-    for (std::size_t k = 1; k <= 3; ++k)
-        T.Corner[k] = FromTrue(2 * std::atan2(r, e[k]), 2 * std::atan2(e[k], r));
-    T.Area = r * s;
-}
-
-// Sides u, v and the angle W between them: the third side w and the angles U, V opposite u, v. Diff is
-// u - v where the caller knows it better than the difference of the rounded sides.
-void SideAngleSide(Real u, Real v, const Angle& W, Real& w, Angle& U, Angle& V, Real& Area, Real Diff) {
-    const Real hs = W.HalfSin(), hc = W.HalfCos();
-    const Real SinW = 2 * hs * hc, CosW = (hc - hs) * (hc + hs);
-    w = std::hypot(Diff, 2 * std::sqrt(u * v) * hs);
-    // Law of tangents: tan((U - V) / 2) = (u - v) / (u + v) * cot(W / 2).
-    const Real Half = W.Sup / 2;
-    const Real HalfDiff = std::atan2(Diff * hc, (u + v) * hs) * ToSolver;
-    Real Uv = Half + HalfDiff, Vv = Half - HalfDiff;
-    if (u >= v && Vv < Half / 16) {
-        Vv = std::atan2(v * SinW, u - v * CosW) * ToSolver;
-        Uv = W.Sup - Vv;
-    } else if (u < v && Uv < Half / 16) {
-        Uv = std::atan2(u * SinW, v - u * CosW) * ToSolver;
-        Vv = W.Sup - Uv;
+// Value times 2^Power, as std::ldexp gives it. Where the product is a normal number it is exact, and so
+// equal to the library's; that is nearly always, and the multiplication is much cheaper than the call.
+double ScaleByPowerOfTwo(double Value, int Power) {
+    if (Power == 0 || Value == 0)
+        return Value;
+    if (Power >= std::numeric_limits<double>::min_exponent - 1 &&
+        Power < std::numeric_limits<double>::max_exponent) {
+        const std::uint64_t Bits = static_cast<std::uint64_t>(Power + 1023) << 52;
+        double Factor = 0;
+        std::memcpy(&Factor, &Bits, sizeof Factor);
+        const double Product = Value * Factor;
+        const double Magnitude = std::fabs(Product);
+        if (Magnitude >= std::numeric_limits<double>::min() &&
+            Magnitude <= std::numeric_limits<double>::max())
+            return Product;
     }
-    U = {Uv, W.Value + Vv};
-    V = {Vv, W.Value + Uv};
-    Area = u * v * SinW / 2;
+    return std::ldexp(Value, Power);
+}
+long double ScaleByPowerOfTwo(long double Value, int Power) {
+    return Power == 0 ? Value : std::ldexp(Value, Power);
 }
 
-void SideAngleSide(Real u, Real v, const Angle& W, Real& w, Angle& U, Angle& V, Real& Area) {
-    SideAngleSide(u, v, W, w, U, V, Area, u - v);
-}
+// The solver of a case, its three cores and its families, in the number type Real.
+template <class Real> struct Core {
+    static constexpr Real PiSolver = static_cast<Real>(TalmeoPi);
+    static constexpr Real PiTrue = static_cast<Real>(3.141592653589793238462643383279502884L);
+    static constexpr Real ToTrue = PiTrue / PiSolver; // solver radians to true radians
+    static constexpr Real ToSolver = PiSolver / PiTrue;
 
-// Side u opposite U, and the angles V and W: the sides v and w opposite them.
-void AngleAngleSide(Real u, const Angle& U, const Angle& V, const Angle& W, Real& v, Real& w, Real& Area) {
-    const Real SinU = U.Sin();
-    v = u * V.Sin() / SinU;
-    w = u * W.Sin() / SinU;
-    Area = u * v * W.Sin() / 2;
-}
+    // An angle in solver radians with its supplement (the solver's pi minus the angle), each accurate.
+    struct Angle {
+        Real Value = 0;
+        Real Sup = 0;
+        Real Sin() const { return Value <= PiSolver / 2 ? std::sin(Value * ToTrue) : std::sin(Sup * ToTrue); }
+        Real HalfSin() const { return std::sin(Value / 2 * ToTrue); }
+        Real HalfCos() const { return std::sin(Sup / 2 * ToTrue); }
+    };
 
-// The case being solved, in the scaled frame.
-class Solver {
-public:
-    Solver(CaseFamily Family, const CaseAngles& Angles, const std::array<double, 9>& Given)
-        : F(Family), K(Angles), G(Given) {
-        // The scale: a power of two that brings the largest given length (or the area's root) near 1.
-        Real Largest = 0;
-        for (std::size_t id : {1u, 2u, 3u, 8u})
-            Largest = std::max(Largest, static_cast<Real>(Given[id]));
-        if (Largest > 0)
-            Exponent = std::ilogb(Largest);
-        else if (Given[7] > 0)
-            Exponent = std::ilogb(Given[7]) / 2;
-        for (std::size_t id = 1; id <= 8; ++id) {
-            const int Power = id == 7 ? 2 * Exponent : (id <= 3 || id == 8 ? Exponent : 0);
-            S[id] = ScaleByPowerOfTwo(static_cast<Real>(Given[id]), -Power);
+    static Angle GivenAngle(double Value) { return {Value, PiSolver - Value}; }
+
+    // The third angle of a triangle with angles U and V: the supplement of the larger less the smaller, so
+    // that nothing cancels when the larger lies close to a half turn.
+    static Angle Remainder(const Angle& U, const Angle& V) {
+        return {U.Value >= V.Value ? U.Sup - V.Value : V.Sup - U.Value, U.Value + V.Value};
+    }
+
+    // An angle from its measure in true radians and that of its supplement.
+    static Angle FromTrue(Real Value, Real Sup) { return {Value * ToSolver, Sup * ToSolver}; }
+
+    static inline const Angle RightAngleExact{PiSolver / 2, PiSolver / 2};
+
+    // The third angle of two given angles as the classical routines compute it in doubles: (pi - U) - V in
+    // the law of sines, pi - (U + V) where the two lie at the ends of the given side.
+    static double ThirdInDoubles(double U, double V, bool LawOfSines) {
+        return LawOfSines ? (TalmeoPi - U) - V : TalmeoPi - (U + V);
+    }
+
+    // One triangle in the scaled frame, by element id.
+    struct Triangle {
+        std::array<Real, 4> Side{};    // 1..3
+        std::array<Angle, 4> Corner{}; // 1..3, the angle opposite each side
+        Real Area = 0;
+    };
+
+    // The excesses s - side of three sides (any order) without cancellation. False when they form no
+    // triangle.
+    static bool Excesses(const std::array<Real, 4>& Side, Real& s, std::array<Real, 4>& e) {
+        std::size_t ip = 1, iq = 2, ir = 3;
+        if (Side[ip] < Side[iq])
+            std::swap(ip, iq);
+        if (Side[iq] < Side[ir])
+            std::swap(iq, ir);
+        if (Side[ip] < Side[iq])
+            std::swap(ip, iq);
+        if (!(Side[ir] > 0))
+            return false;
+        // p - q is exact whenever q >= p / 2, and otherwise r - (p - q) < 0 anyway.
+        const Real Diff = Side[ip] - Side[iq];
+        e[ip] = (Side[ir] - Diff) / 2;
+        if (!(e[ip] > 0))
+            return false;
+        e[iq] = (Side[ir] + Diff) / 2;
+        e[ir] = (Side[ip] + (Side[iq] - Side[ir])) / 2;
+        s = (Side[ip] + (Side[iq] + Side[ir])) / 2;
+        return true;
+    }
+
+    // The angles and area of a triangle whose sides have the excesses e (and semiperimeter s).
+    static void AnglesFromExcesses(Real s, const std::array<Real, 4>& e, Triangle& T) {
+        const Real r = std::sqrt(e[1] * e[2] * e[3] / s); // the inradius
+        for (std::size_t k = 1; k <= 3; ++k)
+            T.Corner[k] = FromTrue(2 * std::atan2(r, e[k]), 2 * std::atan2(e[k], r));
+        T.Area = r * s;
+    }
+
+    // Sides u, v and the angle W between them: the third side w and the angles U, V opposite u, v. Diff is
+    // u - v where the caller knows it better than the difference of the rounded sides.
+    static void SideAngleSide(Real u, Real v, const Angle& W, Real& w, Angle& U, Angle& V, Real& Area,
+                              Real Diff) {
+        const Real hs = W.HalfSin(), hc = W.HalfCos();
+        const Real SinW = 2 * hs * hc, CosW = (hc - hs) * (hc + hs);
+        w = std::hypot(Diff, 2 * std::sqrt(u * v) * hs);
+        // Law of tangents: tan((U - V) / 2) = (u - v) / (u + v) * cot(W / 2).
+        const Real Half = W.Sup / 2;
+        const Real HalfDiff = std::atan2(Diff * hc, (u + v) * hs) * ToSolver;
+        Real Uv = Half + HalfDiff, Vv = Half - HalfDiff;
+        if (u >= v && Vv < Half / 16) {
+            Vv = std::atan2(v * SinW, u - v * CosW) * ToSolver;
+            Uv = W.Sup - Vv;
+        } else if (u < v && Uv < Half / 16) {
+            Uv = std::atan2(u * SinW, v - u * CosW) * ToSolver;
+            Vv = W.Sup - Uv;
         }
+        U = {Uv, W.Value + Vv};
+        V = {Vv, W.Value + Uv};
+        Area = u * v * SinW / 2;
     }
 
-    AccurateSolution Solve();
+    static void SideAngleSide(Real u, Real v, const Angle& W, Real& w, Angle& U, Angle& V, Real& Area) {
+        SideAngleSide(u, v, W, w, U, V, Area, u - v);
+    }
 
-private:
-    Real Len(std::int16_t Id) const { return S[static_cast<std::size_t>(Id)]; }
-    Angle Ang(std::int16_t Id) const { return GivenAngle(G[static_cast<std::size_t>(Id)]); }
-    // Side index (1..3) of angle id X (4..6), and the reverse.
-    static std::size_t SideOf(std::int16_t AngleId) { return static_cast<std::size_t>(AngleId - 3); }
+    // Side u opposite U, and the angles V and W: the sides v and w opposite them.
+    static void AngleAngleSide(Real u, const Angle& U, const Angle& V, const Angle& W, Real& v, Real& w,
+                               Real& Area) {
+        const Real SinU = U.Sin();
+        v = u * V.Sin() / SinU;
+        w = u * W.Sin() / SinU;
+        Area = u * v * W.Sin() / 2;
+    }
 
-    // Adds a triangle to the solution (ignored when a value is not a number or not positive).
-    void Add(const Triangle& T);
-    bool Sss(const std::array<Real, 4>& Side, Triangle& T) const;
+    // The case being solved, in the scaled frame.
+    class Solver {
+    public:
+        Solver(CaseFamily Family, const CaseAngles& Angles, const std::array<double, 9>& Given)
+            : F(Family), K(Angles), G(Given) {
+            // The scale: a power of two that brings the largest given length (or the area's root) near 1.
+            Real Largest = 0;
+            for (std::size_t id : {1u, 2u, 3u, 8u})
+                Largest = std::max(Largest, static_cast<Real>(Given[id]));
+            if (Largest > 0)
+                Exponent = std::ilogb(Largest);
+            else if (Given[7] > 0)
+                Exponent = std::ilogb(Given[7]) / 2;
+            for (std::size_t id = 1; id <= 8; ++id) {
+                const int Power = id == 7 ? 2 * Exponent : (id <= 3 || id == 8 ? Exponent : 0);
+                S[id] = ScaleByPowerOfTwo(static_cast<Real>(Given[id]), -Power);
+            }
+        }
 
-    CaseFamily F;
-    CaseAngles K;
-    std::array<double, 9> G;
-    std::array<Real, 9> S{};
-    int Exponent = 0;
-    AccurateSolution Out;
+        AccurateSolution Solve();
+
+    private:
+        Real Len(std::int16_t Id) const { return S[static_cast<std::size_t>(Id)]; }
+        Angle Ang(std::int16_t Id) const { return GivenAngle(G[static_cast<std::size_t>(Id)]); }
+        // Side index (1..3) of angle id X (4..6), and the reverse.
+        static std::size_t SideOf(std::int16_t AngleId) { return static_cast<std::size_t>(AngleId - 3); }
+
+        // Adds a triangle to the solution (ignored when a value is not a number or not positive).
+        void Add(const Triangle& T);
+        bool Sss(const std::array<Real, 4>& Side, Triangle& T) const;
+
+        CaseFamily F;
+        CaseAngles K;
+        std::array<double, 9> G;
+        std::array<Real, 9> S{};
+        int Exponent = 0;
+        AccurateSolution Out;
+    };
 };
 
-bool Solver::Sss(const std::array<Real, 4>& Side, Triangle& T) const {
+template <class Real> bool Core<Real>::Solver::Sss(const std::array<Real, 4>& Side, Triangle& T) const {
     Real s = 0;
     std::array<Real, 4> e{};
     if (!Excesses(Side, s, e))
@@ -158,7 +205,7 @@ bool Solver::Sss(const std::array<Real, 4>& Side, Triangle& T) const {
     return true;
 }
 
-void Solver::Add(const Triangle& T) {
+template <class Real> void Core<Real>::Solver::Add(const Triangle& T) {
     if (Out.Count >= 2)
         return;
     AccurateValues V{};
@@ -198,7 +245,7 @@ void Solver::Add(const Triangle& T) {
     Out.Sets[static_cast<std::size_t>(Out.Count++)] = V;
 }
 
-AccurateSolution Solver::Solve() {
+template <class Real> AccurateSolution Core<Real>::Solver::Solve() {
     Out.ExtremeScale = IsExtremeScale(G);
     const std::size_t x = SideOf(K.X), y = SideOf(K.Y), z = SideOf(K.Z);
     for (std::int16_t id = 4; id <= 6; ++id) {
@@ -463,3 +510,18 @@ AccurateSolution Solver::Solve() {
     }
     return Out;
 }
+
+} // namespace
+
+template <class Real>
+AccurateSolution SolveAccuratelyIn(CaseFamily Family, const CaseAngles& K,
+                                   const std::array<double, 9>& Given) {
+    return typename Core<Real>::Solver(Family, K, Given).Solve();
+}
+
+template AccurateSolution SolveAccuratelyIn<double>(CaseFamily, const CaseAngles&,
+                                                    const std::array<double, 9>&);
+template AccurateSolution SolveAccuratelyIn<long double>(CaseFamily, const CaseAngles&,
+                                                         const std::array<double, 9>&);
+
+} // namespace talmeo
