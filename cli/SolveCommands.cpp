@@ -60,8 +60,10 @@ void AddProperties(Solution& s, const TriangleProblem& Problem) {
 Solution Collect(const TriangleProblem& Problem, bool WithReason = false) {
     Solution s;
     s.Result = Problem.LastOutcome();
-    if (WithReason)
+    if (WithReason) {
         s.Reason = ReasonForOutcome(Problem);
+        s.Note = NoteForOutcome(Problem);
+    }
     const auto Add = [&](ResultSet Set) {
         auto& Values = s.Triangles[s.Count++];
         for (ElementId Id : AllElements)
@@ -189,6 +191,13 @@ void AppendJson(std::string& Out, const Solution& s, AngleUnit Unit) {
     Out.append(Buffer.data(), static_cast<std::size_t>(p - Buffer.data()));
     if (s.Reason)
         AppendJsonReason(Out, *s.Reason);
+    if (s.Note) {
+        Out += ",\"note\":{\"code\":";
+        Out += Quoted(NoteCodeName(s.Note->Code));
+        Out += ",\"text\":";
+        Out += Quoted(s.Note->Text);
+        Out += '}';
+    }
     Out += '}';
 }
 
@@ -197,6 +206,10 @@ std::string PlainText(const Solution& s) {
     Out += '\n';
     if (s.Reason) {
         Out += s.Reason->Text;
+        Out += '\n';
+    }
+    if (s.Note) {
+        Out += s.Note->Text;
         Out += '\n';
     }
     const bool Numbered = s.Count > 1;
@@ -353,7 +366,9 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         ->expected(6)
         ->allow_extra_args(false)
         ->excludes(Solve->get_option("--batch"));
-    Solve->add_flag("--reason", Options->Reason, "When there is no triangle, also write why (and the limit)");
+    Solve->add_flag("--reason", Options->Reason,
+                    "When there is no triangle, also write why (and the limit); for a triangle so flat that "
+                    "its rounded sides look aligned, a note");
     Solve->add_option("elements", Options->Pairs, "The given elements, NAME=VALUE");
     Solve->callback([Options, &State, FormatOption]() {
         const AngleUnit Unit = AngleUnitFromName(Options->Unit).value_or(AngleUnit::Deg);

@@ -10,6 +10,14 @@ namespace talmeo {
 void frmDocument::ShowReason() {
     const std::optional<NoTriangleReason> Reason = ReasonForOutcome(GetProblem());
     if (!Reason) {
+        // A triangle so flat that its rounded sides look aligned: the note stands where a reason would.
+        if (const std::optional<ResultNote> Note = NoteForOutcome(GetProblem())) {
+            const QString Sentence = QString::fromStdString(Note->Text);
+            Status->SetPanelText(2, QString::fromStdString(Note->Summary));
+            Status->SetPanelToolTip(1, Sentence);
+            Status->SetPanelToolTip(2, Sentence);
+            return;
+        }
         Status->SetPanelText(2, QString());
         Status->SetPanelToolTip(1, QString());
         Status->SetPanelToolTip(2, QString());

@@ -156,6 +156,7 @@ struct Solution {
     AngleUnit Unit = AngleUnit::Deg;
     std::vector<Triangle> Triangles;
     std::optional<NoTriangleReason> Reason; // why there is no triangle, where the library can say
+    std::optional<ResultNote> Note; // a remark on the triangles found (rounded sides that look aligned)
     // The problem as solved, kept for its worked solution (written only when asked for).
     std::shared_ptr<const TriangleProblem> Problem;
 };
@@ -208,6 +209,7 @@ Solution SolveGiven(const std::vector<GivenElement>& Given, AngleUnit Unit, std:
     s.Result = Problem.LastOutcome();
     s.Unit = Unit;
     s.Reason = ReasonForOutcome(Problem);
+    s.Note = NoteForOutcome(Problem);
     s.Problem = std::make_shared<const TriangleProblem>(Problem);
     for (const ResultSet Set : ReportedSets(s.Result))
         s.Triangles.push_back(ShownTriangle(Problem, Set));
@@ -312,6 +314,16 @@ py::object ReasonDict(const Solution& s) {
         Limit["value"] = std::isfinite(s.Reason->Limit) ? py::cast(s.Reason->Limit) : py::none();
         d["limit"] = Limit;
     }
+    return d;
+}
+
+// The note as talmeo-cli solve --json --reason writes it: code and text.
+py::object NoteDict(const Solution& s) {
+    if (!s.Note)
+        return py::none();
+    py::dict d;
+    d["code"] = std::string(NoteCodeName(s.Note->Code));
+    d["text"] = s.Note->Text;
     return d;
 }
 
@@ -498,6 +510,11 @@ PYBIND11_MODULE(_talmeo, m) {
                                "({'code', 'text', 'limit'}; the limit only where the data have one), or None "
                                "when a triangle was found or too few elements were given. Three angles alone "
                                "give the code 'angles_only'.")
+        .def_property_readonly(
+            "note", &NoteDict,
+            "A remark on the triangles found, as talmeo-cli solve --json --reason writes it "
+            "({'code', 'text'}), or None. The code 'sides_look_aligned': the triangle is so "
+            "flat that its sides, rounded to doubles, look aligned; its values are accurate.")
         .def("as_dict", &SolutionDict, "The solution as talmeo-cli solve --json writes it.")
         .def("explain", &Explain, py::arg("format") = "text",
              "The worked solution in Italian, as talmeo-cli solve --explain writes it: format 'text' "

@@ -227,8 +227,9 @@ template <class Real> void Core<Real>::Solver::Add(const Triangle& T) {
         if (std::isnan(V[id]))
             return;
         // A triangle with a value that doubles cannot hold (beyond the largest, or below the smallest
-        // positive) exists, but cannot be given as a result set.
-        if (!std::isfinite(V[id]) || !(V[id] > 0)) {
+        // normal one, where a double keeps only a few significant digits) exists, but cannot be given as
+        // a result set.
+        if (!std::isfinite(V[id]) || !(V[id] >= std::numeric_limits<double>::min())) {
             Out.OutOfRange = true;
             return;
         }

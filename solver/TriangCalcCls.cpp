@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace talmeo {
@@ -241,8 +242,8 @@ Outcome TriangCalcCls::CalcFromCoda() {
     bool FirstOk = CaseResult != 0 && AcceptResultSet(Item);
     bool SecondOk = CaseResult == 2 && AcceptResultSet(ItemB);
     if (MendInaccurate(Key, CaseResult, FirstOk, SecondOk)) {
-        FirstOk = CaseResult != 0 && AcceptResultSet(Item);
-        SecondOk = CaseResult == 2 && AcceptResultSet(ItemB);
+        FirstOk = CaseResult != 0 && AcceptAccurateSet(Item, RouteFirst);
+        SecondOk = CaseResult == 2 && AcceptAccurateSet(ItemB, RouteSecond);
     }
     return RecordAccepted(FirstOk, SecondOk);
 }
@@ -267,6 +268,10 @@ bool TriangCalcCls::IsTriangAngoli(double NewAng1, double NewAng2, double NewAng
 }
 
 bool TriangCalcCls::AcceptResultSet(const std::array<TrigItemCls, 9>& Set) const {
+    return AcceptSet(Set, true);
+}
+
+bool TriangCalcCls::AcceptSet(const std::array<TrigItemCls, 9>& Set, bool StrictSides) const {
     for (std::size_t k = 1; k <= 6; ++k)
         if (!(Set[k].Misura > 0))
             return false;
@@ -278,11 +283,27 @@ bool TriangCalcCls::AcceptResultSet(const std::array<TrigItemCls, 9>& Set) const
     // A quotient that is not a number (sides beyond the double range) never matches.
     if (!(RoundTwoPlaces(q1) == RoundTwoPlaces(q2)))
         return false;
-    if (!(IsTriangLati(a, b, c) && IsTriangAngoli(Alfa, Beta, Gamma)))
+    if (!((!StrictSides || IsTriangLati(a, b, c)) && IsTriangAngoli(Alfa, Beta, Gamma)))
         return false;
     // A triangle whose area or perimeter lies beyond the double range cannot be shown or used: a set that
-    // would report an infinity is not accepted.
+    // would report an infinity is not accepted. Nor is one with a value below the normal range: such a
+    // double holds only a few significant digits, so its number text would be mostly noise.
+    for (std::size_t k = 1; k <= 8; ++k)
+        if (!(std::fabs(Set[k].Misura) >= std::numeric_limits<double>::min()))
+            return false;
     return std::isfinite(Set[7].Misura) && std::isfinite(Set[8].Misura) && std::isfinite(a + b + c);
+}
+
+// A set that the accurate route wrote or mended holds the accurate triangle. When it passes every test
+// but the strict triangle inequality, the triangle exists and is only so flat that its sides, rounded to
+// doubles, look aligned (one of them equals the sum of the other two): it is accepted, and its note says so.
+bool TriangCalcCls::AcceptAccurateSet(const std::array<TrigItemCls, 9>& Set, RouteNote& Note) const {
+    if (AcceptResultSet(Set))
+        return true;
+    if (Note.Route != SolveRoute::Accurate || !AcceptSet(Set, false))
+        return false;
+    Note.SidesLookAligned = true;
+    return true;
 }
 
 Outcome TriangCalcCls::Accept(std::int16_t CaseResult) {

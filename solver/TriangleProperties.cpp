@@ -220,17 +220,20 @@ bool ComputeTriangleProperties(double NewLatoA, double NewLatoB, double NewLatoC
     Minus[ip] = (r - Diff) / 2;
     Minus[iq] = (r + Diff) / 2;
     Minus[ir] = (p + (q - r)) / 2;
-    if (!(Minus[ip] > 0))
+    // A thin triangle whose angles are known takes its excesses from them: its sides, rounded, may even
+    // look aligned (s - p = 0) while the triangle exists.
+    const std::array<double, 3> Corner = {NewAlfa, NewBeta, NewGamma};
+    const bool FromAngles =
+        Corner[iq] > 0 && Corner[ir] > 0 && Corner[ir] < ThinAngle && Corner[iq] + Corner[ir] < TalmeoPi;
+    if (!(Minus[ip] > 0) && !FromAngles)
         return false;
     double s = (p + (q + r)) / 2;
     // Heron's formula, the small factors s - p and s - q each paired with a large one.
     double K = std::sqrt(s * Minus[ip]) * std::sqrt(Minus[iq] * Minus[ir]);
-    if (!(K > 0))
-        return false; // beyond the double range even when scaled: a degenerate triangle
-
-    const std::array<double, 3> Corner = {NewAlfa, NewBeta, NewGamma};
-    if (Corner[iq] > 0 && Corner[ir] > 0 && Corner[ir] < ThinAngle && Corner[iq] + Corner[ir] < TalmeoPi)
+    if (FromAngles)
         ExcessesFromAngles(q, Corner, ip, iq, ir, s, Minus, K);
+    if (!(K > 0) || !(Minus[ip] > 0))
+        return false; // beyond the double range even when scaled: a degenerate triangle
 
     TriangleProperties P;
     P.SideLengths = {NewLatoA, NewLatoB, NewLatoC};

@@ -389,4 +389,28 @@ std::optional<NoTriangleReason> ReasonForOutcome(const TriangleProblem& Problem)
     return r;
 }
 
+std::string_view NoteCodeName(NoteCode Code) {
+    switch (Code) {
+    case NoteCode::SidesLookAligned:
+        break;
+    }
+    return "sides_look_aligned";
+}
+
+ResultNote NoteOf(NoteCode Code) {
+    ResultNote n;
+    n.Code = Code;
+    n.Text = "Il triangolo è così schiacciato che i suoi lati, arrotondati alla precisione dei numeri del "
+             "calcolo, sembrano allineati; gli elementi sono comunque calcolati con tutte le loro cifre.";
+    n.Summary = "Lati arrotondati allineati";
+    return n;
+}
+
+std::optional<ResultNote> NoteForOutcome(const TriangleProblem& Problem) {
+    for (const ResultSet Set : ReportedSets(Problem.LastOutcome()))
+        if (Problem.Route(Set).SidesLookAligned)
+            return NoteOf(NoteCode::SidesLookAligned);
+    return std::nullopt;
+}
+
 } // namespace talmeo

@@ -3,6 +3,8 @@
 // text ends on are read from a solver that solved the same elements.
 #include <talmeo/solver/WorkedSolution.h>
 
+#include "SuperscriptDigits.h"
+
 #include <talmeo/solver/Bisection.h>
 #include <talmeo/solver/ElementId.h>
 #include <talmeo/solver/SolveRoute.h>
@@ -241,6 +243,8 @@ public:
         const RouteNote Note = Set == 1 ? Result.GetRoute() : Result.GetRouteB();
         if (Note.Route == SolveRoute::Accurate)
             Line(AccurateRouteLine(Note.Cause));
+        if (Note.SidesLookAligned)
+            Line(NoteOf(NoteCode::SidesLookAligned).Text);
         const double a = Value(1), b = Value(2), c = Value(3);
         const double Perim = a + b + c;
         Line("Il perimetro è la somma dei lati:");
@@ -261,11 +265,24 @@ public:
         EndSet(2);
     }
     // The data make no triangle: the reason closes the text (only when the solver found none).
+    // When the accurate computation found the triangle that the classical steps could not (a triangle
+    // so flat that its values, rounded, no longer pass their tests), its results close the text instead.
     void Fail() {
-        if (Failed || Solution != Outcome::None)
+        if (Failed)
             return;
         Failed = true;
-        Line("Impossibile costruire triangoli: ", ReasonForNoTriangle(Given, Unit).Text);
+        if (Solution == Outcome::None) {
+            Line("Impossibile costruire triangoli: ", ReasonForNoTriangle(Given, Unit).Text);
+            return;
+        }
+        Line("Con la precisione dei numeri del calcolo i passi classici si fermano qui; il calcolo accurato "
+             "trova il triangolo.");
+        const ReportedSets Sets(Solution);
+        for (const ResultSet Set : Sets) {
+            const int Index = Set == ResultSet::First ? 1 : 2;
+            Section(Sets.size() == 2, Index);
+            EndSet(Index);
+        }
     }
 
     void Write();
@@ -862,6 +879,21 @@ void Writer::SuperfPerimAng() {
 
 } // namespace
 
+// The exponent of a number text ("-09", "+20") in superscript digits ("⁻⁹", "²⁰").
+static std::string SuperscriptExponent(std::string_view Exponent) {
+    std::string Out;
+    if (!Exponent.empty() && (Exponent.front() == '-' || Exponent.front() == '+')) {
+        if (Exponent.front() == '-')
+            Out += SuperscriptMinus;
+        Exponent.remove_prefix(1);
+    }
+    while (Exponent.size() > 1 && Exponent.front() == '0')
+        Exponent.remove_prefix(1);
+    for (const char Ch : Exponent)
+        Out += SuperscriptDigits[static_cast<std::size_t>(Ch - '0')];
+    return Out;
+}
+
 std::string WorkedAngleText(double Radians, AngleUnit Unit) {
     const TrigCls Trig;
     if (Unit != AngleUnit::Dms)
@@ -872,10 +904,16 @@ std::string WorkedAngleText(double Radians, AngleUnit Unit) {
     const double Dms = Trig.RadDms(Negative ? -Radians : Radians);
     std::string Digits = NumberText(Dms);
     if (Digits.find('E') != std::string::npos) {
-        // Below a ten-thousandth of a degree: only seconds, written by themselves.
+        // Below a ten-thousandth of a degree: only seconds, written by themselves. Seconds too small for
+        // plain digits are written as a power of ten (1,2·10⁻⁹), never with the number text's "E", which
+        // reads as part of the seconds' digits.
         const std::string Seconds = NumberText(Dms * 10000);
-        return std::string(Negative ? "\u2212" : "") + "0°00'" + (Dms * 10000 < 10 ? "0" : "") + Seconds +
-               "\"";
+        const std::size_t E = Seconds.find('E');
+        const std::string Sign = Negative ? "\u2212" : "";
+        if (E == std::string::npos)
+            return Sign + "0°00'" + (Dms * 10000 < 10 ? "0" : "") + Seconds + "\"";
+        return Sign + "0°00'" + Seconds.substr(0, E) + "\u00B710" +
+               SuperscriptExponent(Seconds.substr(E + 1)) + "\"";
     }
     const std::size_t Comma = Digits.find(',');
     const std::string Degrees = Digits.substr(0, Comma);

@@ -5,6 +5,8 @@
 // for pi, the equations of one step in one table so that their equal signs line up.
 #include <talmeo/solver/WorkedSolution.h>
 
+#include "SuperscriptDigits.h"
+
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -141,6 +143,8 @@ private:
         const std::size_t E = Text.find('E');
         if (E == std::string_view::npos) {
             Escape(Out, Text);
+            if (At("\u00B710"))
+                PowerOfTen(Out);
             return;
         }
         // 1,5E-07 as 1,5 · 10^-7.
@@ -153,6 +157,31 @@ private:
             Exponent.remove_prefix(1);
         Escape(Out, Exponent);
         Out += "</sup>";
+    }
+
+    // The seconds of a tiny angle in degrees, minutes and seconds, written with a power of ten: ·10⁻⁹"
+    // becomes the same power as an exponent of the number text is set, then the seconds sign.
+    void PowerOfTen(std::string& Out) {
+        P += std::string_view("\u00B710").size();
+        Out += "&#8201;&middot;&#8201;10<sup>";
+        if (At(SuperscriptMinus)) {
+            Out += "&minus;";
+            P += SuperscriptMinus.size();
+        }
+        for (bool More = true; More;) {
+            More = false;
+            for (std::size_t d = 0; d < SuperscriptDigits.size(); ++d) {
+                if (At(SuperscriptDigits[d])) {
+                    Out += static_cast<char>('0' + d);
+                    P += SuperscriptDigits[d].size();
+                    More = true;
+                    break;
+                }
+            }
+        }
+        Out += "</sup>";
+        if (At("\""))
+            Escape(Out, F.substr(P++, 1));
     }
 
     void Name(std::string& Out) {

@@ -614,7 +614,7 @@ TEST(AccuracyTest, ThinObtuseAndExtremeExamples) {
         {{E::a, "0.01728706561776"}, {E::Beta, "0.000305885657449861"}, {E::Gamma, "0.00187719947423292"}}, 1,
         "very obtuse from a side and two angles");
     TriangleProblem Tiny =
-        CheckTyped({{E::a, "5e-160"}, {E::b, "3e-160"}, {E::c, "4e-160"}}, 1, "tiny 3-4-5");
+        CheckTyped({{E::a, "5e-150"}, {E::b, "3e-150"}, {E::c, "4e-150"}}, 1, "tiny 3-4-5");
     EXPECT_EQ(Tiny.ShownText(E::Alfa), "90");
     CheckTyped({{E::a, "5e150"}, {E::b, "3e150"}, {E::c, "4e150"}}, 1, "huge 3-4-5");
     CheckTyped({{E::a, "5e-140"}, {E::Beta, "0.0001"}, {E::Gamma, "0.0002"}}, 1, "tiny and very obtuse");
@@ -647,18 +647,101 @@ TEST(AccuracyTest, NoTriangleReasonsOfTheirOwn) {
     EXPECT_EQ(ReasonCodeName(ReasonCode::FlatterThanDoubles), "flatter_than_doubles");
     EXPECT_EQ(ReasonCodeName(ReasonCode::CollinearPoints), "collinear_points");
     EXPECT_EQ(CollinearPointsReason().Code, ReasonCode::CollinearPoints);
-    // Two sides and the angle between them so small that the third side, as a double, closes no triangle.
-    TriangCalcCls Calc;
-    Calc.CalcWithThis(Element(IdA, 1), AngleUnit::Rad);
-    Calc.CalcWithThis(Element(IdB, 1), AngleUnit::Rad);
-    EXPECT_EQ(Calc.CalcWithThis(Element(IdGamma, 1e-200), AngleUnit::Rad), Outcome::None);
-    EXPECT_EQ(ReasonForNoTriangle(Calc, AngleUnit::Rad).Code, ReasonCode::FlatterThanDoubles);
+    EXPECT_EQ(NoteCodeName(NoteCode::SidesLookAligned), "sides_look_aligned");
     // A triangle whose area lies below the smallest double.
     TriangCalcCls Tiny;
     Tiny.CalcWithThis(Element(IdA, 5e-200), AngleUnit::Rad);
     Tiny.CalcWithThis(Element(IdB, 3e-200), AngleUnit::Rad);
     EXPECT_EQ(Tiny.CalcWithThis(Element(IdC, 4e-200), AngleUnit::Rad), Outcome::None);
     EXPECT_EQ(ReasonForNoTriangle(Tiny, AngleUnit::Rad).Code, ReasonCode::OutOfRange);
+}
+
+// Triangles so flat that their sides, rounded to doubles, no longer satisfy the strict triangle inequality
+// (one side equals the sum of the other two): each is solved, every element exact for the data, and the
+// note says that the rounded sides look aligned. An ordinary neighbour gets no note.
+TEST(AccuracyTest, TrianglesWhoseRoundedSidesLookAlignedAreSolved) {
+    using E = ElementId;
+    struct Row {
+        std::vector<Typed> Given;
+        int Sets;
+        bool Note;
+    };
+    const Row Rows[] = {
+        {{{E::a, "1365.50431241764"}, {E::b, "549.609144433777"}, {E::Gamma, "6.01640732859561E-7"}},
+         1,
+         true},
+        {{{E::a, "430.419680698505"}, {E::b, "21.4530777504915"}, {E::Gamma, "4.0592742478751e-07"}},
+         1,
+         true},
+        {{{E::a, "111.689693182097"}, {E::b, "1054.55988771355"}, {E::Gamma, "2.35749621892231e-07"}},
+         1,
+         true},
+        {{{E::c, "815.895167983863"}, {E::Alfa, "179.999998993078"}, {E::Beta, "4.05281537897273E-07"}},
+         1,
+         true},
+        {{{E::b, "549.609144433777"}, {E::c, "815.895167983863"}, {E::Beta, "4.05281537897273E-07"}},
+         2,
+         true},
+        {{{E::a, "1365.50431241764"}, {E::b, "549.609144433777"}, {E::Area, "0.00394032123798677"}}, 2, true},
+        {{{E::b, "549.609144433777"}, {E::Gamma, "6.01640732859561E-07"}, {E::Perimeter, "2731.00862483528"}},
+         1,
+         true},
+        // The same sides with a wider angle: an ordinary thin triangle.
+        {{{E::a, "1365.50431241764"}, {E::b, "549.609144433777"}, {E::Gamma, "6.01640732859561E-3"}},
+         1,
+         false},
+    };
+    for (const Row& r : Rows) {
+        std::string Name;
+        for (const Typed& t : r.Given)
+            Name += std::string(Name.empty() ? "" : " ") +
+                    std::string(ElementNames[ElementIndex(t.Id) - 1].CliName) + "=" + t.Text;
+        const TriangleProblem Problem = CheckTyped(r.Given, r.Sets, Name);
+        const auto Note = NoteForOutcome(Problem);
+        EXPECT_EQ(Note.has_value(), r.Note) << Name;
+        EXPECT_FALSE(ReasonForOutcome(Problem).has_value()) << Name;
+        if (Note) {
+            EXPECT_EQ(Note->Code, NoteCode::SidesLookAligned) << Name;
+        }
+    }
+}
+
+// A triangle with a value below the normal range of doubles (where a double keeps only a few significant
+// digits) is refused as out of range, like one beyond the largest double; its neighbours just inside the
+// range are solved.
+TEST(AccuracyTest, ValuesBelowTheNormalRangeAreOutOfRange) {
+    using E = ElementId;
+    struct Row {
+        std::vector<Typed> Given;
+        bool Solved;
+    };
+    const Row Rows[] = {
+        // Three vertices near 1e-160 apart: the area would be 2,69e-319.
+        {{{E::a, "1.45621524828923E-159"}, {E::b, "9.50219456689469E-160"}, {E::c, "6.88653388507314E-160"}},
+         false},
+        {{{E::a, "4e-200"}, {E::b, "3e-200"}, {E::c, "5e-200"}}, false},
+        {{{E::a, "5e-160"}, {E::b, "3e-160"}, {E::c, "4e-160"}}, false}, // area 6e-320
+        {{{E::a, "5e-155"}, {E::b, "3e-155"}, {E::c, "4e-155"}}, false}, // area 6e-310
+        {{{E::a, "1e-160"}, {E::b, "1e-160"}, {E::Gamma, "90"}}, false}, // area 5e-321
+        {{{E::a, "5e-154"}, {E::b, "3e-154"}, {E::c, "4e-154"}}, true},  // area 6e-308, normal
+        {{{E::a, "1e-150"}, {E::b, "1e-150"}, {E::Gamma, "90"}}, true},  // area 5e-301
+    };
+    for (const Row& r : Rows) {
+        TriangleProblem Problem(AngleUnit::Deg);
+        std::string Name;
+        for (const Typed& t : r.Given) {
+            Name += std::string(" ") + t.Text;
+            EXPECT_TRUE(Problem.Give(t.Id, t.Text)) << Name;
+        }
+        if (r.Solved) {
+            CheckTyped(r.Given, 1, Name);
+            continue;
+        }
+        EXPECT_EQ(Problem.LastOutcome(), Outcome::None) << Name << ": area " << Problem.ShownText(E::Area);
+        const auto Reason = ReasonForOutcome(Problem);
+        ASSERT_TRUE(Reason.has_value()) << Name;
+        EXPECT_EQ(Reason->Code, ReasonCode::OutOfRange) << Name;
+    }
 }
 
 } // namespace

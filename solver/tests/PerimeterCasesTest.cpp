@@ -158,13 +158,20 @@ TEST(PerimeterCasesTest, SearchesEndOnExtremeData) {
             }
         }
     }
-    // Far outside the possible range: no triangle.
-    for (const ElementId angleId : {IdAlfa, IdBeta}) {
-        for (const double p : {1e-300, 1e300}) {
-            TriangCalcCls calc;
-            EXPECT_EQ(GiveAll(calc, {{IdPerim, p}, {IdA, 1}, {angleId, 1}}), Outcome::None)
-                << angleId << " " << p;
-        }
+    // Far outside the possible range: no triangle. A perimeter of 1e300 with the side 1 and an angle of
+    // 1 at its end is a true triangle, though (b = c = 5e299 up to a, Alfa = 1,68e-300): so flat that its
+    // rounded sides look aligned.
+    struct Row {
+        ElementId AngleId;
+        double Perimeter;
+        Outcome Expected;
+    };
+    for (const Row& r : {Row{IdAlfa, 1e-300, Outcome::None}, Row{IdAlfa, 1e300, Outcome::None},
+                         Row{IdBeta, 1e-300, Outcome::None}, Row{IdBeta, 1e300, Outcome::FirstSet}}) {
+        TriangCalcCls calc;
+        EXPECT_EQ(GiveAll(calc, {{IdPerim, r.Perimeter}, {IdA, 1}, {r.AngleId, 1}}), r.Expected)
+            << r.AngleId << " " << r.Perimeter;
+        EXPECT_EQ(calc.GetRoute().SidesLookAligned, r.Expected != Outcome::None);
     }
 }
 

@@ -5,6 +5,7 @@
 // notation of angles with their sign, and the HTML page of a worked solution.
 #include "CaseTestSupport.h"
 #include "SolverTestSupport.h"
+#include <talmeo/solver/StudyPhrases.h>
 #include <talmeo/solver/TriangleProblem.h>
 #include <talmeo/solver/WorkedSolution.h>
 #include <talmeo/trig/NumberText.h>
@@ -305,6 +306,34 @@ TEST(WorkedAngleText, DmsAnglesInDegreesMinutesSecondsWithTheirSign) {
     EXPECT_EQ(WorkedAngleText(TalmeoPi / 2, AngleUnit::Deg), "90");
     EXPECT_EQ(WorkedAngleText(TalmeoPi / 2, AngleUnit::Grad), "100");
     EXPECT_EQ(WorkedAngleText(-0.5, AngleUnit::Rad), "-0,5");
+}
+
+// Tiny angles in Dms: the seconds alone, and seconds too small for plain digits as a power of ten, in the
+// text and in its HTML page alike (never a number text's "E" among the seconds' digits).
+TEST(WorkedAngleText, TinyDmsAnglesWriteTheirSecondsWithAPowerOfTen) {
+    const TrigCls Trig;
+    struct Case {
+        double Dms;
+        const char* Text;
+        const char* Html; // the seconds in the HTML page
+    };
+    for (const Case& c :
+         {Case{1.2e-13, "0°00'1,2\u00B710\u207B\u2079\"",
+               "1,2&#8201;&middot;&#8201;10<sup>&minus;9</sup>&quot;"},
+          Case{1e-9, "0°00'1\u00B710\u207B\u2075\"", "1&#8201;&middot;&#8201;10<sup>&minus;5</sup>&quot;"},
+          Case{4.5e-12, "0°00'4,5\u00B710\u207B\u2078\"",
+               "4,5&#8201;&middot;&#8201;10<sup>&minus;8</sup>&quot;"},
+          Case{1e-8, "0°00'00,0001\"", "00,0001&quot;"}, Case{5e-5, "0°00'00,5\"", "00,5&quot;"}}) {
+        const double Radians = Trig.DmsRad(c.Dms);
+        const std::string Text = WorkedAngleText(Radians, AngleUnit::Dms);
+        EXPECT_EQ(Text, c.Text) << c.Dms;
+        EXPECT_EQ(Text.find('E'), std::string::npos) << Text;
+        const std::string Page = WorkedSolutionPage(
+            "Svolgimento", "", study::UnitHeading(AngleUnit::Dms) + "\nSono dati:\n\tGamma = " + Text + "\n");
+        EXPECT_NE(Page.find(c.Html), std::string::npos) << Page;
+    }
+    // A negative tiny angle keeps its sign.
+    EXPECT_EQ(WorkedAngleText(-Trig.DmsRad(1.2e-13), AngleUnit::Dms), "\u22120°00'1,2\u00B710\u207B\u2079\"");
 }
 
 TEST(WorkedAngleText, NegativeRemaindersInDms) {

@@ -30,6 +30,9 @@ enum class AccuracyCause : std::int16_t {
 struct RouteNote {
     SolveRoute Route = SolveRoute::Specified;  ///< how the set's values were computed
     AccuracyCause Cause = AccuracyCause::None; ///< why the accurate route was taken (None when it was not)
+    /// The triangle is so flat that its sides, rounded to doubles, look aligned (one equals the sum of the
+    /// other two); its values are the accurate ones all the same.
+    bool SidesLookAligned = false;
 };
 
 } // namespace talmeo

@@ -226,6 +226,12 @@ private:
 
     // Acceptance check of one result set (elements 1..6 of Item or ItemB).
     bool AcceptResultSet(const std::array<TrigItemCls, 9>& Set) const;
+    // The acceptance check, with or without the strict triangle inequality on the sides.
+    bool AcceptSet(const std::array<TrigItemCls, 9>& Set, bool StrictSides) const;
+    // The acceptance check of a set after the accurate route: as AcceptResultSet, but a set that Note says
+    // the accurate route wrote is also accepted when only the strict triangle inequality fails on its
+    // rounded sides; Note then records that they look aligned.
+    bool AcceptAccurateSet(const std::array<TrigItemCls, 9>& Set, RouteNote& Note) const;
     // Strict triangle inequality on three sides.
     static bool IsTriangLati(double NewLato1, double NewLato2, double NewLato3);
     // The three angles add up to pi at two decimal places.

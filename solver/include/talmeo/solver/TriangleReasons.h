@@ -78,6 +78,28 @@ TALMEO_SOLVER_EXPORT NoTriangleReason ReasonForNoTriangle(const TriangCalcCls& S
 // (they fix only the shape); nothing otherwise (a triangle was found, or too few elements were given).
 TALMEO_SOLVER_EXPORT std::optional<NoTriangleReason> ReasonForOutcome(const TriangleProblem& Problem);
 
+// A remark on the triangles found, for the place where a reason would stand.
+enum class NoteCode : std::int16_t {
+    SidesLookAligned, // so flat that its sides, rounded to doubles, look aligned; the values are accurate
+};
+
+// A note on a problem that has triangles: its code and its Italian sentence.
+struct ResultNote {
+    NoteCode Code = NoteCode::SidesLookAligned; ///< what the note is about
+    std::string Text;                           ///< one Italian sentence
+    std::string Summary;                        ///< a few words for a narrow place (a status-bar panel)
+};
+
+// The command line's and JSON's name of a note's code: "sides_look_aligned".
+TALMEO_SOLVER_EXPORT std::string_view NoteCodeName(NoteCode Code);
+
+// The note of a code, with its sentence and its short form.
+TALMEO_SOLVER_EXPORT ResultNote NoteOf(NoteCode Code);
+
+// The note on the triangles of the problem's last calculation, if one of the reported sets needs one;
+// nothing for an ordinary triangle or when there is no triangle.
+TALMEO_SOLVER_EXPORT std::optional<ResultNote> NoteForOutcome(const TriangleProblem& Problem);
+
 // A short form for a narrow place such as a status-bar panel: the limit as a condition ("serve a ≥ 2,5",
 // "serve Superficie ≤ 6") where there is one, else a few words ("Angoli troppo grandi").
 TALMEO_SOLVER_EXPORT std::string ReasonSummary(const NoTriangleReason& Reason);
