@@ -1,6 +1,7 @@
 // The worked solution of `talmeo-cli solve --explain`.
 #include <talmeo/cli/Explain.h>
 
+#include <talmeo/solver/TextLines.h>
 #include <talmeo/solver/TriangCalcCls.h>
 #include <talmeo/solver/TriangleProblem.h>
 #include <talmeo/solver/WorkedSolution.h>
@@ -13,18 +14,8 @@ namespace {
 
 const std::string NotAvailable = "Soluzione commentata non disponibile per questi elementi dati.\n";
 
-// The library's texts end their lines with CR LF; a terminal wants LF.
-std::string TerminalLines(const std::string& Text) {
-    std::string out;
-    out.reserve(Text.size());
-    for (std::size_t i = 0; i < Text.size(); ++i)
-        if (!(Text[i] == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n'))
-            out += Text[i];
-    return out;
-}
-
 std::string OrNotAvailable(const std::string& Text) {
-    return Text.empty() ? NotAvailable : TerminalLines(Text);
+    return Text.empty() ? NotAvailable : LineFeedLines(Text);
 }
 
 } // namespace

@@ -42,17 +42,14 @@ namespace {
 // The outcome and the shown values of the reported sets, and their properties (cli/SolveBatch.h).
 using Solution = BatchAnswer;
 
-// The properties of each reported triangle (collected from Problem), from its sides and its angles.
+// The properties of each reported triangle (collected from Problem), as every front end has them.
 void AddProperties(Solution& s, const TriangleProblem& Problem) {
     s.WithProperties = true;
-    for (std::size_t t = 0; t < s.Count; ++t) {
-        const ResultSet Set = t == 0 && ShowsFirstSet(s.Result) ? ResultSet::First : ResultSet::Second;
-        const auto& Sides = s.Triangles[t];
-        TALMEO_CHECK(ComputeTriangleProperties(Sides[1], Sides[2], Sides[3],
-                                               Problem.Value(Set, ElementId::Alfa),
-                                               Problem.Value(Set, ElementId::Beta),
-                                               Problem.Value(Set, ElementId::Gamma), s.Properties[t]),
-                     "an accepted result set whose sides form no triangle");
+    std::size_t t = 0;
+    for (const ResultSet Set : ReportedSets(s.Result)) {
+        const std::optional<TriangleProperties> Found = PropertiesOf(Problem, Set);
+        TALMEO_CHECK(Found.has_value(), "an accepted result set whose sides form no triangle");
+        s.Properties[t++] = *Found;
     }
 }
 

@@ -13,9 +13,6 @@ namespace talmeo {
 
 namespace {
 constexpr double CircleRadius = OutcomeCircleRadius;
-constexpr std::uint32_t Red = FailureCircle.Color;
-constexpr std::uint32_t Green = FirstOfTwoCircle.Color;
-constexpr std::uint32_t Black = OneTriangleCircle.Color;
 // Overlay colours (0xBBGGRR), apart from the arcs' light yellow, green and cyan and the outcome circle.
 constexpr std::uint32_t OverlayHeightsColor = 0xC00000;   // blue
 constexpr std::uint32_t OverlayMediansColor = 0x008000;   // dark green
@@ -28,6 +25,11 @@ PuntoCls Punto(double X, double Y) {
     P.Y = Y;
     return P;
 }
+
+// The flash that ends on the circle's own width: "01" (thin, then thick) or "10".
+std::string_view FlashPattern(const OutcomeCircle& Circle) {
+    return Circle.Width == 1 ? "10" : "01";
+}
 } // namespace
 
 void frmDocument::OutError() {
@@ -35,22 +37,25 @@ void frmDocument::OutError() {
         const FigureSegment& Segment = FailureSides[Side];
         SideLines[Side + 1]->Move(Segment.From.X, Segment.From.Y, Segment.To.X, Segment.To.Y);
     }
-    ShownSetValue.reset();
-    FlashCircle("01", Red);
+    const OutcomeCircle Circle = FailureCircle;
+    FlashCircle(FlashPattern(Circle), Circle.Color);
     emit ResultsShown();
 }
 
 void frmDocument::VisTriang1() {
+    // The circle of the outcome with the first set on show (the model knows whether the second is
+    // chosen): green for the first of two, black for the only one.
     const Outcome Result = GetProblem().LastOutcome();
-    if (Result == Outcome::BothSets && SecondBox->Value() == 0)
-        FlashCircle("01", Green);
-    else if (Result == Outcome::FirstSet)
-        FlashCircle("10", Black);
+    if (Result == Outcome::BothSets || Result == Outcome::FirstSet) {
+        const OutcomeCircle Circle = OutcomeCircleOf(Result, ResultSet::First);
+        FlashCircle(FlashPattern(Circle), Circle.Color);
+    }
     DrawTriangle(ResultSet::First);
 }
 
 void frmDocument::VisTriang2() {
-    FlashCircle("10", Black);
+    const OutcomeCircle Circle = OutcomeCircleOf(GetProblem().LastOutcome(), ResultSet::Second);
+    FlashCircle(FlashPattern(Circle), Circle.Color);
     DrawTriangle(ResultSet::Second);
 }
 
@@ -77,8 +82,6 @@ void frmDocument::FlashCircle(std::string_view Pattern, std::uint32_t Color) {
     Picture->Cls();
     Picture->SetDrawWidth(SecondWidth);
     Picture->Circle(0, 0, CircleRadius, Color);
-    CircleColor = Color;
-    CircleWidth = SecondWidth;
 }
 
 void frmDocument::DrawTriangle(ResultSet Set) {
@@ -96,37 +99,47 @@ void frmDocument::DrawTriangle(ResultSet Set) {
         DrawOverlays(Figure.Sides[2].From, Figure.Sides[0].From, Figure.Sides[1].From);
 }
 
+std::optional<ResultSet> frmDocument::ShownSet() const {
+    const Outcome Found = GetProblem().LastOutcome();
+    if (!ShowsFirstSet(Found) && !ShowsSecondSet(Found))
+        return std::nullopt;
+    return GetProblem().ShownSet();
+}
+
 bool frmDocument::ShownSides(std::array<double, 3>& RetSides) const {
-    if (!ShownSetValue)
+    const std::optional<ResultSet> Shown = ShownSet();
+    if (!Shown)
         return false;
-    const ResultSet Set = *ShownSetValue;
+    const ResultSet Set = *Shown;
     RetSides = {GetProblem().Value(Set, ElementId::a), GetProblem().Value(Set, ElementId::b),
                 GetProblem().Value(Set, ElementId::c)};
     return true;
 }
 
 bool frmDocument::ShownProperties(TriangleProperties& RetProperties) const {
-    if (!ShownSetValue)
+    const std::optional<ResultSet> Shown = ShownSet();
+    if (!Shown)
         return false;
-    const ResultSet Set = *ShownSetValue;
-    const TriangleProblem& Shown = GetProblem();
-    return ComputeTriangleProperties(Shown.Value(Set, ElementId::a), Shown.Value(Set, ElementId::b),
-                                     Shown.Value(Set, ElementId::c), Shown.Value(Set, ElementId::Alfa),
-                                     Shown.Value(Set, ElementId::Beta), Shown.Value(Set, ElementId::Gamma),
-                                     RetProperties);
+    const std::optional<TriangleProperties> Found = PropertiesOf(GetProblem(), *Shown);
+    if (!Found)
+        return false;
+    RetProperties = *Found;
+    return true;
 }
 
 void frmDocument::SetOverlays(unsigned Flags) {
     if (Flags == OverlayFlags)
         return;
     OverlayFlags = Flags;
-    if (!ShownSetValue)
+    const std::optional<ResultSet> Shown = ShownSet();
+    if (!Shown)
         return; // the failure picture has nothing to add
     // The picture as the last output left it, drawn again without the flash.
+    const OutcomeCircle Circle = OutcomeCircleOf(GetProblem().LastOutcome(), *Shown);
     Picture->Cls();
-    Picture->SetDrawWidth(CircleWidth);
-    Picture->Circle(0, 0, CircleRadius, CircleColor);
-    DrawTriangle(*ShownSetValue);
+    Picture->SetDrawWidth(Circle.Width);
+    Picture->Circle(0, 0, CircleRadius, Circle.Color);
+    DrawTriangle(*Shown);
 }
 
 void frmDocument::DrawOverlays(const PuntoCls& A1, const PuntoCls& B1, const PuntoCls& C1) {

@@ -18,11 +18,10 @@ QString Latin(std::string_view Text) {
 // The properties of result set Set, from its sides and angles (exact for needle-like triangles too).
 std::vector<std::pair<QString, QString>> PropertyTexts(const TriangleProblem& Shown, ResultSet Set) {
     std::vector<std::pair<QString, QString>> Texts;
-    TriangleProperties P;
-    if (!ComputeTriangleProperties(Shown.Value(Set, ElementId::a), Shown.Value(Set, ElementId::b),
-                                   Shown.Value(Set, ElementId::c), Shown.Value(Set, ElementId::Alfa),
-                                   Shown.Value(Set, ElementId::Beta), Shown.Value(Set, ElementId::Gamma), P))
+    const std::optional<TriangleProperties> Found = PropertiesOf(Shown, Set);
+    if (!Found)
         return Texts;
+    const TriangleProperties& P = *Found;
     const auto Lengths = P.Lengths();
     for (std::size_t k = 0; k < Lengths.size(); ++k)
         Texts.emplace_back(QString::fromLatin1(LengthPropertyKeys[k].data(),

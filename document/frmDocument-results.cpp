@@ -19,7 +19,6 @@ void frmDocument::OutSet(ResultSet Set) {
     // holds a result gets its colour back.
     for (const ElementId Id : AllElements)
         ShowEntry(Id);
-    ShownSetValue = Set;
     if (Set == ResultSet::Second)
         VisTriang2();
     else

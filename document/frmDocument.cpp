@@ -310,25 +310,27 @@ TrigCls& frmDocument::Trig() {
     return *TrigObject;
 }
 
-void frmDocument::CalcWithText(ElementId Id) {
+bool frmDocument::CalcWithText(ElementId Id) {
     if (!CalcOn || Unloading)
-        return;
+        return false;
     // A text the window wrote while its Change handling was off (the creation sequence) is the
     // model's too.
     if (Text1(Id)->text().toStdString() != Problem().Entry(Id).Text)
         Problem().Edit(Id, Text1(Id)->text().toStdString());
 
+    // The model normalises the text (unless Validate just did), gives its value and solves; a text it
+    // refuses changes nothing, "2° Triangolo" included.
+    if (!Problem().Commit(Id)) {
+        ShowEntryState(Id);
+        return false;
+    }
     {
+        // Every solve chooses the first triangle again (the model did); the box follows unheard.
         const FlagOffStretch NoSwitch(SecondOn);
         if (SecondBox->isEnabled())
             SecondBox->setEnabled(false);
         if (SecondBox->Value() == 1)
             SecondBox->SetValue(0);
-    }
-
-    if (!Problem().Commit(Id)) {
-        ShowEntryState(Id);
-        return;
     }
     const Outcome Result = Problem().LastOutcome();
     switch (Result) {
@@ -353,6 +355,7 @@ void frmDocument::CalcWithText(ElementId Id) {
     DimStaleFields(Result == Outcome::None || Result == Outcome::InsufficientData);
     ShowReason();
     emit SolutionChanged();
+    return true;
 }
 
 void frmDocument::SetOutcomeStatus(const QString& Text) {
@@ -376,17 +379,13 @@ void frmDocument::DimStaleFields(bool Dim) {
 bool frmDocument::CommitElement(ElementId Id) {
     if (!CalcOn || Unloading)
         return false;
-    if (Text1(Id)->text().toStdString() != Problem().Entry(Id).Text)
-        Problem().Edit(Id, Text1(Id)->text().toStdString());
-    if (Problem().Normalize(Id)) {
-        SetTextQuiet(Id, QString::fromStdString(Problem().Entry(Id).Text));
-        CalcWithText(Id);
+    // The commit normalises the text as it takes it (once: Validate may have done so already).
+    if (CalcWithText(Id)) {
         ShowGivenMarks();
         return true;
     }
     // The text cannot be committed (the window itself may have written it, after a failure): the field
-    // says why, and keeps the focus.
-    ShowEntryState(Id);
+    // says why (CalcWithText showed it), and keeps the focus.
     Text1(Id)->setFocus();
     return false;
 }
@@ -450,8 +449,9 @@ void frmDocument::Check1_Click(ElementId Index) {
 void frmDocument::Check2_Click() {
     if (!SecondOn || Unloading)
         return;
+    // The box's new state goes to the model; what is shown is the model's choice.
     Problem().ChooseSecond(SecondBox->Value() == 1);
-    if (SecondBox->Value() == 1)
+    if (GetProblem().SecondChosen())
         OutItemsB();
     else
         OutItems();

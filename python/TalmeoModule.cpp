@@ -148,7 +148,9 @@ std::vector<GivenElement> ReadProblem(const py::handle& Mapping, const std::stri
 struct Triangle {
     std::array<double, 9> Values{};
     std::array<std::string, 9> Texts;
-    std::array<double, 3> Radians{}; // Alfa, Beta, Gamma as solved, for the properties
+    // The problem as solved and the set this triangle is, for its properties.
+    std::shared_ptr<const TriangleProblem> Problem;
+    ResultSet Set = ResultSet::First;
 };
 
 struct Solution {
@@ -181,15 +183,15 @@ std::string Explain(const Solution& s, const std::string& Format) {
     return WorkedSolutionPage("Svolgimento", Result, Lines);
 }
 
-Triangle ShownTriangle(const TriangleProblem& Problem, ResultSet Set) {
+Triangle ShownTriangle(const std::shared_ptr<const TriangleProblem>& Problem, ResultSet Set) {
     Triangle t;
     for (ElementId Id : AllElements) {
         const std::size_t k = ElementIndex(Id);
-        t.Values[k] = Problem.ShownValue(Set, Id);
-        t.Texts[k] = Problem.ShownText(Set, Id);
+        t.Values[k] = Problem->ShownValue(Set, Id);
+        t.Texts[k] = Problem->ShownText(Set, Id);
     }
-    t.Radians = {Problem.Value(Set, ElementId::Alfa), Problem.Value(Set, ElementId::Beta),
-                 Problem.Value(Set, ElementId::Gamma)};
+    t.Problem = Problem;
+    t.Set = Set;
     return t;
 }
 
@@ -212,7 +214,7 @@ Solution SolveGiven(const std::vector<GivenElement>& Given, AngleUnit Unit, std:
     s.Note = NoteForOutcome(Problem);
     s.Problem = std::make_shared<const TriangleProblem>(Problem);
     for (const ResultSet Set : ReportedSets(s.Result))
-        s.Triangles.push_back(ShownTriangle(Problem, Set));
+        s.Triangles.push_back(ShownTriangle(s.Problem, Set));
     return s;
 }
 
@@ -269,13 +271,14 @@ py::dict TriangleDict(const Triangle& t) {
     return d;
 }
 
-// The triangle's properties from its three sides, as talmeo-cli solve --json --properties writes them:
-// the lengths as {"text", "value"}, the vertices and centres as [x, y], the kinds by name.
+// The triangle's properties (PropertiesOf, as every front end), as talmeo-cli solve --json --properties
+// writes them: the lengths as {"text", "value"}, the vertices and centres as [x, y], the kinds by name.
 py::dict PropertiesDict(const Triangle& t) {
-    TriangleProperties P;
-    if (!ComputeTriangleProperties(t.Values[1], t.Values[2], t.Values[3], t.Radians[0], t.Radians[1],
-                                   t.Radians[2], P))
+    const std::optional<TriangleProperties> Found =
+        t.Problem ? PropertiesOf(*t.Problem, t.Set) : std::nullopt;
+    if (!Found)
         throw py::value_error("the sides form no triangle"); // not for a triangle the solver accepted
+    const TriangleProperties& P = *Found;
     py::dict d;
     const auto Lengths = P.Lengths();
     for (std::size_t k = 0; k < Lengths.size(); ++k) {

@@ -12,8 +12,6 @@
 namespace talmeo {
 namespace {
 
-constexpr const char* ApplicationName = "TALMEO";
-constexpr const char* SectionName = "Settings";
 constexpr double LargestCoordinate = 1'000'000; // twips; keeps every pixel conversion inside int
 
 // The stored number under Key, or Default when the text is missing, unreadable or out of range.
@@ -46,8 +44,8 @@ bool ReadFour(const QSettings& Store, const char* Prefix, MainWindowPlacement& P
 
 MainWindowPlacement ReadMainWindowPlacement() {
     const MainWindowPlacement Defaults;
-    QSettings Store(ApplicationName, ApplicationName);
-    Store.beginGroup(SectionName);
+    QSettings Store(SettingsApplication, SettingsApplication);
+    Store.beginGroup(SettingsSection);
     MainWindowPlacement Placement;
     Placement.Left = ReadValue(Store, "MainLeft", Defaults.Left, false);
     Placement.Top = ReadValue(Store, "MainTop", Defaults.Top, false);
@@ -57,8 +55,8 @@ MainWindowPlacement ReadMainWindowPlacement() {
 }
 
 void SaveMainWindowPlacement(const MainWindowPlacement& Placement) {
-    QSettings Store(ApplicationName, ApplicationName);
-    Store.beginGroup(SectionName);
+    QSettings Store(SettingsApplication, SettingsApplication);
+    Store.beginGroup(SettingsSection);
     Store.setValue("MainLeft", QString::fromStdString(NumberText(Placement.Left)));
     Store.setValue("MainTop", QString::fromStdString(NumberText(Placement.Top)));
     Store.setValue("MainWidth", QString::fromStdString(NumberText(Placement.Width)));
@@ -116,8 +114,8 @@ MainWindowPlacement FitToScreen(MainWindowPlacement Placement, const QRect& Avai
 }
 
 MainWindowState ReadMainWindowState() {
-    QSettings Store(ApplicationName, ApplicationName);
-    Store.beginGroup(SectionName);
+    QSettings Store(SettingsApplication, SettingsApplication);
+    Store.beginGroup(SettingsSection);
     MainWindowState State;
     if (Store.value("MainMaximized").toString().trimmed() != QLatin1String("1"))
         return State;
@@ -128,8 +126,8 @@ MainWindowState ReadMainWindowState() {
 }
 
 void SaveMainWindowState(const MainWindowState& State) {
-    QSettings Store(ApplicationName, ApplicationName);
-    Store.beginGroup(SectionName);
+    QSettings Store(SettingsApplication, SettingsApplication);
+    Store.beginGroup(SettingsSection);
     Store.setValue("MainMaximized", State.Maximized ? QStringLiteral("1") : QStringLiteral("0"));
     static constexpr std::array<const char*, 4> NormalKeys{"MainNormalLeft", "MainNormalTop",
                                                            "MainNormalWidth", "MainNormalHeight"};

@@ -4,6 +4,7 @@
 // after a print preview. The folder of the last export is kept in the settings store ("ExportFolder").
 #include <talmeo/document/SolutionReport.h>
 #include <talmeo/document/frmDocument.h>
+#include <talmeo/shell/MainWindowSettings.h>
 #include <talmeo/shell/StringTable.h>
 #include <talmeo/shell/frmMain.h>
 
@@ -55,15 +56,15 @@ QString TableText(std::int16_t Number) {
 }
 
 QString StoredExportFolder() {
-    QSettings Store(QStringLiteral("TALMEO"), QStringLiteral("TALMEO"));
-    Store.beginGroup(QStringLiteral("Settings"));
+    QSettings Store(SettingsApplication, SettingsApplication);
+    Store.beginGroup(SettingsSection);
     const QString Folder = Store.value(QLatin1String(ExportFolderKey)).toString();
     return !Folder.isEmpty() && QFileInfo(Folder).isDir() ? Folder : QDir::homePath();
 }
 
 void StoreExportFolder(const QString& Folder) {
-    QSettings Store(QStringLiteral("TALMEO"), QStringLiteral("TALMEO"));
-    Store.beginGroup(QStringLiteral("Settings"));
+    QSettings Store(SettingsApplication, SettingsApplication);
+    Store.beginGroup(SettingsSection);
     Store.setValue(QLatin1String(ExportFolderKey), Folder);
 }
 

@@ -117,6 +117,7 @@ void TriangleProblem::Edit(ElementId Id, std::string_view Text) {
     Field.Text = Text == "," || Text == "." ? std::string("0,") : std::string(Text);
     Field.Check = CheckEntry(Id, Field.Text);
     Field.Edited = true;
+    Field.Normalized = false;
     Field.Refused = !Field.Check.Valid;
 }
 
@@ -125,6 +126,7 @@ void TriangleProblem::Revert(ElementId Id) {
     Field.Text = Field.CommittedText;
     Field.Check = Field.CommittedCheck;
     Field.Edited = false;
+    Field.Normalized = false;
     Field.Refused = !Field.Check.Valid;
 }
 
@@ -141,10 +143,12 @@ bool TriangleProblem::Normalize(ElementId Id) {
         return false;
     }
     Field.Refused = false;
-    if (Field.Edited) {
-        // The value used is the one the normalised text shows.
+    if (Field.Edited && !Field.Normalized) {
+        // The value used is the one the normalised text shows; a text is normalised once, whether the
+        // window's Validate or the commit gets to it first.
         Field.Text = NumberText(Field.Check.Value);
         Field.Check.Value = NumberTextRounded(Field.Check.Value);
+        Field.Normalized = true;
     }
     return true;
 }
@@ -158,6 +162,7 @@ bool TriangleProblem::Commit(ElementId Id) {
     Field.CommittedValue = Value;
     Field.CommittedCheck = Field.Check;
     Field.Edited = false;
+    Field.Normalized = false;
     GiveShownValue(Id, Value);
     // A failure leaves every field as it was; a triangle is shown in all eight.
     if (ShowsFirstSet(OutcomeValue) || ShowsSecondSet(OutcomeValue))
@@ -212,9 +217,19 @@ void TriangleProblem::ShowEntry(ElementId Id, ResultSet Set) {
     Field.CommittedValue = Value;
     // Judged by the value the text reads back as, without reading the text.
     Field.CommittedCheck = CheckValue(Id, NumberTextRounded(Value));
+    if (Field.Edited && Field.Refused) {
+        // A typed text that was refused stays, red with its reason, until it is mended or Esc gives the
+        // field back the committed text: it is not used, and nobody's typing vanishes. An angle is read
+        // again, in what may be a new unit.
+        Field.Check = CheckEntry(Id, Field.Text);
+        Field.Refused = !Field.Check.Valid;
+        Field.Normalized = false;
+        return;
+    }
     Field.Text = Field.CommittedText;
     Field.Check = Field.CommittedCheck;
     Field.Edited = false;
+    Field.Normalized = false;
     if (Field.Check.Valid)
         Field.Refused = false;
 }

@@ -1,3 +1,4 @@
+#include <talmeo/solver/TriangleProblem.h>
 #include <talmeo/solver/TriangleProperties.h>
 
 #include <talmeo/trig/Check.h>
@@ -256,6 +257,19 @@ bool ComputeTriangleProperties(double NewLatoA, double NewLatoB, double NewLatoC
         ScaleBack(P, std::ldexp(1.0, Exponent));
     RetProperties = P;
     return true;
+}
+
+std::optional<TriangleProperties> PropertiesOf(const TriangleProblem& Problem, ResultSet Set) {
+    const ReportedSets Reported(Problem.LastOutcome());
+    if (std::find(Reported.begin(), Reported.end(), Set) == Reported.end())
+        return std::nullopt;
+    TriangleProperties P;
+    if (!ComputeTriangleProperties(Problem.Value(Set, ElementId::a), Problem.Value(Set, ElementId::b),
+                                   Problem.Value(Set, ElementId::c), Problem.Value(Set, ElementId::Alfa),
+                                   Problem.Value(Set, ElementId::Beta), Problem.Value(Set, ElementId::Gamma),
+                                   P))
+        return std::nullopt;
+    return P;
 }
 
 } // namespace talmeo

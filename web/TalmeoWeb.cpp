@@ -1,12 +1,14 @@
-// The browser edition's binding: one triangle document as the desktop's document window holds it, for
-// the page's script (web/site/talmeo.js) to show.
+// The browser edition's binding: one triangle document, held by the same problem model that the desktop's
+// document window drives (TriangleProblem), for the page's script (web/site/app.js) to show.
 //
-// How data flows through it: the page hands a field's typed text to Commit (on Enter or when the field
-// loses the focus); the text is read as the window reads it (TriangleProblem::ReadEntry), normalised to
-// its number text and given to the problem model, which solves; the document then holds, as the window
-// does, the eight field texts, the given marks, the status, whether "2° Triangolo" may be chosen, the
-// figure (drawing/TriangleFigure, the window's own figure code), the properties, the reason for no
-// triangle and the worked solution. Nothing here knows of the page: it returns texts and numbers.
+// How data flows through it: the page forwards each event of a field to the model as the window does:
+// a keystroke (Edit), Esc (Revert), the focus entering (Examine) and leaving it or a click on its mark
+// (Commit), the unit (SetUnit) and "2° Triangolo" (ChooseSecond). The model checks the text, says why
+// it refuses one (EntryErrorText, the desktop's words), normalises and gives it and solves; the page then
+// reads back from the model every field's entry (its text, red or not, and why), the given marks, the
+// status, the figure (drawing/TriangleFigure, the window's own figure code), the properties
+// (PropertiesOf), the reason for no triangle and the worked solution (WorkedSolutionLines). Nothing here
+// checks, solves or words anything itself: it is the binding, and returns texts and numbers.
 
 #include <talmeo/drawing/TriangleFigure.h>
 #include <talmeo/solver/ElementId.h>
@@ -19,13 +21,14 @@
 #include <talmeo/trig/NumberText.h>
 #include <talmeo/trig/TrigCls.h>
 #include <talmeo/web/SolveLoop.h>
+#include <talmeo/web/SolveTexts.h>
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <array>
-#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,75 +81,48 @@ std::string ColorText(std::uint32_t Bgr) {
 
 class WebDocument {
 public:
-    // A new document as the desktop opens one: unit Grad, then the sides 100, 100 and 100 given in turn.
+    // A new document as the desktop opens one: unit Grad, then the sides 100, 100 and 100 typed and
+    // committed in turn.
     WebDocument() : Problem(AngleUnit::Grad) {
-        for (std::int16_t Id = 4; Id <= 6; ++Id)
-            ShowValue(Id, ResultSet::First);
-        for (std::int16_t Id = 1; Id <= 3; ++Id) {
-            Field[static_cast<std::size_t>(Id)] = "100";
-            CalcWithText(Id);
+        for (const ElementId Id : {ElementId::a, ElementId::b, ElementId::c}) {
+            Problem.Edit(Id, "100");
+            Problem.Commit(Id);
         }
     }
 
-    // "" when Text is what field Id accepts, else why not ("Numero non valido", ...), as the window
-    // says it beside a red field.
-    std::string InvalidReason(int Id, const std::string& Text) const {
-        const ElementId Element = ElementOfCode(Id);
-        double Value = 0;
-        if (Problem.ReadEntry(Element, Text, Value))
-            return {};
-        const TrigCls Reader;
-        if (!Reader.TextToDouble(Text, Value))
-            return "Numero non valido";
-        if (!(Value > 0))
-            return "Il valore deve essere maggiore di zero";
-        if (IsAngle(Element)) {
-            double Radians = 0;
-            if (!Reader.TextToAngle(Text, Problem.Unit(), Value, Radians)) {
-                static constexpr std::array<double, 4> FlatAngle{180, 180, 200, 3.14159265358979};
-                if (Value >= FlatAngle[AngleUnitIndex(Problem.Unit())])
-                    return "L'angolo deve essere minore dell'angolo piatto";
-                return "Angolo non valido";
-            }
-        }
-        return IsAngle(Element) ? "Angolo non valido" : "Numero non valido";
-    }
+    // ---- Events of a field, forwarded to the model ----------------------------------------------
+    // The user typed: field Id now holds Text (a lone separator becomes "0,": read FieldText back).
+    void Edit(int Id, const std::string& Text) { Problem.Edit(ElementOfCode(Id), Text); }
+    // Esc: the field gets back its last committed text; nothing is committed.
+    void Revert(int Id) { Problem.Revert(ElementOfCode(Id)); }
+    // The focus entered field Id.
+    void Examine(int Id) { Problem.Examine(ElementOfCode(Id)); }
+    // The focus left field Id, or its mark was clicked: its text is committed and the triangle solved
+    // again. False, with nothing committed and the field red with its reason, when the text is refused.
+    bool Commit(int Id) { return Problem.Commit(ElementOfCode(Id)); }
+    // Shows angles in unit Unit (0 Deg, 1 Dms, 2 Grad, 3 Rad).
+    void SetUnit(int Unit) { Problem.SetUnit(AngleUnitOfCode(Unit)); }
+    // Checks or unchecks "2° Triangolo" (only a problem with two triangles has a second to choose).
+    void ChooseSecond(bool Second) { Problem.ChooseSecond(Second); }
 
-    // Commits Text as field Id's value: false (nothing changes) when the field does not accept it;
-    // otherwise the field shows the normalised text, the element becomes the most recent given one and
-    // the triangle is solved again.
-    bool Commit(int Id, const std::string& Text) {
-        double Value = 0;
-        if (!Problem.ReadEntry(ElementOfCode(Id), Text, Value))
-            return false;
-        Field[static_cast<std::size_t>(Id)] = NumberText(Value);
-        CalcWithText(static_cast<std::int16_t>(Id));
-        return true;
-    }
-
-    // Shows angles in unit Unit (0 Deg, 1 Dms, 2 Grad, 3 Rad): only the angle fields are written again.
-    void SetUnit(int Unit) {
-        Problem.SetUnit(AngleUnitOfCode(Unit));
-        const bool SetB = SecondChecked || Problem.LastOutcome() == Outcome::SecondSetOnly;
-        for (std::int16_t Id = 4; Id <= 6; ++Id)
-            ShowValue(Id, SetB ? ResultSet::Second : ResultSet::First);
-    }
-
-    // Checks or unchecks "2° Triangolo" (only after two triangles were found).
-    void ChooseSecond(bool Second) {
-        if (!SecondEnabled)
-            return;
-        SecondChecked = Second;
-        Problem.ChooseSecond(Second);
-        OutSet(Second);
-    }
-
+    // ---- What the page shows --------------------------------------------------------------------
     int Unit() const { return static_cast<int>(Problem.Unit()); }
     int OutcomeCode() const { return talmeo::OutcomeCode(Problem.LastOutcome()); }
     std::string Status() const { return std::string(Problem.StatusText()); }
-    std::string FieldText(int Id) const { return Field[ElementIndex(ElementOfCode(Id))]; }
+    // Field Id's text: a result, a committed text, or what is being typed (also a refused text).
+    std::string FieldText(int Id) const { return Problem.Entry(ElementOfCode(Id)).Text; }
+    // Whether field Id is red (its text cannot be committed).
+    bool FieldRefused(int Id) const { return Problem.Entry(ElementOfCode(Id)).Refused; }
+    // Why field Id is red, as the window says it ("I minuti devono essere minori di 60"); "" when not.
+    std::string FieldReason(int Id) const {
+        const FieldEntry& Entry = Problem.Entry(ElementOfCode(Id));
+        return Entry.Refused ? EntryErrorText(Entry.Check) : std::string();
+    }
     // After a failure the fields that were not given keep the last triangle's values, shown dimmed.
-    bool FieldDimmed(int Id) const { return Dimmed[ElementIndex(ElementOfCode(Id))]; }
+    bool FieldDimmed(int Id) const {
+        const Outcome Found = Problem.LastOutcome();
+        return !ShowsFirstSet(Found) && !ShowsSecondSet(Found) && GivenMark(Id).empty();
+    }
     // "1" for the most recently given element, "2", "3", or "" for one not given.
     std::string GivenMark(int Id) const {
         for (std::int16_t Slot = 1; Slot <= 3; ++Slot)
@@ -154,24 +130,29 @@ public:
                 return std::to_string(Slot);
         return {};
     }
-    bool SecondEnabled_() const { return SecondEnabled; }
-    bool SecondChecked_() const { return SecondChecked; }
+    bool SecondEnabled() const { return Problem.LastOutcome() == Outcome::BothSets; }
+    bool SecondChecked() const { return Problem.SecondChosen(); }
 
     // The drawing: {circle: {color, width}, failure, sides: [[x1, y1, x2, y2] x3], arcs: [{x, y, r,
     // color, start, end} x3]} in the drawing area's user units (y upwards, circle radius 45000).
     emscripten::val Figure() const {
         using emscripten::val;
+        const std::optional<ResultSet> Set = Shown();
+        const OutcomeCircle Circle = OutcomeCircleOf(Problem.LastOutcome(), Problem.ShownSet());
+        // The window's figure code, which only reads the solver.
+        const TriangleFigure Drawn =
+            Set ? MakeTriangleFigure(Problem.Solver(), Trig, *Set) : TriangleFigure{};
         val Out = val::object();
-        val Circle = val::object();
-        Circle.set("color", ColorText(CircleState.Color));
-        Circle.set("width", CircleState.Width);
-        Out.set("circle", Circle);
+        val CircleOut = val::object();
+        CircleOut.set("color", ColorText(Circle.Color));
+        CircleOut.set("width", Circle.Width);
+        Out.set("circle", CircleOut);
         Out.set("radius", OutcomeCircleRadius);
-        Out.set("failure", ShownSetNumber == 0);
+        Out.set("failure", !Set);
         val Sides = val::array();
         val Arcs = val::array();
         for (std::size_t k = 0; k < 3; ++k) {
-            const FigureSegment& S = ShownSetNumber == 0 ? FailureSides[k] : Drawn.Sides[k];
+            const FigureSegment& S = Set ? Drawn.Sides[k] : FailureSides[k];
             val Side = val::object();
             Side.set("x1", S.From.X);
             Side.set("y1", S.From.Y);
@@ -180,7 +161,7 @@ public:
             Side.set("color", ColorText(SideColors[k + 1]));
             Side.set("width", SideWidth);
             Sides.call<void>("push", Side);
-            if (ShownSetNumber != 0) {
+            if (Set) {
                 const FigureArc& A = Drawn.Arcs[k];
                 val Arc = val::object();
                 Arc.set("x", A.Centre.X);
@@ -198,17 +179,16 @@ public:
         return Out;
     }
 
-    // The properties of the triangle on show, as [caption, text] rows; empty when none is shown.
+    // The properties of the triangle on show (PropertiesOf, as every front end), as [caption, text]
+    // rows; empty when none is shown.
     emscripten::val Properties() const {
         using emscripten::val;
         val Rows = val::array();
-        if (ShownSetNumber == 0)
+        const std::optional<ResultSet> Set = Shown();
+        const std::optional<TriangleProperties> Found = Set ? PropertiesOf(Problem, *Set) : std::nullopt;
+        if (!Found)
             return Rows;
-        const ResultSet Set = ShownSetNumber == 1 ? ResultSet::First : ResultSet::Second;
-        TriangleProperties P;
-        if (!ComputeTriangleProperties(Problem.Value(Set, ElementId::a), Problem.Value(Set, ElementId::b),
-                                       Problem.Value(Set, ElementId::c), P))
-            return Rows;
+        const TriangleProperties& P = *Found;
         std::vector<std::string> Texts;
         for (const double Length : P.Lengths())
             Texts.push_back(NumberText(Length));
@@ -226,93 +206,31 @@ public:
         return Rows;
     }
 
-    // Why there is no triangle (one Italian sentence), or "" when the last outcome is not "none".
+    // Why there is no triangle (one Italian sentence), or "" when there is one or too few elements.
     std::string Reason() const {
-        if (Problem.LastOutcome() != Outcome::None)
-            return {};
-        return ReasonForNoTriangle(Problem.Solver(), Problem.Unit()).Text;
+        const std::optional<NoTriangleReason> Why = ReasonForOutcome(Problem);
+        return Why ? Why->Text : std::string();
     }
     // The reason's short form, as the status bar's second panel shows it.
     std::string ReasonSummary_() const {
-        if (Problem.LastOutcome() != Outcome::None)
-            return {};
-        return ReasonSummary(ReasonForNoTriangle(Problem.Solver(), Problem.Unit()));
+        const std::optional<NoTriangleReason> Why = ReasonForOutcome(Problem);
+        return Why ? ReasonSummary(*Why) : std::string();
     }
 
-    // The worked solution of the given elements, lines ending in "\n".
-    std::string Worked() const {
-        const std::string Text = WorkedSolution(Problem.Solver(), Problem.Unit());
-        if (Text.empty())
-            return "Dati insufficienti: servono tre elementi diversi.\n";
-        std::string Lines;
-        Lines.reserve(Text.size());
-        for (const char Ch : Text)
-            if (Ch != '\r')
-                Lines += Ch;
-        return Lines;
-    }
+    // The worked solution, lines ending in "\n", as the window's worked-solution view has it.
+    std::string Worked() const { return WorkedSolutionLines(Problem); }
 
 private:
-    void CalcWithText(std::int16_t Id) {
-        const auto Index = static_cast<std::size_t>(Id);
-        // A field untouched since it was written stands for the full-precision value behind its text.
-        const bool Untouched = !ShownTexts[Index].empty() && Field[Index] == ShownTexts[Index];
-        const double Value = Untouched ? ShownValues[Index] : NumberTextValue(Field[Index]);
-        SecondEnabled = false;
-        SecondChecked = false;
-        const Outcome Result = Problem.GiveShownValue(ElementOfCode(Id), Value);
-        switch (Result) {
-        case Outcome::FirstSet:
-        case Outcome::BothSets:
-            OutSet(false);
-            break;
-        case Outcome::SecondSetOnly:
-            OutSet(true);
-            break;
-        case Outcome::None:
-        case Outcome::InsufficientData:
-            ShownSetNumber = 0;
-            CircleState = FailureCircle;
-            break;
-        }
-        SecondEnabled = Result == Outcome::BothSets;
-        const bool Failed = Result == Outcome::None || Result == Outcome::InsufficientData;
-        std::array<bool, 9> Given{};
-        for (std::int16_t Slot = 1; Slot <= 3; ++Slot)
-            if (Problem.GivenId(Slot) != ElementId::Empty)
-                Given[ElementIndex(Problem.GivenId(Slot))] = true;
-        for (std::size_t k = 1; k <= 8; ++k)
-            Dimmed[k] = Failed && !Given[k];
-    }
-
-    void ShowValue(std::int16_t Id, ResultSet Set) {
-        const auto Index = static_cast<std::size_t>(Id);
-        Field[Index] = Problem.ShownText(Set, ElementOfCode(Id));
-        ShownTexts[Index] = Field[Index];
-        ShownValues[Index] = Problem.ShownValue(Set, ElementOfCode(Id));
-    }
-
-    void OutSet(bool SetB) {
-        const ResultSet Set = SetB ? ResultSet::Second : ResultSet::First;
-        for (std::int16_t Id = 1; Id <= 8; ++Id)
-            ShowValue(Id, Set);
-        ShownSetNumber = SetB ? 2 : 1;
-        CircleState = OutcomeCircleOf(Problem.LastOutcome(), Set);
-        // The window's figure code, which only reads the solver.
-        Drawn = MakeTriangleFigure(Problem.Solver(), Trig, Set);
+    // The set on show, or nothing when no triangle is.
+    std::optional<ResultSet> Shown() const {
+        const Outcome Found = Problem.LastOutcome();
+        if (!ShowsFirstSet(Found) && !ShowsSecondSet(Found))
+            return std::nullopt;
+        return Problem.ShownSet();
     }
 
     TriangleProblem Problem;
     TrigCls Trig;
-    std::array<std::string, 9> Field{};
-    std::array<std::string, 9> ShownTexts{};
-    std::array<double, 9> ShownValues{};
-    std::array<bool, 9> Dimmed{};
-    bool SecondEnabled = false;
-    bool SecondChecked = false;
-    int ShownSetNumber = 0; // 0: the failure picture
-    OutcomeCircle CircleState = FailureCircle;
-    TriangleFigure Drawn{};
 };
 
 // The number text of Value, and Value's bits as 16 hexadecimal digits read back (for tests that hold
@@ -327,6 +245,12 @@ std::string NumberTextOfBits(const std::string& Hex) {
     return NumberText(Value);
 }
 
+// The answer lines of problem lines (talmeo/web/SolveTexts.h), for the comparison of this module with the
+// desktop build (web/compare/compare-builds.mjs, under Node).
+std::string SolveProblemLinesText(const std::string& Text) {
+    return SolveProblemLines(Text);
+}
+
 } // namespace
 } // namespace talmeo
 
@@ -335,7 +259,9 @@ EMSCRIPTEN_BINDINGS(talmeo_web) {
     using talmeo::WebDocument;
     class_<WebDocument>("Document")
         .constructor<>()
-        .function("invalidReason", &WebDocument::InvalidReason)
+        .function("edit", &WebDocument::Edit)
+        .function("revert", &WebDocument::Revert)
+        .function("examine", &WebDocument::Examine)
         .function("commit", &WebDocument::Commit)
         .function("setUnit", &WebDocument::SetUnit)
         .function("chooseSecond", &WebDocument::ChooseSecond)
@@ -343,10 +269,12 @@ EMSCRIPTEN_BINDINGS(talmeo_web) {
         .function("outcome", &WebDocument::OutcomeCode)
         .function("status", &WebDocument::Status)
         .function("fieldText", &WebDocument::FieldText)
+        .function("fieldRefused", &WebDocument::FieldRefused)
+        .function("fieldReason", &WebDocument::FieldReason)
         .function("fieldDimmed", &WebDocument::FieldDimmed)
         .function("givenMark", &WebDocument::GivenMark)
-        .function("secondEnabled", &WebDocument::SecondEnabled_)
-        .function("secondChecked", &WebDocument::SecondChecked_)
+        .function("secondEnabled", &WebDocument::SecondEnabled)
+        .function("secondChecked", &WebDocument::SecondChecked)
         .function("figure", &WebDocument::Figure)
         .function("properties", &WebDocument::Properties)
         .function("reason", &WebDocument::Reason)
@@ -354,4 +282,5 @@ EMSCRIPTEN_BINDINGS(talmeo_web) {
         .function("worked", &WebDocument::Worked);
     function("solveMany", &talmeo::SolveMany);
     function("numberTextOfBits", &talmeo::NumberTextOfBits);
+    function("solveProblemLines", &talmeo::SolveProblemLinesText);
 }

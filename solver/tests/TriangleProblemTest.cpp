@@ -289,5 +289,65 @@ TEST(TriangleProblemTest, FieldEntriesFollowEditsCommitsAndEsc) {
     EXPECT_EQ(Problem.Entry(ElementId::Gamma).CommittedText, "100");
 }
 
+// A typed text is normalised once per commit: the window's Validate does it, and the commit that
+// follows finds it done and gives the value the normalised text shows.
+TEST(TriangleProblemTest, ATypedTextIsNormalisedOncePerCommit) {
+    TriangleProblem Problem(AngleUnit::Deg);
+    Problem.Edit(ElementId::a, "2.50");
+    EXPECT_FALSE(Problem.Entry(ElementId::a).Normalized);
+    ASSERT_TRUE(Problem.Normalize(ElementId::a));
+    EXPECT_EQ(Problem.Entry(ElementId::a).Text, "2,5");
+    EXPECT_TRUE(Problem.Entry(ElementId::a).Normalized);
+    ASSERT_TRUE(Problem.Commit(ElementId::a));
+    EXPECT_EQ(Problem.GivenValue(1), 2.5);
+    EXPECT_EQ(Problem.Entry(ElementId::a).CommittedText, "2,5");
+    EXPECT_FALSE(Problem.Entry(ElementId::a).Normalized);
+    // A new keystroke after Normalize is normalised again by the commit.
+    Problem.Edit(ElementId::b, "1");
+    ASSERT_TRUE(Problem.Normalize(ElementId::b));
+    Problem.Edit(ElementId::b, "1.0000000000000004");
+    ASSERT_TRUE(Problem.Commit(ElementId::b));
+    EXPECT_EQ(Problem.Entry(ElementId::b).CommittedText, "1");
+    EXPECT_EQ(Problem.GivenValue(1), 1.0);
+}
+
+// A refused typed text stays in its field while other fields are committed and the results shown: it
+// is not used, nobody's typing vanishes, and it goes only when it is mended or reverted.
+TEST(TriangleProblemTest, ARefusedTypedTextStaysUntilMendedOrReverted) {
+    TriangleProblem Problem(AngleUnit::Deg);
+    for (const auto& [Id, Text] : {std::pair{ElementId::a, "3"}, {ElementId::b, "4"}, {ElementId::c, "5"}}) {
+        Problem.Edit(Id, Text);
+        ASSERT_TRUE(Problem.Commit(Id));
+    }
+    Problem.Edit(ElementId::a, "abc");
+    EXPECT_FALSE(Problem.Commit(ElementId::a));
+    Problem.Edit(ElementId::Alfa, "200");
+    EXPECT_FALSE(Problem.Commit(ElementId::Alfa));
+    Problem.Edit(ElementId::b, "6");
+    ASSERT_TRUE(Problem.Commit(ElementId::b));
+    ASSERT_EQ(Problem.LastOutcome(), Outcome::FirstSet);
+    const FieldEntry& a = Problem.Entry(ElementId::a);
+    EXPECT_EQ(a.Text, "abc");
+    EXPECT_TRUE(a.Refused);
+    EXPECT_EQ(EntryErrorText(a.Check), "Numero non valido");
+    EXPECT_EQ(a.CommittedText, "3"); // the triangle of a = 3, b = 6, c = 5
+    EXPECT_EQ(Problem.ShownText(ElementId::a), "3");
+    EXPECT_EQ(Problem.Entry(ElementId::Alfa).Text, "200");
+    EXPECT_EQ(Problem.Entry(ElementId::Alfa).CommittedText, Problem.ShownText(ElementId::Alfa));
+    // In Grad 200 is still a half turn (refused, with the unit's limit); in Rad it is refused too.
+    Problem.SetUnit(AngleUnit::Grad);
+    EXPECT_EQ(Problem.Entry(ElementId::Alfa).Text, "200");
+    EXPECT_EQ(EntryErrorText(Problem.Entry(ElementId::Alfa).Check),
+              "L'angolo deve essere minore dell'angolo piatto (200)");
+    // Esc gives back the committed text; mending commits the mended text.
+    Problem.Revert(ElementId::Alfa);
+    EXPECT_EQ(Problem.Entry(ElementId::Alfa).Text, Problem.ShownText(ElementId::Alfa));
+    EXPECT_FALSE(Problem.Entry(ElementId::Alfa).Refused);
+    Problem.Edit(ElementId::a, "4");
+    ASSERT_TRUE(Problem.Commit(ElementId::a));
+    EXPECT_EQ(Problem.Entry(ElementId::a).Text, "4");
+    EXPECT_FALSE(Problem.Entry(ElementId::a).Refused);
+}
+
 } // namespace
 } // namespace talmeo

@@ -7,7 +7,9 @@
 #include <talmeo/solver/TriangleProperties.h>
 
 #include "SolverTestSupport.h"
+#include <talmeo/solver/TextLines.h>
 #include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/solver/TriangleProblem.h>
 
 #include <gtest/gtest.h>
 
@@ -16,9 +18,11 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace talmeo {
@@ -360,6 +364,52 @@ TEST(CevianFeet, LieWhereTheirDefinitionsPutThem) {
                         1e-13);
         }
     }
+}
+
+// PropertiesOf, what every front end shows: the reported sets only, from their sides and angles as
+// solved, so that a needle-like triangle gets the accurate path.
+TEST(PropertiesOf, TheReportedSetsFromTheirSidesAndAngles) {
+    struct Case {
+        const char* Name;
+        std::vector<std::pair<ElementId, const char*>> Given;
+    };
+    const std::vector<Case> Cases = {
+        {"three sides", {{ElementId::a, "3"}, {ElementId::b, "4"}, {ElementId::c, "5"}}},
+        {"two triangles", {{ElementId::a, "3"}, {ElementId::b, "4"}, {ElementId::Alfa, "30"}}},
+        {"a needle", {{ElementId::a, "1"}, {ElementId::Beta, "1E-09"}, {ElementId::Gamma, "2E-09"}}},
+        {"none", {{ElementId::a, "1"}, {ElementId::b, "2"}, {ElementId::c, "5"}}},
+        {"too few", {{ElementId::a, "1"}, {ElementId::b, "2"}}},
+    };
+    for (const Case& k : Cases) {
+        SCOPED_TRACE(k.Name);
+        TriangleProblem Problem(AngleUnit::Deg);
+        for (const auto& [Id, Text] : k.Given)
+            ASSERT_TRUE(Problem.Give(Id, Text));
+        const ReportedSets Reported(Problem.LastOutcome());
+        for (const ResultSet Set : {ResultSet::First, ResultSet::Second}) {
+            const std::optional<TriangleProperties> Found = PropertiesOf(Problem, Set);
+            const bool IsReported = std::find(Reported.begin(), Reported.end(), Set) != Reported.end();
+            ASSERT_EQ(Found.has_value(), IsReported);
+            if (!Found)
+                continue;
+            TriangleProperties Expected;
+            ASSERT_TRUE(ComputeTriangleProperties(
+                Problem.Value(Set, ElementId::a), Problem.Value(Set, ElementId::b),
+                Problem.Value(Set, ElementId::c), Problem.Value(Set, ElementId::Alfa),
+                Problem.Value(Set, ElementId::Beta), Problem.Value(Set, ElementId::Gamma), Expected));
+            EXPECT_EQ(Found->Lengths(), Expected.Lengths());
+            EXPECT_EQ(Found->C.X, Expected.C.X);
+            EXPECT_EQ(Found->C.Y, Expected.C.Y);
+        }
+    }
+}
+
+TEST(LineFeedLines, CrLfBecomesLfAndNothingElseChanges) {
+    const std::vector<std::pair<std::string, std::string>> Cases = {
+        {"", ""}, {"a\r\nb\r\n", "a\nb\n"}, {"a\nb", "a\nb"}, {"a\rb\r", "a\rb\r"}, {"\r\r\n\n", "\r\n\n"},
+    };
+    for (const auto& [Text, Expected] : Cases)
+        EXPECT_EQ(LineFeedLines(Text), Expected) << Text;
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // The page's script: shows one triangle document of the WebAssembly core (talmeo-core.js) and forwards
-// the user's edits to it, as the desktop's document window does.
+// the user's edits to it, as the desktop's document window does; the core holds the desktop's problem
+// model, which checks, words, commits and solves.
 //
-// A field's text is checked at every keystroke (red, aria-invalid and the reason as its description when
-// the core refuses it) and committed on Enter or when the field loses the focus; the core then solves and
-// everything on the page is written again from it: the eight fields, the given marks, the status (a live
-// region, so that a screen reader reads the outcome), "2° Triangolo", the drawing, the properties, the
-// reason for no triangle and the worked solution.
+// Every keystroke goes to the model (edit); the field is red, with aria-invalid and the model's reason as
+// its description, while the model refuses its text. Leaving the field or clicking its mark commits it;
+// the model then solves and everything on the page is written again from it: the eight fields, the given
+// marks, the status (a live region, so that a screen reader reads the outcome), "2° Triangolo", the
+// drawing, the properties, the reason for no triangle and the worked solution. A refused text is never
+// committed nor used, and stays in its field, red with its reason, until it is mended or Esc gives the
+// field back its committed text.
 "use strict";
 
 (function () {
@@ -48,8 +51,9 @@
 
   function showField(id) {
     const input = field(id);
-    input.value = doc.fieldText(id);
-    setValidity(id, "");
+    const text = doc.fieldText(id);
+    if (input.value !== text) input.value = text;
+    setValidity(id, doc.fieldReason(id));
     input.classList.toggle("dimmed", doc.fieldDimmed(id));
   }
 
@@ -196,23 +200,42 @@
   }
 
   // ---- Edits ---------------------------------------------------------------------------------------
-  function check(id) {
-    const input = field(id);
-    if (input.value === "," || input.value === ".") {
-      input.value = "0,";
-      input.setSelectionRange(2, 2);
-    }
-    const reason = doc.invalidReason(id, input.value);
+  // Field id's validity and reason as the model has them; the status says the reason while it is red
+  // (as the window's status bar does), and the outcome again once it is not.
+  function showEntryState(id) {
+    const reason = doc.fieldReason(id);
     setValidity(id, reason);
-    $("status").textContent = reason || doc.status();
-    return reason === "";
+    const status = reason || doc.status();
+    if ($("status").textContent !== status) $("status").textContent = status;
   }
 
-  // Commits field id: true when its value was taken (and the triangle solved again).
-  function commit(id) {
+  // The field's text, when the model does not hold it yet (a value put there without a keystroke).
+  function forward(id) {
     const input = field(id);
-    if (!check(id)) return false;
-    if (!doc.commit(id, input.value)) return false;
+    if (input.value !== doc.fieldText(id)) doc.edit(id, input.value);
+  }
+
+  function edited(id) {
+    const input = field(id);
+    doc.edit(id, input.value);
+    const text = doc.fieldText(id);
+    if (input.value !== text) {
+      // A lone separator became "0,": the caret goes to its end.
+      input.value = text;
+      input.setSelectionRange(text.length, text.length);
+    }
+    showEntryState(id);
+  }
+
+  // Commits field id: true when its value was taken (and the triangle solved again). A refused text
+  // stays in the field, red with its reason; nothing is committed.
+  function commit(id) {
+    forward(id);
+    if (!doc.commit(id)) {
+      showField(id);
+      showEntryState(id);
+      return false;
+    }
     showAll(true);
     return true;
   }
@@ -224,17 +247,28 @@
   function wire() {
     for (const id of Ids) {
       const input = field(id);
-      input.addEventListener("input", () => check(id));
+      input.addEventListener("input", () => edited(id));
+      input.addEventListener("focus", () => {
+        // A text the focus cannot leave (one the model wrote after a failure) says so at once.
+        doc.examine(id);
+        if (doc.fieldReason(id)) showEntryState(id);
+      });
       input.addEventListener("keydown", (event) => {
         if (event.key === "Enter") {
           event.preventDefault();
           // As in the window: Enter moves on to the next element's mark, and leaving the field commits
-          // it; a value that cannot be taken keeps the focus.
-          if (check(id)) focusMark(id + 1);
-        } else if (event.key === "Escape" && input.classList.contains("invalid")) {
-          event.preventDefault();
+          // it; a text that cannot be taken keeps the focus.
+          forward(id);
+          if (doc.fieldReason(id) === "") focusMark(id + 1);
+          else showEntryState(id);
+        } else if (event.key === "Escape") {
+          // Esc gives the field back its last committed text, all of it, and commits nothing.
+          forward(id);
+          const before = input.value;
+          doc.revert(id);
           showField(id);
-          $("status").textContent = doc.status();
+          showEntryState(id);
+          if (input.value !== before) event.preventDefault();
         }
       });
       // Leaving a field commits it, also unchanged (as in the window); a refused text commits nothing.

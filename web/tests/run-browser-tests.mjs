@@ -1,7 +1,7 @@
 // Browser tests of the page in build/web/site: headless Chromium types a table of problems into the page,
 // through the accessible names a screen reader uses, and every field, the status and the reason must
 // read exactly what `talmeo-cli solve --json --reason` writes for the same problem; bad input must turn
-// its field red and commit nothing; the page must keep working offline; the browser build's number texts
+// its field red with the desktop's reason, commit nothing and stay until mended or Esc; the page must keep working offline; the browser build's number texts
 // must equal the desktop's. Screenshots at 1280 and 360 pixels wide go to build/web/screenshots/.
 //
 //   node tests/run-browser-tests.mjs      (from web/; paths below can be changed by the environment)
@@ -45,14 +45,20 @@ const Problems = [
   {name: "a point for a comma, a second sign of exponent", unit: "Deg", give: [["a", "2.5"], ["b", "2,5E+00"], ["c", "4"]]},
 ];
 
-// Texts no field accepts: the field turns red with its reason and nothing is committed.
+// Texts no field accepts: the field turns red with the desktop's reason (the problem model's words, with
+// the limit broken) and nothing is committed.
 const BadInputs = [
   {unit: "Deg", field: "a", text: "abc", reason: "Numero non valido"},
   {unit: "Deg", field: "b", text: "0", reason: "Il valore deve essere maggiore di zero"},
   {unit: "Deg", field: "Superficie", text: "-5", reason: "Il valore deve essere maggiore di zero"},
-  {unit: "Deg", field: "Alfa", text: "180", reason: "L'angolo deve essere minore dell'angolo piatto"},
-  {unit: "Grad", field: "Beta", text: "250", reason: "L'angolo deve essere minore dell'angolo piatto"},
-  {unit: "Dms", field: "Gamma", text: "10,6", reason: "Angolo non valido"},
+  {unit: "Deg", field: "Perimetro", text: "1,2,3", reason: "Numero non valido"},
+  {unit: "Deg", field: "Alfa", text: "-30", reason: "Il valore deve essere maggiore di zero"},
+  {unit: "Deg", field: "Alfa", text: "180", reason: "L'angolo deve essere minore dell'angolo piatto (180)"},
+  {unit: "Grad", field: "Beta", text: "250", reason: "L'angolo deve essere minore dell'angolo piatto (200)"},
+  {unit: "Rad", field: "Gamma", text: "3,2", reason: "L'angolo deve essere minore dell'angolo piatto (3,14159265358979)"},
+  {unit: "Dms", field: "Alfa", text: "180,0001", reason: "L'angolo deve essere minore dell'angolo piatto (180)"},
+  {unit: "Dms", field: "Gamma", text: "10,6", reason: "I minuti devono essere minori di 60"},
+  {unit: "Dms", field: "Beta", text: "45,2075", reason: "I secondi devono essere minori di 60"},
   {unit: "Rad", field: "Gamma", text: "1e999", reason: "Numero non valido"},
 ];
 
@@ -229,6 +235,57 @@ async function testBadInput(page, url) {
   checkEqual(await box.getAttribute("aria-invalid"), null, "0,5 is a value");
 }
 
+// A refused text stays in its field, red with its reason, while the user goes on elsewhere: it is not
+// committed and not used, and nothing puts the old value back in its place until it is mended or Esc.
+async function testInvalidStays(page, url) {
+  await openPage(page, url);
+  await chooseUnit(page, "Deg");
+  const a = textbox(page, "a");
+  const b = textbox(page, "b");
+  const marksBefore = await marks(page);
+  await a.fill("abc");
+  await b.click();
+  const what = "a = abc, then a click in b";
+  checkEqual(await a.inputValue(), "abc", `${what}: the typed text stays`);
+  checkEqual(await a.getAttribute("aria-invalid"), "true", `${what}: aria-invalid`);
+  checkEqual(await a.evaluate((e) => getComputedStyle(e).backgroundColor), "rgb(255, 0, 0)", `${what}: red`);
+  check((await a.evaluate((e) => document.getElementById(e.getAttribute("aria-describedby")).textContent)).includes("Numero non valido"),
+        `${what}: the reason as description`);
+  checkEqual((await marks(page)).join(","), marksBefore.join(","), `${what}: nothing committed`);
+  // Another field committed solves without a's text: a stays red, the triangle is the one of a = 100.
+  await b.fill("120");
+  await b.press("Tab");
+  const want = cliSolve("Deg", [["b", "120"]]);
+  const texts = await fieldTexts(page);
+  for (let k = 1; k < 8; ++k) checkEqual(texts[k], want.triangles[0][JsonKeys[k]].text, `${what}, b = 120: ${Fields[k]}`);
+  checkEqual(await a.inputValue(), "abc", `${what}, b = 120: a still shows what was typed`);
+  checkEqual(await a.getAttribute("aria-invalid"), "true", `${what}, b = 120: a still red`);
+  checkEqual(await statusText(page), want.status, `${what}, b = 120: status`);
+  // A unit switch keeps it too; Esc gives the field back the value the triangle was solved with.
+  await chooseUnit(page, "Rad");
+  checkEqual(await a.inputValue(), "abc", `${what}, unit switched: a still shows what was typed`);
+  await screenshotInvalid(page);
+  await a.focus();
+  await a.press("Escape");
+  checkEqual(await a.inputValue(), want.triangles[0].a.text, `${what}, Esc: the committed value again`);
+  checkEqual(await a.getAttribute("aria-invalid"), null, `${what}, Esc: no longer red`);
+  checkEqual((await marks(page))[0], "3", `${what}, Esc: a not committed`);
+  // Mended instead: the text becomes valid and is committed when the field is left.
+  await openPage(page, url);
+  await a.fill("abc");
+  await b.click();
+  await a.fill("90");
+  await a.press("Tab");
+  checkEqual(await a.getAttribute("aria-invalid"), null, "a mended: valid");
+  checkEqual((await marks(page))[0], "1", "a mended: committed");
+  checkEqual(await a.inputValue(), "90", "a mended: its value");
+}
+
+async function screenshotInvalid(page) {
+  mkdirSync(Shots, {recursive: true});
+  await page.screenshot({path: path.join(Shots, "talmeo-web-invalid.png"), fullPage: false});
+}
+
 async function testKeyboard(page, url) {
   await openPage(page, url);
   await chooseUnit(page, "Deg");
@@ -313,6 +370,7 @@ try {
                  ["problems", () => testProblems(page, server.url)],
                  ["unit switch", () => testUnitSwitch(page, server.url)],
                  ["bad input", () => testBadInput(page, server.url)],
+                 ["invalid entry stays", () => testInvalidStays(page, server.url)],
                  ["keyboard", () => testKeyboard(page, server.url)],
                  ["number texts", () => testNumberTexts(page, server.url)],
                  ["screenshots", () => screenshots(page, server.url)],

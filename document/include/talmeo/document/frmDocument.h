@@ -132,7 +132,8 @@ public:
     QString InvalidReason(ElementId Id) const;
     // ---- Properties panel and drawing overlays -----------------------------------------------------
     // The result set on screen (Second: "2° Triangolo"), or nothing when no triangle is shown.
-    std::optional<ResultSet> ShownSet() const { return ShownSetValue; }
+    // (The model's shown set, while its outcome holds a triangle.)
+    std::optional<ResultSet> ShownSet() const;
     // The sides a, b, c of the triangle on screen; false when none is shown.
     bool ShownSides(std::array<double, 3>& RetSides) const;
     // The properties of the triangle on screen, from its sides and angles (so that a needle-like or very
@@ -174,7 +175,7 @@ private:
     void Load();
     TriangleProblem& Problem();
     TrigCls& Trig();
-    void CalcWithText(ElementId Id);
+    bool CalcWithText(ElementId Id);
     bool CommitElement(ElementId Id);
     void SetTextQuiet(ElementId Id, const QString& Text);
     // Writes the model's entry of field Id into the field, quietly, showing the start of the text, and
@@ -254,10 +255,7 @@ private:
     std::chrono::milliseconds FlashPause{50};
 
     QString OutcomeStatus; // the status text of the last recalculation
-    std::optional<ResultSet> ShownSetValue;
     unsigned OverlayFlags = 0;
-    std::uint32_t CircleColor = 0; // the outcome circle as the last flash left it
-    int CircleWidth = 1;
 };
 
 } // namespace talmeo

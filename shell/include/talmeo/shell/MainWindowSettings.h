@@ -11,6 +11,11 @@
 
 namespace talmeo {
 
+// Where the program keeps its settings: QSettings(SettingsApplication, SettingsApplication), group
+// SettingsSection. Every setting (the placement here, the export folder) is kept there.
+inline constexpr const char* SettingsApplication = "TALMEO";
+inline constexpr const char* SettingsSection = "Settings";
+
 struct MainWindowPlacement {
     double Left = 1500;
     double Top = 200;

@@ -82,8 +82,10 @@ struct FieldEntry {
     std::string Text;          // the text in the field now
     EntryCheck Check;          // what Text reads as
     bool Edited = false;       // Text was typed since the last commit or display
+    bool Normalized = false;   // the typed Text was made its number text (Normalize), not to be done again
     bool Refused = false;      // shown as not committable (red): set by an edit, a refused commit or
-                               // Examine; the model's own writes never set it
+                               // Examine; the model's own writes never set it, nor clear it from a
+                               // refused typed text (that stays until it is mended or reverted)
 };
 
 // The result sets that an outcome reports, in order: none, the first, the second, or both. Every front end
@@ -139,13 +141,15 @@ public:
     // The focus entered field Id: a text it cannot leave (one the model wrote after a failure) is
     // refused at once.
     void Examine(ElementId Id);
-    // The focus is about to leave field Id: a valid typed text becomes its number text (2.50 -> 2,5).
-    // False, with the entry refused, when the text is not valid.
+    // The focus is about to leave field Id: a valid typed text becomes its number text (2.50 -> 2,5),
+    // once (a second call finds it done). False, with the entry refused, when the text is not valid.
     bool Normalize(ElementId Id);
     // The focus left field Id (or its mark was clicked): the value its text stands for is given and the
     // triangle solved (an untouched text stands for the full-precision value behind it, a typed one for
     // the value of its number text). When the outcome holds a triangle, every entry then shows the
-    // shown set. False, with nothing given and the entry refused, when the text is not valid.
+    // shown set, except a field that holds a refused typed text: that text stays, red, not used.
+    // False, with nothing given and the entry refused, when the text is not valid. Normalizes the
+    // text first, unless the window's Validate already did.
     bool Commit(ElementId Id);
 
     // ---- Unit and chosen triangle -------------------------------------------------------------------

@@ -3,8 +3,9 @@
 // angle bisectors, the radii of its inscribed, circumscribed and escribed circles, the semiperimeter,
 // its vertices and centres in a fixed frame, and its kind.
 //
-// How data flows through it: a front end (the document window's properties panel, talmeo-cli solve
-// --properties) takes the three sides of a result set that the solver accepted and hands them to
+// How data flows through it: every front end (the document window's drawing, properties panel and
+// export, talmeo-cli solve --properties, the Python module, the browser page) asks PropertiesOf for a
+// result set of its problem model; PropertiesOf hands the set's sides and angles as solved to
 // ComputeTriangleProperties; the values come back in the sides' own unit, ready for the number text.
 // Everything is computed from the three sides (and, for a needle-like or very obtuse triangle, from its
 // two smaller angles: see the second overload), so that each value is exact (to 1e-12) for the
@@ -25,9 +26,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace talmeo {
+
+class TriangleProblem;
+enum class ResultSet : std::int16_t;
 
 // The kind of a triangle by its sides and by its angles. Two sides count as equal when they differ by
 // at most KindTolerance of the longer; the largest angle counts as right when the sum of the squares of
@@ -93,5 +98,12 @@ TALMEO_SOLVER_EXPORT bool ComputeTriangleProperties(double NewLatoA, double NewL
 TALMEO_SOLVER_EXPORT bool ComputeTriangleProperties(double NewLatoA, double NewLatoB, double NewLatoC,
                                                     double NewAlfa, double NewBeta, double NewGamma,
                                                     TriangleProperties& RetProperties);
+
+// The properties of result set Set of Problem, from its sides and its angles as solved (so that a
+// needle-like or very obtuse triangle takes the accurate path of the second overload): what every front
+// end shows. std::nullopt when the problem's outcome does not report Set (no triangle, too few elements,
+// or the one triangle is the other set).
+TALMEO_SOLVER_EXPORT std::optional<TriangleProperties> PropertiesOf(const TriangleProblem& Problem,
+                                                                    ResultSet Set);
 
 } // namespace talmeo

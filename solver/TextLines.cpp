@@ -1,0 +1,14 @@
+#include <talmeo/solver/TextLines.h>
+
+namespace talmeo {
+
+std::string LineFeedLines(std::string_view Text) {
+    std::string Lines;
+    Lines.reserve(Text.size());
+    for (std::size_t i = 0; i < Text.size(); ++i)
+        if (!(Text[i] == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n'))
+            Lines += Text[i];
+    return Lines;
+}
+
+} // namespace talmeo
