@@ -206,15 +206,20 @@ public:
         return Rows;
     }
 
-    // Why there is no triangle (one Italian sentence), or "" when there is one or too few elements.
+    // Why there is no triangle (one Italian sentence), or "" when there is one or too few elements; for a
+    // triangle so flat that its rounded sides look aligned, the note that says so, as the window shows it.
     std::string Reason() const {
-        const std::optional<NoTriangleReason> Why = ReasonForOutcome(Problem);
-        return Why ? Why->Text : std::string();
+        if (const std::optional<NoTriangleReason> Why = ReasonForOutcome(Problem))
+            return Why->Text;
+        const std::optional<ResultNote> Note = NoteForOutcome(Problem);
+        return Note ? Note->Text : std::string();
     }
-    // The reason's short form, as the status bar's second panel shows it.
+    // The reason's (or the note's) short form, as the status bar's second panel shows it.
     std::string ReasonSummary_() const {
-        const std::optional<NoTriangleReason> Why = ReasonForOutcome(Problem);
-        return Why ? ReasonSummary(*Why) : std::string();
+        if (const std::optional<NoTriangleReason> Why = ReasonForOutcome(Problem))
+            return ReasonSummary(*Why);
+        const std::optional<ResultNote> Note = NoteForOutcome(Problem);
+        return Note ? Note->Summary : std::string();
     }
 
     // The worked solution, lines ending in "\n", as the window's worked-solution view has it.

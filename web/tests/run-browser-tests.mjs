@@ -43,6 +43,8 @@ const Problems = [
   {name: "the perimeter and two angles", unit: "Rad", give: [["Perimetro", "20"], ["Alfa", "0,7"], ["Beta", "1,1"]]},
   {name: "the area, the perimeter and a side", unit: "Dms", give: [["Superficie", "6"], ["Perimetro", "12"], ["a", "5"]], second: true},
   {name: "a point for a comma, a second sign of exponent", unit: "Deg", give: [["a", "2.5"], ["b", "2,5E+00"], ["c", "4"]]},
+  {name: "a triangle whose rounded sides look aligned: solved, with the note", unit: "Deg",
+   give: [["a", "1365,50431241764"], ["b", "549,609144433777"], ["Gamma", "6,01640732859561E-07"]]},
 ];
 
 // Texts no field accepts: the field turns red with the desktop's reason (the problem model's words, with
@@ -137,7 +139,8 @@ async function testProblems(page, url) {
     problem.give.forEach(([field], k) =>
       checkEqual(placed[Fields.indexOf(field)], String(problem.give.length - k), `${what}: mark of ${field}`));
     const reason = await page.locator("#reason").evaluate((e) => (e.hidden ? "" : e.textContent));
-    checkEqual(reason, want.reason ? want.reason.text : "", `${what}: reason`);
+    // The reason for no triangle, or the note on a triangle whose rounded sides look aligned.
+    checkEqual(reason, want.reason ? want.reason.text : want.note ? want.note.text : "", `${what}: reason`);
     if (want.triangles.length > 0) {
       await checkTriangle(page, want.triangles[0], what);
       checkEqual(await page.locator("#properties-table tbody tr").count(), 23, `${what}: properties rows`);
