@@ -64,6 +64,14 @@ const std::vector<Dependent>& DependentTable() {
                      Caption(Height(k)) + " = " + Caption(Side(j)) + "·sin(" + Caption(Angle(Between)) + ")",
                      [](long double b, long double C) { return b * std::sin(C); }});
             }
+            // 1/r = 1/ha + 1/hb + 1/hc and 1/ra = 1/hb + 1/hc - 1/ha: 2/ha = 1/r - 1/ra = 1/rb + 1/rc.
+            t.push_back({Height(k), G::r, ExRadius(k),
+                         "2/" + Caption(Height(k)) + " = 1/r - 1/" + Caption(ExRadius(k)),
+                         [](long double r, long double ra) { return 2 / (1 / r - 1 / ra); }});
+            t.push_back({Height(k), ExRadius((k + 1) % 3), ExRadius((k + 2) % 3),
+                         "2/" + Caption(Height(k)) + " = 1/" + Caption(ExRadius((k + 1) % 3)) + " + 1/" +
+                             Caption(ExRadius((k + 2) % 3)),
+                         [](long double rb, long double rc) { return 2 / (1 / rb + 1 / rc); }});
             // Area = a ha / 2.
             t.push_back({G::Area, Side(k), Height(k), "Superficie = " + s + "·" + Caption(Height(k)) + "/2",
                          [](long double a, long double h) { return a * h / 2; }});
@@ -326,6 +334,13 @@ std::optional<GeneralSolution> SolveDependent(const std::array<GeneralGiven, 3>&
     const long double Expected = d->Predict(True(d->P, p), True(d->Q, q));
     const std::string Values =
         Caption(d->P) + " = " + Value(d->P, p, Unit) + " e " + Caption(d->Q) + " = " + Value(d->Q, q, Unit);
+    if (!(Expected > 0 && std::isfinite(static_cast<double>(Expected)))) {
+        Out.Status = GeneralStatus::NoTriangle;
+        Out.Reason = Make(ReasonCode::RelationBroken, "I dati non rispettano la relazione " + d->Relation +
+                                                          ": con " + Values + " nessun valore positivo di " +
+                                                          Caption(d->Target) + " la soddisfa.");
+        return Out;
+    }
     if (!(std::fabs(Expected - t) <= 1e-12L * std::fabs(Expected))) {
         Out.Status = GeneralStatus::NoTriangle;
         Out.Reason = Make(ReasonCode::RelationBroken,

@@ -269,7 +269,10 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
             X.Q = Intersect(X.Q, K1);
         }
         const double wt = X.T.Width(), wq = X.Q.Width();
-        if (wt < UndecidedWidth && wq < UndecidedWidth) {
+        // Undecided once either coordinate is down to the smallest width: near a root that is a double
+        // root; elsewhere a point where the shape functions themselves are singular (a median of length
+        // 0 at a flat isosceles triangle), where splitting the other coordinate would go on for ever.
+        if (wt < UndecidedWidth || wq < UndecidedWidth) {
             Undecided.push_back(FromPolar(c, std::exp(static_cast<long double>(X.T.Mid())),
                                           std::exp(static_cast<long double>(X.Q.Mid()))));
             continue;
@@ -283,7 +286,7 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
             et = wt;
             eq = wq;
         }
-        const bool SplitT = wq < UndecidedWidth || (wt >= UndecidedWidth && et >= eq);
+        const bool SplitT = et >= eq;
         Box Lower = X, Upper = X;
         if (SplitT) {
             const double Mid = X.T.Mid();
@@ -308,19 +311,30 @@ bool SameTriangle(const GeneralTriangle& p, const GeneralTriangle& q) {
     return true;
 }
 
+// Whether p comes before q: by a, then b, then c, values equal to 1e-12 counting as ties (two triangles
+// that share a given side must not swap places on its last bit).
+bool Before(const GeneralTriangle& p, const GeneralTriangle& q) {
+    for (G Id : {G::a, G::b, G::c}) {
+        if (std::fabs(p[Id] - q[Id]) <= 1e-12 * std::max(p[Id], q[Id]))
+            continue;
+        return p[Id] < q[Id];
+    }
+    return false;
+}
+
 void SortAndMerge(std::vector<GeneralTriangle>& Triangles) {
-    std::sort(Triangles.begin(), Triangles.end(), [](const GeneralTriangle& p, const GeneralTriangle& q) {
-        if (p[G::a] != q[G::a])
-            return p[G::a] < q[G::a];
-        return p[G::b] < q[G::b];
-    });
     std::vector<GeneralTriangle> Kept;
     for (const GeneralTriangle& t : Triangles) {
         bool Seen = false;
         for (const GeneralTriangle& k : Kept)
             Seen = Seen || SameTriangle(k, t);
-        if (!Seen)
-            Kept.push_back(t);
+        if (Seen)
+            continue;
+        // Insertion: a handful of triangles at most.
+        auto At = Kept.begin();
+        while (At != Kept.end() && !Before(t, *At))
+            ++At;
+        Kept.insert(At, t);
     }
     Triangles = std::move(Kept);
 }
