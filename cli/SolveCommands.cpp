@@ -4,6 +4,7 @@
 #include <talmeo/cli/BatchPipeline.h>
 #include <talmeo/cli/Commands.h>
 #include <talmeo/cli/Explain.h>
+#include <talmeo/cli/GeneralOutput.h>
 #include <talmeo/cli/InputBytes.h>
 #include <talmeo/cli/PropertiesOutput.h>
 #include <talmeo/cli/SolveBatch.h>
@@ -250,6 +251,23 @@ std::array<double, 3> VertexSides(const std::vector<std::string>& Texts, bool& C
     return Sides;
 }
 
+// The tokens as views, and those left for the problem model when the last three different elements are
+// all among the eight (tokens naming further elements, older, drop out as the queue would drop them).
+std::vector<std::string_view> Views(const std::vector<std::string>& Pairs) {
+    return {Pairs.begin(), Pairs.end()};
+}
+std::vector<std::string_view> OfTheEight(std::span<const std::string_view> Tokens) {
+    std::vector<std::string_view> Kept;
+    for (std::string_view t : Tokens) {
+        const auto Equals = t.find('=');
+        const auto Id =
+            Equals == std::string_view::npos ? std::nullopt : GeneralElementFromCliName(t.substr(0, Equals));
+        if (!Id || IsOneOfTheEight(*Id))
+            Kept.push_back(t);
+    }
+    return Kept;
+}
+
 } // namespace
 
 // Gives one NAME=VALUE token to Problem as the window's field would commit it, or explains why not.
@@ -388,6 +406,38 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         }
         if (Options->Pairs.empty() && Options->Vertices.empty())
             throw UsageError{"solve: give the elements as NAME=VALUE (for example a=3 b=4 c=5), or --batch"};
+        // Givens beyond the eight: the general solver (cli/GeneralOutput.h); the eight keep their road.
+        std::vector<std::string> EightPairs;
+        if (Options->Vertices.empty()) {
+            const auto Tokens = Views(Options->Pairs);
+            if (NamesFurtherElement(Tokens)) {
+                GeneralAnswer General;
+                std::string Why;
+                if (!SolveGeneralTokens(Tokens, Unit, General, Why))
+                    throw UsageError{"solve: " + Why};
+                if (!LastThreeAreOfTheEight(Tokens)) {
+                    const std::string Plain =
+                        GeneralPlainText(General, Unit, Options->Reason, Options->Properties);
+                    std::string Text;
+                    if (Html) {
+                        Text = WorkedSolutionPage("Svolgimento", Plain, GeneralExplain(General, Unit));
+                    } else if (Options->Json) {
+                        AppendGeneralJson(Text, General, Unit, Options->Reason, Options->Properties);
+                        Text += '\n';
+                    } else {
+                        Text = Plain;
+                        if (Options->Explain)
+                            Text += "\n" + GeneralExplain(General, Unit);
+                    }
+                    std::fwrite(Text.data(), 1, Text.size(), stdout);
+                    State.ExitCode = 0;
+                    return;
+                }
+                for (std::string_view t : OfTheEight(Tokens))
+                    EightPairs.emplace_back(t);
+            }
+        }
+        const std::vector<std::string>& Pairs = EightPairs.empty() ? Options->Pairs : EightPairs;
         TriangleProblem Problem(Unit);
         bool Collinear = false;
         if (!Options->Vertices.empty()) {
@@ -398,7 +448,7 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
             for (ElementId Id : {ElementId::a, ElementId::b, ElementId::c})
                 Problem.GiveShownValue(Id, Sides[ElementIndex(Id) - 1]);
         }
-        for (const std::string& Pair : Options->Pairs) {
+        for (const std::string& Pair : Pairs) {
             std::string Why;
             if (!GiveToken(Problem, Pair, Why))
                 throw UsageError{"solve: " + Why};
@@ -447,6 +497,20 @@ bool IsGivenElementName(std::string_view Name) {
 
 bool SolveTokens(std::span<const std::string_view> Tokens, AngleUnit Unit, bool WithReason,
                  BatchAnswer& Answer, std::string& Why, bool WithProperties) {
+    std::vector<std::string_view> Eight;
+    if (NamesFurtherElement(Tokens)) {
+        GeneralAnswer General;
+        if (!SolveGeneralTokens(Tokens, Unit, General, Why))
+            return false;
+        if (!LastThreeAreOfTheEight(Tokens)) {
+            Answer = BatchAnswer{};
+            Answer.GeneralJson.emplace();
+            AppendGeneralJson(*Answer.GeneralJson, General, Unit, WithReason, WithProperties);
+            return true;
+        }
+        Eight = OfTheEight(Tokens);
+        Tokens = Eight;
+    }
     TriangleProblem Problem(Unit);
     for (std::string_view Token : Tokens)
         if (!GiveToken(Problem, Token, Why))
@@ -458,6 +522,10 @@ bool SolveTokens(std::span<const std::string_view> Tokens, AngleUnit Unit, bool 
 }
 
 void AppendJsonAnswer(std::string& Out, const BatchAnswer& Answer, AngleUnit Unit) {
+    if (Answer.GeneralJson) {
+        Out += *Answer.GeneralJson;
+        return;
+    }
     AppendJson(Out, Answer, Unit);
 }
 

@@ -32,6 +32,7 @@ struct BatchAnswer {
     std::array<TriangleProperties, 2> Properties{}; // of each triangle, when WithProperties
     bool WithProperties = false;
     std::optional<NoTriangleReason> Reason; // no triangle, when the reason was asked for
+    std::optional<std::string> GeneralJson; // givens beyond the eight: the whole JSON object (JSON lines)
 };
 
 // ---- Supplied by the solve command (SolveCommands.cpp) ----------------------------------------------
