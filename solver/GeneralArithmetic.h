@@ -9,16 +9,25 @@
 // a box, for the Krawczyk test), the polish on Dual<double> and Dual<long double>.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace talmeo::general {
 
-inline double Down(double x) {
-    return std::nextafter(x, -std::numeric_limits<double>::infinity());
-}
+// std::nextafter(x, -inf) and std::nextafter(x, +inf), inline: the next double by its bits (the search
+// rounds every bound of every operation, and the library call costs more than the operation).
 inline double Up(double x) {
-    return std::nextafter(x, std::numeric_limits<double>::infinity());
+    if (!(x < std::numeric_limits<double>::infinity()))
+        return x; // +inf, NaN
+    if (x == 0)
+        return std::numeric_limits<double>::denorm_min();
+    const auto Bits = std::bit_cast<std::uint64_t>(x);
+    return std::bit_cast<double>(x > 0 ? Bits + 1 : Bits - 1);
+}
+inline double Down(double x) {
+    return -Up(-x);
 }
 
 // A closed interval [Lo, Hi]; Lo may be -inf and Hi +inf. An interval that holds NaN is the whole line.
@@ -61,6 +70,14 @@ inline Interval operator*(Interval p, Interval q) {
     const double a = MulBound(p.Lo, q.Lo), b = MulBound(p.Lo, q.Hi), c = MulBound(p.Hi, q.Lo),
                  d = MulBound(p.Hi, q.Hi);
     return Outward(std::min({a, b, c, d}), std::max({a, b, c, d}));
+}
+// c p for an exact point c (one product per bound, the sign of c known).
+inline Interval Scaled(double c, Interval p) {
+    if (c == 0)
+        return Interval(0.0);
+    if (c > 0)
+        return Outward(MulBound(c, p.Lo), MulBound(c, p.Hi));
+    return Outward(MulBound(c, p.Hi), MulBound(c, p.Lo));
 }
 inline Interval operator/(Interval p, Interval q) {
     if (q.Lo <= 0 && q.Hi >= 0)
@@ -110,6 +127,9 @@ inline Interval Intersect(Interval p, Interval q) {
 }
 
 // The same names for plain floating types, so that one template serves every number type.
+template <class F> F Scaled(double c, const F& p) {
+    return F(c) * p;
+}
 template <class F> F Square(F x) {
     return x * x;
 }

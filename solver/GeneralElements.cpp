@@ -167,8 +167,15 @@ long double ShapeValue(GeneralElement Id, const Excesses<long double>& s) {
     const LogForm f = LogFormOf(Id);
     long double v = std::exp(f.Const);
     for (std::size_t i = 0; i < AtomCount; ++i)
-        if (f.Coef[i] != 0)
-            v *= std::pow(AtomValue(s, i), static_cast<long double>(f.Coef[i]));
+        if (f.Coef[i] != 0) {
+            const long double x = AtomValue(s, i);
+            const double k = f.Coef[i];
+            v *= k == 1 ? x
+                        : (k == -1 ? 1 / x
+                                   : (k == 0.5 ? std::sqrt(x)
+                                               : (k == -0.5 ? 1 / std::sqrt(x)
+                                                            : std::pow(x, static_cast<long double>(k)))));
+        }
     return v;
 }
 

@@ -199,15 +199,15 @@ template <class T> T EvaluatePolar(const Residual& r, const PolarChart& c, const
     const double ct = k[AtX + Small] + k[AtX + Other] + k[AtA + Big];
     T Sum(static_cast<double>(r.Form.Const));
     if (ct != 0)
-        Sum = Sum + T(ct) * Log(t);
+        Sum = Sum + Scaled(ct, Log(t));
     if (k[AtX + Small] != 0)
-        Sum = Sum + T(k[AtX + Small]) * Log(q);
+        Sum = Sum + Scaled(k[AtX + Small], Log(q));
     if (k[AtX + Other] != 0)
-        Sum = Sum + T(k[AtX + Other]) * Log(T(1.0) - q);
+        Sum = Sum + Scaled(k[AtX + Other], Log(T(1.0) - q));
     for (std::size_t i = 0; i < AtomCount; ++i) {
         if (k[i] == 0 || i == AtX + Small || i == AtX + Other || i == AtA + Big)
             continue;
-        Sum = Sum + T(k[i]) * Log(PolarRegularAtom(c, i, t, q));
+        Sum = Sum + Scaled(k[i], Log(PolarRegularAtom(c, i, t, q)));
     }
     return Sum;
 }

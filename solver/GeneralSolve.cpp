@@ -230,6 +230,10 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
         // Only boxes that meet the chart's region: other <= big, that is t (2 - q) <= 1.
         if (Exp(X.T).Lo * (2 - Exp(X.Q).Hi) > 1)
             continue;
+        // Exclusion by the plain enclosure first (most boxes end here), then with derivatives.
+        const Interval pt = Exp(X.T), pq = Exp(X.Q);
+        if (!EvaluatePolar(p.R[0], c, pt, pq).Contains(0) || !EvaluatePolar(p.R[1], c, pt, pq).Contains(0))
+            continue;
         const Dual<Interval> dt = ExpOfCoordinate(X.T, 0), dq = ExpOfCoordinate(X.Q, 1);
         const Dual<Interval> f0 = EvaluatePolar(p.R[0], c, dt, dq), f1 = EvaluatePolar(p.R[1], c, dt, dq);
         if (!f0.V.Contains(0) || !f1.V.Contains(0))
@@ -245,6 +249,9 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
             const Interval g0 = EvaluatePolar(p.R[0], c, et, eq);
             const Interval g1 = EvaluatePolar(p.R[1], c, et, eq);
             const Interval Dt = X.T - Interval(mt), Dq = X.Q - Interval(mq);
+            // The mean-value enclosure f(m) + J(X) (X - m): much tighter than the plain one on small boxes.
+            if (!(g0 + f0.D0 * Dt + f0.D1 * Dq).Contains(0) || !(g1 + f1.D0 * Dt + f1.D1 * Dq).Contains(0))
+                continue;
             // I - Y J(X)
             const Interval c00 = Interval(1.0) - (Interval(y00) * f0.D0 + Interval(y01) * f1.D0);
             const Interval c01 = Interval(0.0) - (Interval(y00) * f0.D1 + Interval(y01) * f1.D1);
