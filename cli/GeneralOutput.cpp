@@ -200,6 +200,14 @@ void AppendGeneralJson(std::string& Out, const GeneralAnswer& a, AngleUnit Unit,
     Out += '}';
 }
 
+std::int16_t GeneralOutcomeCode(const GeneralAnswer& Answer) {
+    return OutcomeCode(OutcomeOf(Answer));
+}
+
+double GeneralShownValue(GeneralElement Id, double Value, AngleUnit Unit) {
+    return ShownValue(Id, Value, Unit);
+}
+
 std::string GeneralExplain(const GeneralAnswer& a, AngleUnit Unit) {
     if (!a.Solved)
         return "Soluzione commentata non disponibile: servono tre elementi diversi.\n";

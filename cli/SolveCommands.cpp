@@ -338,7 +338,18 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         "with --json or --batch the object gains \"reason\": {\"code\": \"...\", \"text\": \"...\",\n"
         "\"limit\": {\"text\": \"...\", \"value\": ...}}, the limit only where the data have one. Codes:\n"
         "angles_too_large, triangle_inequality, side_too_short, area_too_large, perimeter_too_small,\n"
-        "perimeter_too_large, out_of_range, angles_only (the three angles fix only the shape), other.");
+        "perimeter_too_large, out_of_range, angles_only (the three angles fix only the shape), other.\n"
+        "Beyond the eight: ha hb hc (heights), ma mb mc (medians), ta tb tc (internal angle bisectors), r "
+        "or\n"
+        "inradius, R or circumradius, ra rb rc (exradii); r and R as written, the others in any case. With "
+        "one\n"
+        "of them among the last three, every triangle that fits is written ([1], [2], [3], ...; sorted by "
+        "a,\n"
+        "then b), each with all 22 elements; JSON gains \"count\", CSV rows the 14 further columns. "
+        "Dependent\n"
+        "data (a, alfa, R: a = 2 R sin alfa) give 'Dati insufficienti' and the relation, or no triangle and\n"
+        "the broken relation. Further codes: dependent_data, relation_broken, element_limit, "
+        "no_fitting_shape.");
     Solve->add_option("--unit", Options->Unit, "Angle unit: deg, dms, grad or rad (default deg)")
         ->check(CLI::IsMember(UnitCliNames(), CLI::ignore_case));
     Solve->add_flag("--json", Options->Json, "Write the result as one JSON object");
@@ -495,6 +506,11 @@ bool IsGivenElementName(std::string_view Name) {
     return ElementIdFromCliName(Name).has_value();
 }
 
+bool IsFurtherElementName(std::string_view Name) {
+    const auto Id = GeneralElementFromCliName(Name);
+    return Id && !IsOneOfTheEight(*Id);
+}
+
 bool SolveTokens(std::span<const std::string_view> Tokens, AngleUnit Unit, bool WithReason,
                  BatchAnswer& Answer, std::string& Why, bool WithProperties) {
     std::vector<std::string_view> Eight;
@@ -506,6 +522,12 @@ bool SolveTokens(std::span<const std::string_view> Tokens, AngleUnit Unit, bool 
             Answer = BatchAnswer{};
             Answer.GeneralJson.emplace();
             AppendGeneralJson(*Answer.GeneralJson, General, Unit, WithReason, WithProperties);
+            Answer.GeneralOutcome = GeneralOutcomeCode(General);
+            for (const GeneralTriangle& t : General.Solution.Triangles) {
+                auto& Row = Answer.GeneralTriangles.emplace_back();
+                for (const GeneralElementName& n : GeneralElementNames())
+                    Row[GeneralIndex(n.Id)] = GeneralShownValue(n.Id, t[n.Id], Unit);
+            }
             return true;
         }
         Eight = OfTheEight(Tokens);

@@ -10,6 +10,7 @@
 #include <talmeo/solver/GeneralSolve.h>
 #include <talmeo/trig/AngleUnit.h>
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,5 +41,9 @@ std::string GeneralPlainText(const GeneralAnswer& Answer, AngleUnit Unit, bool W
 void AppendGeneralJson(std::string& Out, const GeneralAnswer& Answer, AngleUnit Unit, bool WithReason,
                        bool WithProperties);
 std::string GeneralExplain(const GeneralAnswer& Answer, AngleUnit Unit);
+// The outcome code of the answer (-1 too few or dependent data, 0 none, 1 one, 3 two or more triangles).
+std::int16_t GeneralOutcomeCode(const GeneralAnswer& Answer);
+// Element Id's value as shown: angles in Unit.
+double GeneralShownValue(GeneralElement Id, double Value, AngleUnit Unit);
 
 } // namespace talmeo::cli
