@@ -41,20 +41,39 @@ constexpr long double ToSolver = static_cast<long double>(TalmeoPi) / TruePi;
 
 // The triangle with excesses s (semiperimeter 1) scaled so that given Ref has its value.
 GeneralTriangle TriangleOf(const Excesses<long double>& s, const GeneralGiven& Ref) {
+    // The 22 elements at semiperimeter 1, straight from the excesses (products and roots of positive
+    // quantities only), then scaled.
+    std::array<long double, GeneralElementCount> v{};
+    const auto& e = s.e;
+    std::array<long double, 3> Side{};
+    for (std::size_t k = 0; k < 3; ++k)
+        Side[k] = AtomValue(s, AtA + k);
+    const long double K = std::sqrt(e[0] * e[1] * e[2]);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::size_t i = (k + 1) % 3, j = (k + 2) % 3;
+        v[k] = Side[k];
+        v[3 + k] = AngleValue(s, static_cast<int>(k)) * ToSolver;
+        v[8 + k] = 2 * K / Side[k];
+        v[11 + k] = std::sqrt(AtomValue(s, AtMA + k));
+        v[14 + k] = 2 * std::sqrt(Side[i] * Side[j]) * std::sqrt(e[k]) / (1 + e[k]);
+        v[19 + k] = K / e[k];
+    }
+    v[6] = K;
+    v[7] = 2;
+    v[17] = K;
+    v[18] = Side[0] * Side[1] * Side[2] / (4 * K);
     const int k = NamesOf(Ref.Id).Degree;
-    const long double F = ShapeValue(Ref.Id, s);
+    const long double F = v[GeneralIndex(Ref.Id)];
     const long double Scale = k == 1 ? Ref.Value / F : std::sqrt(Ref.Value / F);
     GeneralTriangle t;
     for (const GeneralElementName& n : GeneralElementNames()) {
-        const long double v = ShapeValue(n.Id, s);
-        long double Out = v;
-        if (n.Degree == 0)
-            Out = v * ToSolver;
-        else if (n.Degree == 1)
-            Out = v * Scale;
-        else
-            Out = v * Scale * Scale;
-        t.Values[GeneralIndex(n.Id)] = static_cast<double>(Out);
+        const std::size_t i = GeneralIndex(n.Id);
+        long double Out = v[i];
+        if (n.Degree == 1)
+            Out *= Scale;
+        else if (n.Degree == 2)
+            Out *= Scale * Scale;
+        t.Values[i] = static_cast<double>(Out);
     }
     return t;
 }
@@ -429,6 +448,20 @@ bool TwoAngles(const std::array<GeneralGiven, 3>& Given, AngleUnit Unit, General
     return true;
 }
 
+// The area of the triangle with sides p, q, r (Kahan's form, sides sorted); 0 when they form none.
+long double KahanArea(long double p, long double q, long double r) {
+    if (p < q)
+        std::swap(p, q);
+    if (q < r)
+        std::swap(q, r);
+    if (p < q)
+        std::swap(p, q);
+    const long double f = (r - (p - q));
+    if (!(f > 0))
+        return 0;
+    return std::sqrt((p + (q + r)) * f * (r + (p - q)) * (p + (q - r))) / 4;
+}
+
 // Three heights: the sides are proportional to 1/ha, 1/hb, 1/hc; with K0 the area of the triangle of
 // those reciprocals, the sides are (1/ha) / (2 K0), ...
 bool ThreeHeights(const std::array<GeneralGiven, 3>& Given, GeneralSolution& Out) {
@@ -436,12 +469,10 @@ bool ThreeHeights(const std::array<GeneralGiven, 3>& Given, GeneralSolution& Out
     if (!ha || !hb || !hc)
         return false;
     Out.Method = GeneralMethod::ThreeHeights;
-    GeneralTriangle Unit;
     const long double p = 1.0L / ha->Value, q = 1.0L / hb->Value, r = 1.0L / hc->Value;
-    if (!GeneralElementsOfSides(1 / ha->Value, 1 / hb->Value, 1 / hc->Value, Unit))
-        return true;
-    const long double K0 = Unit[G::Area];
-    AddSides(p / (2 * K0), q / (2 * K0), r / (2 * K0), Out);
+    const long double K0 = KahanArea(p, q, r);
+    if (K0 > 0)
+        AddSides(p / (2 * K0), q / (2 * K0), r / (2 * K0), Out);
     return true;
 }
 
