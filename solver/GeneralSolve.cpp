@@ -240,7 +240,13 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
                  std::vector<Excesses<long double>>& Undecided, GeneralSearchRecord& Record) {
     std::vector<Box> Stack;
     Stack.reserve(64);
-    Stack.push_back({{SmallestLog, std::log(2.0 / 3)}, {SmallestLog, -std::log(2.0)}});
+    // The ordinary shapes in one box, the thin ones (t or q below 1/64) in three more: bisecting the whole
+    // range of the logarithms would first spend a dozen boxes on the way down from the thin end.
+    const double Edge = -std::log(64.0), TopT = std::log(2.0 / 3), TopQ = -std::log(2.0);
+    Stack.push_back({{SmallestLog, Edge}, {SmallestLog, Edge}});
+    Stack.push_back({{SmallestLog, Edge}, {Edge, TopQ}});
+    Stack.push_back({{Edge, TopT}, {SmallestLog, Edge}});
+    Stack.push_back({{Edge, TopT}, {Edge, TopQ}});
     int Boxes = 0;
     while (!Stack.empty() && Boxes < MaxBoxesPerChart) {
         Box X = Stack.back();
