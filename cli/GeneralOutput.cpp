@@ -108,14 +108,14 @@ bool SolveGeneralTokens(std::span<const std::string_view> Tokens, AngleUnit Unit
         const ElementId Field = !Id ? ElementId::a : (IsOneOfTheEight(*Id) ? AsElementId(*Id) : ElementId::a);
         if (!Id || !Reader.ReadEntry(Field, Token.substr(Token.find('=') + 1), Value)) {
             if (Token.find('=') == std::string_view::npos)
-                Why = "'" + std::string(Token) + "' is not NAME=VALUE";
+                Why = std::string("'").append(Token) + "' is not NAME=VALUE";
             else if (!Id)
-                Why = "'" + std::string(Token) +
+                Why = std::string("'").append(Token) +
                       "': unknown element (a, b, c, alfa, beta, gamma, area, perimeter, ha, hb, hc, ma, mb, "
                       "mc, ta, "
                       "tb, tc, r, R, ra, rb, rc)";
             else
-                Why = "'" + std::string(Token) + "': " +
+                Why = std::string("'").append(Token) + "': " +
                       (IsGeneralAngle(*Id) ? "not a positive angle below a half turn in unit " +
                                                  std::string(AngleUnitCliName(Unit))
                                            : std::string("not a positive number"));
@@ -150,7 +150,7 @@ std::string GeneralPlainText(const GeneralAnswer& a, AngleUnit Unit, bool WithRe
     const auto& Triangles = a.Solution.Triangles;
     for (std::size_t t = 0; t < Triangles.size(); ++t) {
         if (Triangles.size() > 1)
-            Out += "[" + std::to_string(t + 1) + "]\n";
+            Out.append("[").append(std::to_string(t + 1)).append("]\n");
         for (const GeneralElementName& n : GeneralElementNames())
             Out += std::string(n.CliName) + " = " + GeneralValueText(n.Id, Triangles[t][n.Id], Unit) + "\n";
         if (WithProperties)

@@ -51,6 +51,15 @@ std::string FormulaOf(G Id) {
     }
 }
 
+// "\tName = Value\n" (appended piece by piece: GCC 12 warns falsely on a literal added to a temporary).
+void PutLine(std::string& Out, std::string_view Name, std::string_view Value) {
+    Out += '\t';
+    Out += Name;
+    Out += " = ";
+    Out += Value;
+    Out += '\n';
+}
+
 std::string MethodText(const GeneralSolution& s, AngleUnit Unit) {
     const std::string Half = GeneralValueText(G::Alfa, TalmeoPi, Unit);
     switch (s.Method) {
@@ -107,14 +116,12 @@ std::string MethodText(const GeneralSolution& s, AngleUnit Unit) {
 std::string GeneralWorkedSolution(const GeneralSolution& s, AngleUnit Unit) {
     std::string Out = "Sono dati:\n";
     for (const GeneralGiven& g : s.Given)
-        Out +=
-            "\t" + std::string(NamesOf(g.Id).Caption) + " = " + GeneralValueText(g.Id, g.Value, Unit) + "\n";
+        PutLine(Out, NamesOf(g.Id).Caption, GeneralValueText(g.Id, g.Value, Unit));
     Out += "\nEquazioni (dai dati):\n";
     for (const GeneralGiven& g : s.Given) {
         const std::string f = FormulaOf(g.Id);
         if (!f.empty())
-            Out += "\t" + std::string(NamesOf(g.Id).Caption) + " = " + f + " = " +
-                   GeneralValueText(g.Id, g.Value, Unit) + "\n";
+            PutLine(Out, NamesOf(g.Id).Caption, f + " = " + GeneralValueText(g.Id, g.Value, Unit));
     }
     if (!s.Relation.empty())
         Out += "\nI tre dati sono legati dalla relazione " + s.Relation + ".\n";
@@ -123,22 +130,27 @@ std::string GeneralWorkedSolution(const GeneralSolution& s, AngleUnit Unit) {
         Out += "\nMetodo:\n" + Method + "\n";
     for (std::size_t t = 0; t < s.Triangles.size(); ++t) {
         const GeneralTriangle& T = s.Triangles[t];
-        Out += s.Triangles.size() == 1 ? std::string("\nSoluzione:\n")
-                                       : "\nTriangolo " + std::to_string(t + 1) + ":\n";
+        if (s.Triangles.size() == 1) {
+            Out += "\nSoluzione:\n";
+        } else {
+            Out += "\nTriangolo ";
+            Out += std::to_string(t + 1);
+            Out += ":\n";
+        }
         for (G Id : {G::a, G::b, G::c, G::Alfa, G::Beta, G::Gamma})
-            Out += "\t" + std::string(NamesOf(Id).Caption) + " = " + GeneralValueText(Id, T[Id], Unit) + "\n";
+            PutLine(Out, NamesOf(Id).Caption, GeneralValueText(Id, T[Id], Unit));
         // The check: the givens recomputed from the sides alone.
         GeneralTriangle Check;
         if (GeneralElementsOfSides(T[G::a], T[G::b], T[G::c], Check)) {
             Out += "Verifica (dai lati):\n";
             for (const GeneralGiven& g : s.Given)
-                Out += "\t" + std::string(NamesOf(g.Id).Caption) + " = " +
-                       GeneralValueText(g.Id, Check[g.Id], Unit) +
-                       " (dato: " + GeneralValueText(g.Id, g.Value, Unit) + ")\n";
+                PutLine(Out, NamesOf(g.Id).Caption,
+                        GeneralValueText(g.Id, Check[g.Id], Unit) +
+                            " (dato: " + GeneralValueText(g.Id, g.Value, Unit) + ")");
         }
     }
     if (s.Triangles.empty() && s.Reason)
-        Out += "\n" + s.Reason->Text + "\n";
+        Out.append("\n").append(s.Reason->Text).append("\n");
     else if (s.Triangles.size() > 1)
         Out += "\nI dati individuano " + std::to_string(s.Triangles.size()) + " triangoli.\n";
     return Out;
