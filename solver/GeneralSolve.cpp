@@ -333,6 +333,8 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
         Stack.push_back(Lower);
     }
     Record.Boxes += Boxes;
+    if (!Stack.empty())
+        Record.Complete = false; // met the guard
 }
 
 // Whether two triangles are the same within the tolerance of the answer (sides to 1e-10 relative).

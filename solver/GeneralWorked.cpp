@@ -104,7 +104,12 @@ std::string MethodText(const GeneralSolution& s, AngleUnit Unit) {
                           " regioni minime, non decise, sono state decise con il metodo di Newton "
                           "in precisione estesa"
                     : std::string()) +
-               ". Ogni soluzione è stata poi rifinita con il metodo di Newton.";
+               ". Ogni soluzione è stata poi rifinita con il metodo di Newton." +
+               (s.Search.Complete
+                    ? std::string()
+                    : std::string(" Attenzione: la ricerca ha raggiunto il suo limite di regioni "
+                                  "prima di esaminare tutte le forme; altri triangoli molto "
+                                  "vicini a forme degeneri potrebbero esistere."));
     case GeneralMethod::None:
         break;
     }

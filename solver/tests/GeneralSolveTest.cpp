@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -433,9 +435,23 @@ void RunOracle(std::uint64_t Seed, int Count, bool Thin, OracleTally& T) {
     }
 }
 
+// TALMEO_GENERAL_ORACLE_COUNT sets the number of problems (a larger run than the default's few seconds);
+// the tally is printed.
+int OracleCount(int Default) {
+    const char* Text = std::getenv("TALMEO_GENERAL_ORACLE_COUNT");
+    return Text ? std::max(1, std::atoi(Text)) : Default;
+}
+
+void PrintTally(const char* Name, const OracleTally& T) {
+    std::cout << Name << ": " << T.Problems << " problems, " << T.Skipped << " near a fold (not judged), "
+              << T.False << " false, " << T.Missed << " missed, " << T.Refused << " refused, " << T.Extra
+              << " found only by the multi-start search\n";
+}
+
 TEST(GeneralOracle, RandomTrianglesAndTriples) {
     OracleTally T;
-    RunOracle(20261213, 120, false, T);
+    RunOracle(20261213, OracleCount(120), false, T);
+    PrintTally("random", T);
     EXPECT_EQ(T.False, 0);
     EXPECT_EQ(T.Missed, 0);
     EXPECT_EQ(T.Refused, 0);
@@ -445,7 +461,8 @@ TEST(GeneralOracle, RandomTrianglesAndTriples) {
 
 TEST(GeneralOracle, ThinShapes) {
     OracleTally T;
-    RunOracle(777, 60, true, T);
+    RunOracle(777, OracleCount(60), true, T);
+    PrintTally("thin", T);
     EXPECT_EQ(T.False, 0);
     EXPECT_EQ(T.Missed, 0);
     EXPECT_EQ(T.Refused, 0);
