@@ -123,9 +123,10 @@ enum class GeneralMethod : std::int16_t {
 };
 
 struct GeneralSearchRecord {
-    int Boxes = 0;     // boxes examined
-    int Certified = 0; // boxes in which the Krawczyk test proved exactly one root
-    int Undecided = 0; // boxes that reached the smallest width undecided (decided in long double)
+    int Boxes = 0;        // boxes examined
+    int Certified = 0;    // boxes in which the Krawczyk test proved exactly one root
+    int Undecided = 0;    // boxes that reached the smallest width undecided (decided in long double)
+    bool Complete = true; // false when a chart's search met its guard (100000 boxes) before its end
 };
 
 struct GeneralSolution {
