@@ -44,24 +44,12 @@ std::vector<std::size_t> LastThree(std::span<const std::string_view> Tokens) {
 }
 
 Outcome OutcomeOf(const GeneralAnswer& a) {
-    if (!a.Solved || a.Solution.Status == GeneralStatus::Undetermined ||
-        a.Solution.Status == GeneralStatus::AnglesOnly)
-        return Outcome::InsufficientData;
-    switch (a.Solution.Triangles.size()) {
-    case 0:
-        return Outcome::None;
-    case 1:
-        return Outcome::FirstSet;
-    default:
-        return Outcome::BothSets;
-    }
+    return a.Solved ? GeneralOutcome(a.Solution) : Outcome::InsufficientData;
 }
 
 std::string StatusOf(const GeneralAnswer& a) {
-    const std::size_t n = a.Solution.Triangles.size();
-    if (OutcomeOf(a) == Outcome::BothSets && n > 2)
-        return "E' possibile costruire " + std::to_string(n) + " triangoli";
-    return std::string(OutcomeStatusText(OutcomeOf(a)));
+    return a.Solved ? GeneralStatusText(a.Solution)
+                    : std::string(OutcomeStatusText(Outcome::InsufficientData));
 }
 
 bool ShowsReason(const GeneralAnswer& a, bool WithReason) {

@@ -281,19 +281,13 @@ py::dict GeneralTriangleDict(const GeneralTriangle& t, AngleUnit Unit) {
     return d;
 }
 
-std::int16_t GeneralOutcome(const GeneralAnswerPy& a) {
-    if (!a.Solved || a.Solution.Status == GeneralStatus::Undetermined ||
-        a.Solution.Status == GeneralStatus::AnglesOnly)
-        return -1;
-    const std::size_t n = a.Solution.Triangles.size();
-    return n == 0 ? 0 : (n == 1 ? 1 : 3);
+std::int16_t GeneralOutcomeOf(const GeneralAnswerPy& a) {
+    return a.Solved ? OutcomeCode(GeneralOutcome(a.Solution)) : std::int16_t{-1};
 }
 
-std::string GeneralStatusText(const GeneralAnswerPy& a) {
-    const std::size_t n = a.Solution.Triangles.size();
-    if (GeneralOutcome(a) == 3 && n > 2)
-        return "E' possibile costruire " + std::to_string(n) + " triangoli";
-    return std::string(OutcomeStatusText(OutcomeOfCode(GeneralOutcome(a))));
+std::string GeneralStatusOf(const GeneralAnswerPy& a) {
+    return a.Solved ? GeneralStatusText(a.Solution)
+                    : std::string(OutcomeStatusText(Outcome::InsufficientData));
 }
 
 Solution Solve(const py::kwargs& Arguments) {
@@ -638,9 +632,9 @@ PYBIND11_MODULE(_talmeo, m) {
                                 "The answer to a problem with a height, median, bisector or radius among its "
                                 "givens: every triangle that fits, each with its 22 elements.")
         .def_property_readonly(
-            "outcome", &GeneralOutcome,
+            "outcome", &GeneralOutcomeOf,
             "-1 too few or dependent data, 0 no triangle, 1 one triangle, 3 two or more triangles.")
-        .def_property_readonly("status", &GeneralStatusText, "The status text (Italian).")
+        .def_property_readonly("status", &GeneralStatusOf, "The status text (Italian).")
         .def_property_readonly(
             "unit", [](const GeneralAnswerPy& a) { return UnitName(a.Unit); },
             "The angle unit of the angles.")
@@ -673,8 +667,8 @@ PYBIND11_MODULE(_talmeo, m) {
             },
             "The worked solution in Italian (lines ending in \\n).")
         .def("__repr__", [](const GeneralAnswerPy& a) {
-            return "GeneralSolution(outcome=" + std::to_string(GeneralOutcome(a)) + ", status='" +
-                   GeneralStatusText(a) + "', triangles=" + std::to_string(a.Solution.Triangles.size()) + ")";
+            return "GeneralSolution(outcome=" + std::to_string(GeneralOutcomeOf(a)) + ", status='" +
+                   GeneralStatusOf(a) + "', triangles=" + std::to_string(a.Solution.Triangles.size()) + ")";
         });
 
     m.def("solve", &SolveAny,

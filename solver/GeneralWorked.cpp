@@ -118,6 +118,26 @@ std::string MethodText(const GeneralSolution& s, AngleUnit Unit) {
 
 } // namespace
 
+Outcome GeneralOutcome(const GeneralSolution& s) {
+    if (s.Status == GeneralStatus::Undetermined || s.Status == GeneralStatus::AnglesOnly ||
+        s.Status == GeneralStatus::NotDistinct)
+        return Outcome::InsufficientData;
+    switch (s.Triangles.size()) {
+    case 0:
+        return Outcome::None;
+    case 1:
+        return Outcome::FirstSet;
+    default:
+        return Outcome::BothSets;
+    }
+}
+
+std::string GeneralStatusText(const GeneralSolution& s) {
+    if (s.Triangles.size() > 2)
+        return "E' possibile costruire " + std::to_string(s.Triangles.size()) + " triangoli";
+    return std::string(OutcomeStatusText(GeneralOutcome(s)));
+}
+
 std::string GeneralWorkedSolution(const GeneralSolution& s, AngleUnit Unit) {
     std::string Out = "Sono dati:\n";
     for (const GeneralGiven& g : s.Given)

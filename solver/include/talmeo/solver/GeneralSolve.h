@@ -18,6 +18,7 @@
 
 #include <talmeo/solver/ElementId.h>
 #include <talmeo/solver/Export.h>
+#include <talmeo/solver/Outcome.h>
 #include <talmeo/solver/TriangleReasons.h>
 #include <talmeo/trig/AngleUnit.h>
 
@@ -148,6 +149,12 @@ struct GeneralOptions {
 // below a half turn) give NoTriangle with the reason; never throws, never returns NaN.
 TALMEO_SOLVER_EXPORT GeneralSolution SolveGeneral(const std::array<GeneralGiven, 3>& Given,
                                                   const GeneralOptions& Options = {});
+
+// The outcome code every front end shows for the solution: InsufficientData (-1) for dependent agreeing
+// data or the three angles, None (0), FirstSet (1) for one triangle, BothSets (3) for two or more.
+TALMEO_SOLVER_EXPORT Outcome GeneralOutcome(const GeneralSolution& Solution);
+// Its status text: the outcome's, and "E' possibile costruire N triangoli" for more than two.
+TALMEO_SOLVER_EXPORT std::string GeneralStatusText(const GeneralSolution& Solution);
 
 // Whether the three elements are a dependent triple of the table (their values are tied by one relation
 // whatever the triangle), and that relation's text.
