@@ -113,6 +113,10 @@ void SolveJsonLines(const BatchChunk& Chunk, AngleUnit Unit, bool WithReason, bo
 
 // Records end with CR LF, as RFC 4180 prescribes.
 constexpr std::string_view CsvHeader = "row,outcome,triangle,a,b,c,alfa,beta,gamma,area,perimeter,error\r\n";
+// When the header names an element beyond the eight: every triangle's 22 elements.
+constexpr std::string_view CsvHeaderGeneral =
+    "row,outcome,triangle,a,b,c,alfa,beta,gamma,area,perimeter,ha,hb,hc,"
+    "ma,mb,mc,ta,tb,tc,r,R,ra,rb,rc,error\r\n";
 
 std::string_view Trimmed(std::string_view Text) {
     while (!Text.empty() && (Text.front() == ' ' || Text.front() == '\t'))
@@ -124,6 +128,7 @@ std::string_view Trimmed(std::string_view Text) {
 
 struct CsvColumns {
     std::vector<std::string> Names; // as the header gives them, trimmed
+    bool General = false;           // one of them is beyond the eight: 22 columns per triangle
 };
 
 // Reads the header record: every field must name an element.
@@ -137,6 +142,11 @@ CsvColumns ReadCsvHeader(std::string_view Record) {
     CsvColumns columns;
     for (std::size_t k = 0; k < fields.size(); ++k) {
         const std::string_view name = Trimmed(fields[k]);
+        if (IsFurtherElementName(name)) {
+            columns.General = true;
+            columns.Names.emplace_back(name);
+            continue;
+        }
         if (!IsGivenElementName(name))
             throw UsageError{"solve --batch --format csv: header field " + std::to_string(k + 1) + " '" +
                              std::string(name) +
@@ -206,18 +216,40 @@ void SolveCsvRows(const BatchChunk& Chunk, const CsvColumns& Columns, const Batc
         }
         if (!solved) {
             AppendNumber(Output.Out, row);
-            Output.Out += ",,,,,,,,,,,";
+            Output.Out += Columns.General ? std::string_view(",,,,,,,,,,,,,,,,,,,,,,,,,")
+                                          : std::string_view(",,,,,,,,,,,");
             AppendCsvField(Output.Out, why);
             Output.Out += "\r\n";
             Output.Err += "talmeo-cli: row " + std::to_string(row) + ": " + why + "\n";
             Output.Failed = true;
             continue;
         }
+        if (answer.GeneralJson) { // givens beyond the eight: every triangle, 22 elements each
+            if (answer.GeneralTriangles.empty()) {
+                AppendNumber(Output.Out, row);
+                Output.Out += ',' + std::to_string(answer.GeneralOutcome) + ",,,,,,,,,,,,,,,,,,,,,,,,\r\n";
+                continue;
+            }
+            for (std::size_t t = 0; t < answer.GeneralTriangles.size(); ++t) {
+                AppendNumber(Output.Out, row);
+                Output.Out += ',' + std::to_string(answer.GeneralOutcome) + ',';
+                AppendNumber(Output.Out, t + 1);
+                for (double v : answer.GeneralTriangles[t]) {
+                    Output.Out += ',';
+                    AppendValue(Output.Out, v, Settings.Texts);
+                }
+                Output.Out += ",\r\n";
+            }
+            continue;
+        }
+        const std::string_view MoreEmpty = Columns.General ? ",,,,,,,,,,,,,," : "";
         if (answer.Count == 0) {
             AppendNumber(Output.Out, row);
             Output.Out += ',';
             Output.Out += std::to_string(OutcomeCode(answer.Result));
-            Output.Out += ",,,,,,,,,,\r\n";
+            Output.Out += ",,,,,,,,,,";
+            Output.Out += MoreEmpty;
+            Output.Out += "\r\n";
             continue;
         }
         for (std::size_t t = 0; t < answer.Count; ++t) {
@@ -230,6 +262,7 @@ void SolveCsvRows(const BatchChunk& Chunk, const CsvColumns& Columns, const Batc
                 Output.Out += ',';
                 AppendValue(Output.Out, answer.Triangles[t][k], Settings.Texts);
             }
+            Output.Out += MoreEmpty;
             Output.Out += ",\r\n";
         }
     }
@@ -273,7 +306,8 @@ int RunSolveBatch(const BatchSettings& Settings, std::FILE* In, std::FILE* Out, 
                          "(for example a,b,alfa)"};
     const CsvColumns columns = ReadCsvHeader(std::string_view(pending).substr(0, headerEnd));
     pending.erase(0, headerEnd);
-    std::fwrite(CsvHeader.data(), 1, CsvHeader.size(), Out);
+    const std::string_view Header = columns.General ? CsvHeaderGeneral : CsvHeader;
+    std::fwrite(Header.data(), 1, Header.size(), Out);
     return RunBatchPipeline(In, std::move(pending), Out, Err, options,
                             [&columns, &Settings](const BatchChunk& Chunk, BatchChunkOutput& Output) {
                                 SolveCsvRows(Chunk, columns, Settings, Output);

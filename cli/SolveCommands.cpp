@@ -4,6 +4,7 @@
 #include <talmeo/cli/BatchPipeline.h>
 #include <talmeo/cli/Commands.h>
 #include <talmeo/cli/Explain.h>
+#include <talmeo/cli/GeneralOutput.h>
 #include <talmeo/cli/InputBytes.h>
 #include <talmeo/cli/PropertiesOutput.h>
 #include <talmeo/cli/SolveBatch.h>
@@ -260,6 +261,23 @@ std::array<double, 3> VertexSides(const std::vector<std::string>& Texts, bool& C
     return Sides;
 }
 
+// The tokens as views, and those left for the problem model when the last three different elements are
+// all among the eight (tokens naming further elements, older, drop out as the queue would drop them).
+std::vector<std::string_view> Views(const std::vector<std::string>& Pairs) {
+    return {Pairs.begin(), Pairs.end()};
+}
+std::vector<std::string_view> OfTheEight(std::span<const std::string_view> Tokens) {
+    std::vector<std::string_view> Kept;
+    for (std::string_view t : Tokens) {
+        const auto Equals = t.find('=');
+        const auto Id =
+            Equals == std::string_view::npos ? std::nullopt : GeneralElementFromCliName(t.substr(0, Equals));
+        if (!Id || IsOneOfTheEight(*Id))
+            Kept.push_back(t);
+    }
+    return Kept;
+}
+
 } // namespace
 
 // Gives one NAME=VALUE token to Problem as the window's field would commit it, or explains why not.
@@ -330,7 +348,18 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         "with --json or --batch the object gains \"reason\": {\"code\": \"...\", \"text\": \"...\",\n"
         "\"limit\": {\"text\": \"...\", \"value\": ...}}, the limit only where the data have one. Codes:\n"
         "angles_too_large, triangle_inequality, side_too_short, area_too_large, perimeter_too_small,\n"
-        "perimeter_too_large, out_of_range, angles_only (the three angles fix only the shape), other.");
+        "perimeter_too_large, out_of_range, angles_only (the three angles fix only the shape), other.\n"
+        "Beyond the eight: ha hb hc (heights), ma mb mc (medians), ta tb tc (internal angle bisectors), r "
+        "or\n"
+        "inradius, R or circumradius, ra rb rc (exradii); r and R as written, the others in any case. With "
+        "one\n"
+        "of them among the last three, every triangle that fits is written ([1], [2], [3], ...; sorted by "
+        "a,\n"
+        "then b), each with all 22 elements; JSON gains \"count\", CSV rows the 14 further columns. "
+        "Dependent\n"
+        "data (a, alfa, R: a = 2 R sin alfa) give 'Dati insufficienti' and the relation, or no triangle and\n"
+        "the broken relation. Further codes: dependent_data, relation_broken, element_limit, "
+        "no_fitting_shape.");
     Solve->add_option("--unit", Options->Unit, "Angle unit: deg, dms, grad or rad (default deg)")
         ->check(CLI::IsMember(UnitCliNames(), CLI::ignore_case));
     Solve->add_flag("--json", Options->Json, "Write the result as one JSON object");
@@ -400,6 +429,38 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         }
         if (Options->Pairs.empty() && Options->Vertices.empty())
             throw UsageError{"solve: give the elements as NAME=VALUE (for example a=3 b=4 c=5), or --batch"};
+        // Givens beyond the eight: the general solver (cli/GeneralOutput.h); the eight keep their road.
+        std::vector<std::string> EightPairs;
+        if (Options->Vertices.empty()) {
+            const auto Tokens = Views(Options->Pairs);
+            if (NamesFurtherElement(Tokens)) {
+                GeneralAnswer General;
+                std::string Why;
+                if (!SolveGeneralTokens(Tokens, Unit, General, Why))
+                    throw UsageError{"solve: " + Why};
+                if (!LastThreeAreOfTheEight(Tokens)) {
+                    const std::string Plain =
+                        GeneralPlainText(General, Unit, Options->Reason, Options->Properties);
+                    std::string Text;
+                    if (Html) {
+                        Text = WorkedSolutionPage("Svolgimento", Plain, GeneralExplain(General, Unit));
+                    } else if (Options->Json) {
+                        AppendGeneralJson(Text, General, Unit, Options->Reason, Options->Properties);
+                        Text += '\n';
+                    } else {
+                        Text = Plain;
+                        if (Options->Explain)
+                            Text += "\n" + GeneralExplain(General, Unit);
+                    }
+                    std::fwrite(Text.data(), 1, Text.size(), stdout);
+                    State.ExitCode = 0;
+                    return;
+                }
+                for (std::string_view t : OfTheEight(Tokens))
+                    EightPairs.emplace_back(t);
+            }
+        }
+        const std::vector<std::string>& Pairs = EightPairs.empty() ? Options->Pairs : EightPairs;
         TriangleProblem Problem(Unit);
         bool Collinear = false;
         if (!Options->Vertices.empty()) {
@@ -410,7 +471,7 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
             for (ElementId Id : {ElementId::a, ElementId::b, ElementId::c})
                 Problem.GiveShownValue(Id, Sides[ElementIndex(Id) - 1]);
         }
-        for (const std::string& Pair : Options->Pairs) {
+        for (const std::string& Pair : Pairs) {
             std::string Why;
             if (!GiveToken(Problem, Pair, Why))
                 throw UsageError{"solve: " + Why};
@@ -457,8 +518,33 @@ bool IsGivenElementName(std::string_view Name) {
     return ElementIdFromCliName(Name).has_value();
 }
 
+bool IsFurtherElementName(std::string_view Name) {
+    const auto Id = GeneralElementFromCliName(Name);
+    return Id && !IsOneOfTheEight(*Id);
+}
+
 bool SolveTokens(std::span<const std::string_view> Tokens, AngleUnit Unit, bool WithReason,
                  BatchAnswer& Answer, std::string& Why, bool WithProperties) {
+    std::vector<std::string_view> Eight;
+    if (NamesFurtherElement(Tokens)) {
+        GeneralAnswer General;
+        if (!SolveGeneralTokens(Tokens, Unit, General, Why))
+            return false;
+        if (!LastThreeAreOfTheEight(Tokens)) {
+            Answer = BatchAnswer{};
+            Answer.GeneralJson.emplace();
+            AppendGeneralJson(*Answer.GeneralJson, General, Unit, WithReason, WithProperties);
+            Answer.GeneralOutcome = GeneralOutcomeCode(General);
+            for (const GeneralTriangle& t : General.Solution.Triangles) {
+                auto& Row = Answer.GeneralTriangles.emplace_back();
+                for (const GeneralElementName& n : GeneralElementNames())
+                    Row[GeneralIndex(n.Id)] = GeneralShownValue(n.Id, t[n.Id], Unit);
+            }
+            return true;
+        }
+        Eight = OfTheEight(Tokens);
+        Tokens = Eight;
+    }
     TriangleProblem Problem(Unit);
     for (std::string_view Token : Tokens)
         if (!GiveToken(Problem, Token, Why))
@@ -470,6 +556,10 @@ bool SolveTokens(std::span<const std::string_view> Tokens, AngleUnit Unit, bool 
 }
 
 void AppendJsonAnswer(std::string& Out, const BatchAnswer& Answer, AngleUnit Unit) {
+    if (Answer.GeneralJson) {
+        Out += *Answer.GeneralJson;
+        return;
+    }
     AppendJson(Out, Answer, Unit);
 }
 

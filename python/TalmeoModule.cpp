@@ -11,6 +11,7 @@
 #include <talmeo/geo/BearingText.h>
 #include <talmeo/geo/GeoCls.h>
 #include <talmeo/solver/ElementId.h>
+#include <talmeo/solver/GeneralSolve.h>
 #include <talmeo/solver/Outcome.h>
 #include <talmeo/solver/TriangleProblem.h>
 #include <talmeo/solver/TriangleProperties.h>
@@ -218,6 +219,81 @@ Solution SolveGiven(const std::vector<GivenElement>& Given, AngleUnit Unit, std:
     return s;
 }
 
+// ---- Givens beyond the eight (solver/GeneralSolve.h) -------------------------------------------------
+
+struct GeneralAnswerPy {
+    AngleUnit Unit = AngleUnit::Deg;
+    bool Solved = false; // three different elements given
+    GeneralSolution Solution;
+};
+
+// Whether one of the names is an element beyond the eight.
+bool NamesFurtherElement(const py::dict& Elements) {
+    for (const auto& [Key, Value] : Elements) {
+        (void)Value;
+        const auto Id = GeneralElementFromCliName(Utf8Text(Key, "argument name"));
+        if (Id && !IsOneOfTheEight(*Id))
+            return true;
+    }
+    return false;
+}
+
+// The last three elements given (keyword arguments are different names), read as the fields read them.
+GeneralAnswerPy SolveGeneralPy(const py::dict& Elements, AngleUnit Unit) {
+    const TriangleProblem Reader(Unit);
+    std::vector<GeneralGiven> Given;
+    for (const auto& [Key, Value] : Elements) {
+        const std::string Name = Utf8Text(Key, "argument name");
+        const auto Id = GeneralElementFromCliName(Name);
+        if (!Id)
+            throw py::type_error(
+                "unknown element '" + Name +
+                "' (a, b, c, alfa, beta, gamma, area, perimeter, ha, hb, hc, ma, mb, mc, ta, tb, "
+                "tc, r, R, ra, rb, rc)");
+        const std::string Text = ArgumentText(Value, Name);
+        double v = 0;
+        if (!Reader.ReadEntry(IsOneOfTheEight(*Id) ? AsElementId(*Id) : ElementId::a, Text, v))
+            throw py::value_error(Name + ": '" + Text + "' is " +
+                                  (IsGeneralAngle(*Id)
+                                       ? "not a positive angle below a half turn in unit " + UnitName(Unit)
+                                       : std::string("not a positive number")));
+        v = NumberTextRounded(v);
+        Given.push_back({*Id, IsGeneralAngle(*Id) ? TrigCls().Angle1ToAngle2(Unit, AngleUnit::Rad, v) : v});
+    }
+    GeneralAnswerPy a;
+    a.Unit = Unit;
+    if (Given.size() < 3)
+        return a;
+    GeneralOptions Options;
+    Options.Unit = Unit;
+    a.Solved = true;
+    a.Solution =
+        SolveGeneral({Given[Given.size() - 1], Given[Given.size() - 2], Given[Given.size() - 3]}, Options);
+    return a;
+}
+
+py::dict GeneralTriangleDict(const GeneralTriangle& t, AngleUnit Unit) {
+    py::dict d;
+    for (const GeneralElementName& n : GeneralElementNames()) {
+        const double v = t[n.Id];
+        const double Shown = IsGeneralAngle(n.Id) ? TrigCls().Angle1ToAngle2(AngleUnit::Rad, Unit, v) : v;
+        py::dict Element;
+        Element["text"] = GeneralValueText(n.Id, v, Unit);
+        Element["value"] = std::isfinite(Shown) ? py::cast(Shown) : py::none();
+        d[py::str(std::string(n.CliName))] = Element;
+    }
+    return d;
+}
+
+std::int16_t GeneralOutcomeOf(const GeneralAnswerPy& a) {
+    return a.Solved ? OutcomeCode(GeneralOutcome(a.Solution)) : std::int16_t{-1};
+}
+
+std::string GeneralStatusOf(const GeneralAnswerPy& a) {
+    return a.Solved ? GeneralStatusText(a.Solution)
+                    : std::string(OutcomeStatusText(Outcome::InsufficientData));
+}
+
 Solution Solve(const py::kwargs& Arguments) {
     py::dict Elements;
     std::string Name = "deg";
@@ -237,6 +313,24 @@ Solution Solve(const py::kwargs& Arguments) {
     if (!Why.empty())
         throw py::value_error(Why);
     return s;
+}
+
+// solve(): a Solution for the eight, a GeneralSolution when a further element is named.
+py::object SolveAny(const py::kwargs& Arguments) {
+    py::dict Elements;
+    std::string Name = "deg";
+    for (const auto& [Key, Value] : Arguments) {
+        if (Utf8Text(Key, "argument name") == "unit") {
+            if (!py::isinstance<py::str>(Value))
+                throw py::type_error("unit: expected a text (deg, dms, grad or rad)");
+            Name = Utf8Text(Value, "unit");
+        } else {
+            Elements[Key] = Value;
+        }
+    }
+    if (NamesFurtherElement(Elements))
+        return py::cast(SolveGeneralPy(Elements, UnitOf(Name)));
+    return py::cast(Solve(Arguments));
 }
 
 std::vector<Solution> SolveMany(const py::iterable& Problems, const std::string& Name) {
@@ -554,11 +648,57 @@ PYBIND11_MODULE(_talmeo, m) {
                    ", joining=" + MeasureRepr(l.Joining) + ")";
         });
 
-    m.def("solve", &Solve,
+    py::class_<GeneralAnswerPy>(m, "GeneralSolution",
+                                "The answer to a problem with a height, median, bisector or radius among its "
+                                "givens: every triangle that fits, each with its 22 elements.")
+        .def_property_readonly(
+            "outcome", &GeneralOutcomeOf,
+            "-1 too few or dependent data, 0 no triangle, 1 one triangle, 3 two or more triangles.")
+        .def_property_readonly("status", &GeneralStatusOf, "The status text (Italian).")
+        .def_property_readonly(
+            "unit", [](const GeneralAnswerPy& a) { return UnitName(a.Unit); },
+            "The angle unit of the angles.")
+        .def_property_readonly(
+            "triangles",
+            [](const GeneralAnswerPy& a) {
+                py::list l;
+                for (const talmeo::GeneralTriangle& t : a.Solution.Triangles)
+                    l.append(GeneralTriangleDict(t, a.Unit));
+                return py::tuple(l);
+            },
+            "Every triangle that fits, sorted by a then b: {name: {'text', 'value'}} for the 22 elements.")
+        .def_property_readonly(
+            "reason",
+            [](const GeneralAnswerPy& a) -> py::object {
+                if (!a.Solution.Reason)
+                    return py::none();
+                Solution s;
+                s.Reason = a.Solution.Reason;
+                return ReasonDict(s);
+            },
+            "Why no single triangle: {'code', 'text', 'limit'} or None.")
+        .def_property_readonly(
+            "relation", [](const GeneralAnswerPy& a) { return a.Solution.Relation; },
+            "For a dependent triple, the relation that ties the three elements; else empty.")
+        .def(
+            "explain",
+            [](const GeneralAnswerPy& a) {
+                return a.Solved ? GeneralWorkedSolution(a.Solution, a.Unit) : std::string();
+            },
+            "The worked solution in Italian (lines ending in \\n).")
+        .def("__repr__", [](const GeneralAnswerPy& a) {
+            return "GeneralSolution(outcome=" + std::to_string(GeneralOutcomeOf(a)) + ", status='" +
+                   GeneralStatusOf(a) + "', triangles=" + std::to_string(a.Solution.Triangles.size()) + ")";
+        });
+
+    m.def("solve", &SolveAny,
           "solve(**elements, unit='deg') -> Solution\n\n"
           "Solves the triangle from three elements given by name (a, b, c, alfa, beta, gamma, area or "
           "superficie, perimeter or perimetro, in any case), in the order given; values are numbers or their "
-          "texts, angles in unit (deg, dms as d.mmss, grad, rad).");
+          "texts, angles in unit (deg, dms as d.mmss, grad, rad). With a height, median, bisector or radius "
+          "(ha hb hc ma mb mc ta tb tc r R ra rb rc; r and R as written) among them, a GeneralSolution with "
+          "every "
+          "triangle that fits.");
     m.def(
         "solve_many", &SolveMany, py::arg("problems"), py::arg("unit") = "deg",
         "Solves each mapping of element names to values, with the interpreter lock released while solving.");

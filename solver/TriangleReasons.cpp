@@ -3,6 +3,7 @@
 #include <talmeo/solver/TriangleReasons.h>
 
 #include <talmeo/solver/AccurateSolve.h>
+#include <talmeo/solver/GeneralSolve.h>
 #include <talmeo/solver/TriangleCase.h>
 #include <talmeo/trig/NumberText.h>
 #include <talmeo/trig/TrigCls.h>
@@ -19,6 +20,8 @@ constexpr std::array<const char*, 9> Names = {"",     "a",     "b",          "c"
                                               "Beta", "Gamma", "Superficie", "Perimetro"};
 
 std::string Name(std::int16_t Id) {
+    if (Id >= 9 && Id <= 22) // the further elements of the general solver
+        return std::string(NamesOf(static_cast<GeneralElement>(Id)).Caption);
     return Names[static_cast<std::size_t>(Id)];
 }
 
@@ -321,6 +324,14 @@ std::string_view ReasonCodeName(ReasonCode Code) {
         return "collinear_points";
     case ReasonCode::AnglesOnly:
         return "angles_only";
+    case ReasonCode::DependentData:
+        return "dependent_data";
+    case ReasonCode::RelationBroken:
+        return "relation_broken";
+    case ReasonCode::ElementLimit:
+        return "element_limit";
+    case ReasonCode::NoFittingShape:
+        return "no_fitting_shape";
     case ReasonCode::Other:
         break;
     }

@@ -9,6 +9,7 @@
 
 from talmeo._talmeo import (
     Course,
+    GeneralSolution,
     LineDistance,
     Measure,
     Solution,
@@ -28,6 +29,7 @@ __license__ = "MIT"  # SPDX identifier
 
 __all__ = [
     "Course",
+    "GeneralSolution",
     "LineDistance",
     "Measure",
     "Solution",

@@ -49,6 +49,23 @@ class Solution:
     def as_dict(self) -> dict[str, object]: ...
     def explain(self, format: Literal["text", "html"] = "text") -> str: ...
 
+class GeneralSolution:
+    """The answer to a problem with a height, median, bisector or radius among its givens."""
+
+    @property
+    def outcome(self) -> Literal[-1, 0, 1, 3]: ...
+    @property
+    def status(self) -> str: ...
+    @property
+    def unit(self) -> Unit: ...
+    @property
+    def triangles(self) -> tuple[dict[str, dict[str, object]], ...]: ...
+    @property
+    def reason(self) -> dict[str, object] | None: ...
+    @property
+    def relation(self) -> str: ...
+    def explain(self) -> str: ...
+
 class Measure:
     """A value with its number text."""
 
@@ -90,8 +107,24 @@ def solve(
     perimeter: Number = ...,
     superficie: Number = ...,
     perimetro: Number = ...,
+    ha: Number = ...,
+    hb: Number = ...,
+    hc: Number = ...,
+    ma: Number = ...,
+    mb: Number = ...,
+    mc: Number = ...,
+    ta: Number = ...,
+    tb: Number = ...,
+    tc: Number = ...,
+    r: Number = ...,
+    R: Number = ...,
+    inradius: Number = ...,
+    circumradius: Number = ...,
+    ra: Number = ...,
+    rb: Number = ...,
+    rc: Number = ...,
     unit: Unit = "deg",
-) -> Solution: ...
+) -> Solution | GeneralSolution: ...
 def solve_many(problems: Iterable[Mapping[str, Number]], unit: Unit = "deg") -> list[Solution]: ...
 def bearing(lon1: Number, lat1: Number, lon2: Number, lat2: Number, *, unit: Unit = "deg") -> Course: ...
 def distance_to_line(

@@ -365,3 +365,33 @@ def test_the_stub_declares_exactly_what_the_module_offers():
             signature = thing.__doc__.splitlines()[0]
             for arg in stub_names:
                 assert f"{arg}:" in signature or f"{arg}: " in signature, (name, arg, signature)
+
+
+# ---- Givens beyond the eight: every triangle, as talmeo-cli solve --json --reason writes it ----------
+
+GENERAL_PROBLEMS = ["ha=4 mb=5 R=3", "r=3 R=5 a=8", "a=5 alfa=30 R=5", "ha=4 hb=5 hc=6", "R=3 r=1 HA=4"]
+
+
+@pytest.mark.parametrize("problem", GENERAL_PROBLEMS)
+def test_general_problems_agree_with_the_command_line(problem):
+    cli = json.loads(subprocess.run([CLI, "solve", "--json", "--reason", *problem.split()], check=True,
+                                    capture_output=True, text=True).stdout)
+    kwargs = dict(pair.split("=") for pair in problem.split())
+    s = talmeo.solve(**kwargs)
+    assert isinstance(s, talmeo.GeneralSolution)
+    assert s.outcome == cli["outcome"]
+    assert s.status == cli["status"]
+    assert list(s.triangles) == cli["triangles"]
+    assert (s.reason or None) == cli.get("reason")
+
+
+def test_general_solve_returns_every_triangle_with_22_elements():
+    s = talmeo.solve(ha=4, mb=5, R=3)
+    assert len(s.triangles) == 2
+    for t in s.triangles:
+        assert len(t) == 22
+        assert math.isclose(t["ha"]["value"], 4, rel_tol=1e-12)
+        assert math.isclose(t["mb"]["value"], 5, rel_tol=1e-12)
+        assert math.isclose(t["R"]["value"], 3, rel_tol=1e-12)
+    assert s.triangles[0]["a"]["value"] < s.triangles[1]["a"]["value"]
+    assert "risolto numericamente" in s.explain()

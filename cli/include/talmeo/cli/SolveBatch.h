@@ -21,6 +21,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talmeo::cli {
 
@@ -33,12 +34,18 @@ struct BatchAnswer {
     bool WithProperties = false;
     std::optional<NoTriangleReason> Reason; // no triangle, when the reason was asked for
     std::optional<ResultNote> Note;         // a remark on the triangles found, when the reason was asked for
+    std::optional<std::string> GeneralJson; // givens beyond the eight: the whole JSON object (JSON lines)
+    // Givens beyond the eight: the outcome code and every triangle's 22 elements (angles in the unit).
+    std::int16_t GeneralOutcome = 0;
+    std::vector<std::array<double, 22>> GeneralTriangles;
 };
 
 // ---- Supplied by the solve command (SolveCommands.cpp) ----------------------------------------------
 // True for a name of an element (a, b, c, alfa, beta, gamma, area or superficie, perimeter or
 // perimetro, in any case).
 bool IsGivenElementName(std::string_view Name);
+// True for a name of an element beyond the eight (ha, ..., r, R, ra, rb, rc: GeneralSolve.h).
+bool IsFurtherElementName(std::string_view Name);
 // Gives the NAME=VALUE tokens in order to one fresh problem, as the window's fields commit them, and
 // collects its answer (with the reason for no triangle when WithReason, and each triangle's properties
 // when WithProperties); false, with Why filled in, at the first token that is not an element's value.

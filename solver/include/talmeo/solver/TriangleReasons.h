@@ -35,6 +35,11 @@ enum class ReasonCode : std::int16_t {
     CollinearPoints,    // three vertices on one line, or coinciding: no triangle
     AnglesOnly,         // the three angles alone: they fix the shape, not the size (too few data)
     Other,              // anything else (data at the edge of the arithmetic's precision)
+    // Givens beyond the eight (GeneralSolve.h):
+    DependentData,  // a dependent triple whose values agree: they fix no single triangle
+    RelationBroken, // a dependent triple whose values break the relation that ties them
+    ElementLimit,   // one given beyond what another allows (r at most R / 2, ha at most b, ...)
+    NoFittingShape, // no triangle has the three givens, though no simple bound is broken
 };
 
 // How the limit bounds the element it concerns.
@@ -51,7 +56,8 @@ struct NoTriangleReason {
     std::string Text;                    // one Italian sentence
     bool HasLimit = false;               // whether Limit, LimitId and Bound hold a limit
     double Limit = 0;                    // a length, an area or a perimeter, as the elements' own values
-    std::int16_t LimitId = 0;            // the element the limit concerns (1..3 a side, 7 area, 8 perimeter)
+    std::int16_t LimitId = 0;            // the element the limit concerns (1..3 a side, 7 area, 8 perimeter;
+                                         // 9..22 the further elements of GeneralSolve.h)
     LimitBound Bound = LimitBound::AtMost; // how the limit bounds that element
     std::int16_t LongSideId = 0;           // TriangleInequality: the side that is too long
 };

@@ -1,0 +1,202 @@
+#pragma once
+// The arithmetic of the general solver's root search: closed intervals of doubles with outward rounding
+// (each bound moved one double outwards with std::nextafter after every operation, which covers the
+// half-unit rounding error of the operation and the one-unit error of the C library's log, sqrt and
+// atan2), and forward-mode derivatives in two variables over any of double, long double or Interval.
+//
+// How data flows through it: the shape functions (GeneralShape.h) are templates over the number type;
+// the search evaluates them on Interval (can a box hold a root?) and on Dual<Interval> (the Jacobian over
+// a box, for the Krawczyk test), the polish on Dual<double> and Dual<long double>.
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace talmeo::general {
+
+// std::nextafter(x, -inf) and std::nextafter(x, +inf), inline: the next double by its bits (the search
+// rounds every bound of every operation, and the library call costs more than the operation).
+inline double Up(double x) {
+    if (!(x < std::numeric_limits<double>::infinity()))
+        return x; // +inf, NaN
+    if (x == 0)
+        return std::numeric_limits<double>::denorm_min();
+    const auto Bits = std::bit_cast<std::uint64_t>(x);
+    return std::bit_cast<double>(x > 0 ? Bits + 1 : Bits - 1);
+}
+inline double Down(double x) {
+    return -Up(-x);
+}
+
+// A closed interval [Lo, Hi]; Lo may be -inf and Hi +inf. An interval that holds NaN is the whole line.
+struct Interval {
+    double Lo = 0;
+    double Hi = 0;
+    Interval() = default;
+    Interval(double Point) : Lo(Point), Hi(Point) {} // an exact point (a double or a constant)
+    Interval(double L, double H) : Lo(L), Hi(H) {}
+    static Interval Entire() {
+        return {-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    }
+    double Mid() const { return Lo / 2 + Hi / 2; }
+    double Width() const { return Hi - Lo; }
+    bool Contains(double v) const { return Lo <= v && v <= Hi; }
+};
+
+inline Interval Outward(double Lo, double Hi) {
+    if (std::isnan(Lo) || std::isnan(Hi))
+        return Interval::Entire();
+    return {Down(Lo), Up(Hi)};
+}
+
+inline Interval operator+(Interval p, Interval q) {
+    return Outward(p.Lo + q.Lo, p.Hi + q.Hi);
+}
+inline Interval operator-(Interval p, Interval q) {
+    return Outward(p.Lo - q.Hi, p.Hi - q.Lo);
+}
+inline Interval operator-(Interval p) {
+    return {-p.Hi, -p.Lo};
+}
+inline double MulBound(double x, double y) {
+    // 0 times an infinite bound: the bound of a product over a closed set holding 0 is 0.
+    if (x == 0 || y == 0)
+        return 0;
+    return x * y;
+}
+inline Interval operator*(Interval p, Interval q) {
+    const double a = MulBound(p.Lo, q.Lo), b = MulBound(p.Lo, q.Hi), c = MulBound(p.Hi, q.Lo),
+                 d = MulBound(p.Hi, q.Hi);
+    return Outward(std::min({a, b, c, d}), std::max({a, b, c, d}));
+}
+// c p for an exact point c (one product per bound, the sign of c known).
+inline Interval Scaled(double c, Interval p) {
+    if (c == 0)
+        return Interval(0.0);
+    if (c > 0)
+        return Outward(MulBound(c, p.Lo), MulBound(c, p.Hi));
+    return Outward(MulBound(c, p.Hi), MulBound(c, p.Lo));
+}
+inline Interval operator/(Interval p, Interval q) {
+    if (q.Lo <= 0 && q.Hi >= 0)
+        return Interval::Entire();
+    const double a = p.Lo / q.Lo, b = p.Lo / q.Hi, c = p.Hi / q.Lo, d = p.Hi / q.Hi;
+    return Outward(std::min({a, b, c, d}), std::max({a, b, c, d}));
+}
+inline Interval& operator+=(Interval& p, Interval q) {
+    return p = p + q;
+}
+inline Interval& operator-=(Interval& p, Interval q) {
+    return p = p - q;
+}
+// The square of every value (not the product of two independent values).
+inline Interval Square(Interval p) {
+    if (p.Lo >= 0)
+        return Outward(p.Lo * p.Lo, p.Hi * p.Hi);
+    if (p.Hi <= 0)
+        return Outward(p.Hi * p.Hi, p.Lo * p.Lo);
+    return {0, Up(std::max(p.Lo * p.Lo, p.Hi * p.Hi))};
+}
+// Square root and logarithm of the non-negative part (the shape quantities are positive: a negative lower
+// bound is only the overestimate of interval arithmetic).
+inline Interval Sqrt(Interval p) {
+    const double Lo = p.Lo <= 0 ? 0 : std::max(0.0, Down(std::sqrt(p.Lo)));
+    return {Lo, p.Hi <= 0 ? 0 : Up(std::sqrt(p.Hi))};
+}
+inline Interval Log(Interval p) {
+    const double Inf = std::numeric_limits<double>::infinity();
+    const double Lo = p.Lo <= 0 ? -Inf : Down(std::log(p.Lo));
+    const double Hi = p.Hi <= 0 ? -Inf : Up(std::log(p.Hi));
+    return {Lo, Hi};
+}
+inline Interval Exp(Interval p) {
+    return {std::max(0.0, Down(std::exp(p.Lo))), Up(std::exp(p.Hi))};
+}
+// atan2(y, x) for y >= 0, x >= 0 (increasing in y, decreasing in x).
+inline Interval Atan2(Interval y, Interval x) {
+    const double yl = std::max(0.0, y.Lo), xl = std::max(0.0, x.Lo);
+    return {std::max(0.0, Down(std::atan2(yl, x.Hi))), Up(std::atan2(y.Hi, xl))};
+}
+inline bool Disjoint(Interval p, Interval q) {
+    return p.Hi < q.Lo || q.Hi < p.Lo;
+}
+inline Interval Intersect(Interval p, Interval q) {
+    return {std::max(p.Lo, q.Lo), std::min(p.Hi, q.Hi)};
+}
+
+// The same names for plain floating types, so that one template serves every number type.
+template <class F> F Scaled(double c, const F& p) {
+    return F(c) * p;
+}
+template <class F> F Square(F x) {
+    return x * x;
+}
+inline double Sqrt(double x) {
+    return std::sqrt(std::max(0.0, x));
+}
+inline long double Sqrt(long double x) {
+    return std::sqrt(std::max(0.0L, x));
+}
+inline double Log(double x) {
+    return std::log(x);
+}
+inline long double Log(long double x) {
+    return std::log(x);
+}
+inline double Atan2(double y, double x) {
+    return std::atan2(y, x);
+}
+inline long double Atan2(long double y, long double x) {
+    return std::atan2(y, x);
+}
+
+// A value with its derivatives with respect to the two shape coordinates.
+template <class T> struct Dual {
+    T V{};
+    T D0{};
+    T D1{};
+    Dual() = default;
+    Dual(double c) : V(c), D0(0.0), D1(0.0) {}
+    Dual(T v, T d0, T d1) : V(v), D0(d0), D1(d1) {}
+};
+template <class T> Dual<T> operator+(const Dual<T>& p, const Dual<T>& q) {
+    return {p.V + q.V, p.D0 + q.D0, p.D1 + q.D1};
+}
+template <class T> Dual<T> operator-(const Dual<T>& p, const Dual<T>& q) {
+    return {p.V - q.V, p.D0 - q.D0, p.D1 - q.D1};
+}
+template <class T> Dual<T> operator-(const Dual<T>& p) {
+    return {-p.V, -p.D0, -p.D1};
+}
+template <class T> Dual<T> operator*(const Dual<T>& p, const Dual<T>& q) {
+    return {p.V * q.V, p.V * q.D0 + q.V * p.D0, p.V * q.D1 + q.V * p.D1};
+}
+template <class T> Dual<T> operator/(const Dual<T>& p, const Dual<T>& q) {
+    const T v = p.V / q.V;
+    return {v, (p.D0 - v * q.D0) / q.V, (p.D1 - v * q.D1) / q.V};
+}
+template <class T> Dual<T> Square(const Dual<T>& p) {
+    const T Twice = p.V + p.V;
+    return {Square(p.V), Twice * p.D0, Twice * p.D1};
+}
+template <class T> Dual<T> Sqrt(const Dual<T>& p) {
+    const T v = Sqrt(p.V);
+    const T Twice = v + v;
+    return {v, p.D0 / Twice, p.D1 / Twice};
+}
+template <class T> Dual<T> Log(const Dual<T>& p) {
+    return {Log(p.V), p.D0 / p.V, p.D1 / p.V};
+}
+// e^p as a function of p's own coordinate k (the other derivative 0): the search's log coordinates.
+template <class T> Dual<T> ExpOfCoordinate(const T& p, int k) {
+    const T v = Exp(p);
+    return k == 0 ? Dual<T>(v, v, T(0.0)) : Dual<T>(v, T(0.0), v);
+}
+template <class T> Dual<T> Atan2(const Dual<T>& y, const Dual<T>& x) {
+    const T n = Square(x.V) + Square(y.V);
+    return {Atan2(y.V, x.V), (x.V * y.D0 - y.V * x.D0) / n, (x.V * y.D1 - y.V * x.D1) / n};
+}
+
+} // namespace talmeo::general
