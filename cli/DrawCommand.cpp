@@ -29,6 +29,7 @@ struct DrawOptions {
     std::string Output;
     int Size = 600;
     bool Second = false;
+    bool Labels = true;
     std::vector<std::string> Pairs;
 };
 
@@ -73,6 +74,9 @@ void AddDrawCommand(CLI::App& App, CliState& State) {
                  "triangle fits. No display is needed.\n"
                  "The format follows the output file's extension: .png (an image) or .svg (vectors).\n"
                  "The status line is written to standard output.\n"
+                 "--labels (the default) names the vertices A, B, C and writes each side's and angle's\n"
+                 "value beside it (six significant digits, angles in --unit; the given elements bold);\n"
+                 "--no-labels draws the window's picture alone. In an SVG file every label is a <text>.\n"
                  "--second draws the second of two triangles; when only one triangle fits, it is an error\n"
                  "(nothing is drawn, exit status 1).\n"
                  "Exit status: 0 drawn, 1 no triangle (the failure picture is drawn) or no second triangle\n"
@@ -83,6 +87,8 @@ void AddDrawCommand(CLI::App& App, CliState& State) {
     Draw->add_option("--size", Options->Size, "The square image's side in pixels (default 600)")
         ->check(CLI::Range(MinSize, MaxSize));
     Draw->add_flag("--second", Options->Second, "Draw the second triangle when two fit");
+    Draw->add_flag("--labels,!--no-labels", Options->Labels,
+                   "Name the vertices, sides and angles with their values (default on)");
     Draw->add_option("elements", Options->Pairs, "The given elements, NAME=VALUE");
     // On success the process becomes talmeo-draw, whose exit status is the command's.
     Draw->callback([Options, &State]() {
@@ -94,8 +100,12 @@ void AddDrawCommand(CLI::App& App, CliState& State) {
         // Solved here as by `solve`, for its messages; talmeo-draw gives the same tokens to its own model.
         const AngleUnit Unit = AngleUnitFromName(Options->Unit).value_or(AngleUnit::Deg);
         TriangleProblem Problem(Unit);
-        std::vector<std::string> Arguments{"talmeo-draw", Options->Output, std::to_string(Options->Size),
-                                           Options->Second ? "1" : "0", std::string(AngleUnitCliName(Unit))};
+        std::vector<std::string> Arguments{"talmeo-draw",
+                                           Options->Output,
+                                           std::to_string(Options->Size),
+                                           Options->Second ? "1" : "0",
+                                           std::string(AngleUnitCliName(Unit)),
+                                           Options->Labels ? "labels" : "-"};
         for (const std::string& Pair : Options->Pairs) {
             std::string Why;
             if (!GiveToken(Problem, Pair, Why))
