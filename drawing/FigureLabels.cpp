@@ -251,12 +251,22 @@ Attempt PlaceInOrder(const std::vector<LabelRequest>& Requests, const std::vecto
     // Where several things to name crowd into a few pixels (the short side of a needle, a very obtuse
     // triangle drawn small), their labels keep away from the crowd on leaders, so that the others'
     // leaders can still get out.
+    // A crowded label also leans away from the crowd's middle (B's angle to B's side of the crowd).
     std::vector<double> MinDistance(Requests.size(), 0);
-    for (std::size_t i = 0; i < Requests.size(); ++i)
+    std::vector<PuntoCls> Lean(Requests.size());
+    for (std::size_t i = 0; i < Requests.size(); ++i) {
+        PuntoCls Sum = Requests[i].Anchor;
+        int Count = 1;
         for (std::size_t j = 0; j < Requests.size(); ++j)
             if (i != j && !Requests[i].Corner && !Requests[j].Corner &&
-                Length(Minus(Requests[i].Anchor, Requests[j].Anchor)) < CrowdRadius * K)
+                Length(Minus(Requests[i].Anchor, Requests[j].Anchor)) < CrowdRadius * K) {
                 MinDistance[i] = CrowdLeader;
+                Sum = Plus(Sum, Requests[j].Anchor);
+                ++Count;
+            }
+        const PuntoCls Away = Minus(Requests[i].Anchor, Times(Sum, 1.0 / Count));
+        Lean[i] = Length(Away) > 0.3 * K ? Unit(Away, Punto(0, 1)) : Punto(0, 0);
+    }
     Attempt Result;
     Result.Labels.resize(Requests.size());
     std::vector<Box> Taken;
@@ -329,7 +339,9 @@ Attempt PlaceInOrder(const std::vector<LabelRequest>& Requests, const std::vecto
         }
         for (int Pass = 0; Pass < (Request.HasSecondAnchor ? 2 : 1) && !Chosen; ++Pass) {
             const PuntoCls Anchor = Pass == 0 ? Request.Anchor : Request.SecondAnchor;
-            const PuntoCls Preferred = Pass == 0 ? Outward : Unit(Request.SecondOutward, Punto(0, 1));
+            PuntoCls Preferred = Pass == 0 ? Outward : Unit(Request.SecondOutward, Punto(0, 1));
+            if (Length(Lean[Index]) > 0)
+                Preferred = Unit(Plus(Preferred, Times(Lean[Index], 2)), Preferred);
             const bool InsideAllowed = Pass == 0 && Request.InsideAllowed;
             if (Pass == 1)
                 Label.Anchor = Anchor;
@@ -385,6 +397,7 @@ Attempt PlaceInOrder(const std::vector<LabelRequest>& Requests, const std::vecto
                     if (BoxIsFree(Area, false)) {
                         Chosen = Area;
                         Label.InCornerList = true;
+                        Result.Cost += 1000; // far from what it names: any place near it is better
                         Label.HasLeader = false;
                     }
                 }
@@ -441,7 +454,7 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<LabelRequest>& Requests,
                 if (Requests[k].Kind == Kind)
                     Order.push_back(k);
         // Each order as it is and with each kind's labels taken the other way round.
-        for (int Reversed = 0; Reversed < 2 && !(Best && Best->Unfitted == 0); ++Reversed) {
+        for (int Reversed = 0; Reversed < 2; ++Reversed) {
             if (Reversed == 1)
                 for (const LabelKind Kind : Kinds) {
                     const auto First = std::find_if(Order.begin(), Order.end(),
@@ -451,11 +464,11 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<LabelRequest>& Requests,
                     std::reverse(First, Last);
                 }
             Attempt Tried = PlaceInOrder(Requests, Sizes, Order, Lines, Triangle);
-            if (!Best || Tried.Unfitted < Best->Unfitted)
+            // The fewest labels without a place, then the nearest and least turned.
+            if (!Best || Tried.Unfitted < Best->Unfitted ||
+                (Tried.Unfitted == Best->Unfitted && Tried.Cost < Best->Cost))
                 Best = std::move(Tried);
         }
-        if (Best->Unfitted == 0)
-            break;
     }
     // A crowded shape may need an order of its own: shuffled orders, the same every time.
     std::uint32_t Seed = 12345;
