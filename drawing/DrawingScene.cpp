@@ -124,12 +124,10 @@ void PaintLabels(QPainter& Painter, const DrawingMap& Map, const std::vector<Dra
     Painter.restore();
 }
 
-void AddFigureLabels(DrawingScene& Scene, const TriangleFigure& Figure, const FigureLabelTexts& Texts,
-                     const std::vector<FigureLine>& Lines, const std::vector<LabelRequest>& MoreRequests) {
-    std::vector<LabelRequest> Requests = TriangleLabelRequests(Figure, Texts);
-    Requests.insert(Requests.end(), MoreRequests.begin(), MoreRequests.end());
+void AddPlacedLabels(DrawingScene& Scene, const std::vector<LabelRequest>& Requests,
+                     const std::vector<FigureLine>& Lines, const std::array<PuntoCls, 3>& Triangle) {
     const FontLabelMetrics Metrics;
-    for (const PlacedLabel& Label : PlaceLabels(Requests, Lines, FigureVertices(Figure), Metrics)) {
+    for (const PlacedLabel& Label : PlaceLabels(Requests, Lines, Triangle, Metrics)) {
         if (Label.HasLeader)
             Scene.Leaders.push_back({Label.LeaderFrom.X, Label.LeaderFrom.Y, Label.LeaderTo.X,
                                      Label.LeaderTo.Y, ColorOfBgr(LeaderColor),
@@ -200,13 +198,35 @@ DrawingScene SolvedScene(const TriangleProblem& Problem, QColor Back) {
 DrawingScene SolvedScene(const TriangleProblem& Problem, QColor Back, const SceneExtras& Extras) {
     DrawingScene Scene = SolvedScene(Problem, Back);
     const Outcome Result = Problem.LastOutcome();
-    if (!Extras.Labels || (!ShowsFirstSet(Result) && !ShowsSecondSet(Result)))
+    if ((!Extras.Labels && Extras.Overlays == 0) || (!ShowsFirstSet(Result) && !ShowsSecondSet(Result)))
         return Scene;
     const TrigCls Trig;
     const ResultSet Shown = Problem.ShownSet();
     const TriangleFigure Figure = MakeTriangleFigure(Problem.Solver(), Trig, Shown);
-    AddFigureLabels(Scene, Figure, LabelTextsOf(Problem, Shown),
-                    FigureLinesOf(Figure, OutcomeCircleOf(Result, Shown).Width));
+    std::vector<FigureLine> Lines = FigureLinesOf(Figure, OutcomeCircleOf(Result, Shown).Width);
+    std::vector<LabelRequest> Requests;
+    if (Extras.Labels)
+        Requests = TriangleLabelRequests(Figure, LabelTextsOf(Problem, Shown));
+    TriangleProperties P;
+    if (Extras.Overlays != 0 &&
+        ComputeTriangleProperties(Problem.Value(Shown, ElementId::a), Problem.Value(Shown, ElementId::b),
+                                  Problem.Value(Shown, ElementId::c), Problem.Value(Shown, ElementId::Alfa),
+                                  Problem.Value(Shown, ElementId::Beta),
+                                  Problem.Value(Shown, ElementId::Gamma), P)) {
+        // As the window draws them: the overlay lines under the sides, the inscribed circle after the arcs.
+        const FigureOverlays Overlays = MakeFigureOverlays(Figure, P, Extras.Overlays, Extras.OverlayValues);
+        std::vector<DrawnSide> Under;
+        for (const OverlaySegment& Segment : Overlays.Segments)
+            Under.push_back({Segment.From.X, Segment.From.Y, Segment.To.X, Segment.To.Y,
+                             ColorOfBgr(Segment.Color), OverlayWidth});
+        Scene.Sides.insert(Scene.Sides.begin(), Under.begin(), Under.end());
+        for (const OverlayCircle& Circle : Overlays.Circles)
+            Scene.Strokes.push_back({true, Circle.Centre.X, Circle.Centre.Y, Circle.Radius,
+                                     ColorOfBgr(Circle.Color), OverlayWidth, 0, 0});
+        AddOverlayLines(Lines, Overlays);
+        Requests.insert(Requests.end(), Overlays.Labels.begin(), Overlays.Labels.end());
+    }
+    AddPlacedLabels(Scene, Requests, Lines, FigureVertices(Figure));
     return Scene;
 }
 

@@ -4,7 +4,8 @@
 //
 //   talmeo-draw FILE SIDE SECOND UNIT EXTRAS NAME=VALUE...  (SECOND 0 or 1; UNIT deg, dms, grad or rad;
 //                                                            EXTRAS "-" for the window's picture or a
-//                                                            comma list: "labels";
+//                                                            comma list of labels, heights, medians,
+//                                                            bisectors, incircle, circumcircle, values;
 //                                                            NAME=VALUE as talmeo-cli solve takes them)
 //
 // It gives them to the problem model (solver/TriangleProblem.h) as the window's fields do, paints the
@@ -50,6 +51,18 @@ bool ReadExtras(std::string_view Text, talmeo::SceneExtras& Extras) {
         const std::string_view Word = Text.substr(0, Comma);
         if (Word == "labels")
             Extras.Labels = true;
+        else if (Word == "heights")
+            Extras.Overlays |= talmeo::OverlayHeightsFlag;
+        else if (Word == "medians")
+            Extras.Overlays |= talmeo::OverlayMediansFlag;
+        else if (Word == "bisectors")
+            Extras.Overlays |= talmeo::OverlayBisectorsFlag;
+        else if (Word == "incircle")
+            Extras.Overlays |= talmeo::OverlayIncircleFlag;
+        else if (Word == "circumcircle")
+            Extras.Overlays |= talmeo::OverlayCircumcircleFlag;
+        else if (Word == "values")
+            Extras.OverlayValues = true;
         else
             return false;
         Text = Comma == std::string_view::npos ? std::string_view() : Text.substr(Comma + 1);

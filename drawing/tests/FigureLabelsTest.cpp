@@ -4,6 +4,7 @@
 // boxes are checked here point by point along every line, independently of how the placement tests them.
 #include <talmeo/drawing/DrawingScene.h>
 #include <talmeo/drawing/FigureLabels.h>
+#include <talmeo/drawing/FigureOverlays.h>
 #include <talmeo/trig/NumberText.h>
 
 #include <QGuiApplication>
@@ -257,6 +258,56 @@ TEST(FigureLabels, NoOverlapAtAnyShapeOfAnyFamily) {
     // Every family solves most shapes; the thin and obtuse ones are among them.
     EXPECT_GE(Drawn, static_cast<int>(Families().size() * Shapes().size() * 8 / 10));
     EXPECT_GE(Needles, static_cast<int>(Families().size() * 4));
+}
+
+TEST(FigureLabels, OverlaysNamedWithoutOverlapAtEveryShape) {
+    // Each kind of overlay with its lengths, over the three-sides family at every shape: each line
+    // named, no overlap.
+    struct Kind {
+        unsigned Flags;
+        std::size_t Segments, Circles;
+        const char* Names;
+    };
+    const std::vector<Kind> Kinds{
+        {OverlayHeightsFlag, 3, 0, "ha hb hc "},
+        {OverlayMediansFlag, 3, 0, "ma mb mc "},
+        {OverlayBisectorsFlag, 3, 0, "ta tb tc "},
+        {OverlayIncircleFlag | OverlayCircumcircleFlag, 1, 1, "r R "},
+    };
+    const FixedMetrics Metrics;
+    int Checked = 0;
+    for (const Row& R : Rows()) {
+        if (R.Name.rfind("TreLati", 0) != 0 || R.Name.find(" Deg") == std::string::npos)
+            continue;
+        const TriangleProblem& Problem = R.Problem;
+        ASSERT_TRUE(ShowsFirstSet(Problem.LastOutcome())) << R.Name;
+        const TrigCls Trig;
+        const TriangleFigure Figure = MakeTriangleFigure(Problem.Solver(), Trig, ResultSet::First);
+        TriangleProperties P;
+        auto V = [&](ElementId Id) { return Problem.Value(ResultSet::First, Id); };
+        ASSERT_TRUE(ComputeTriangleProperties(V(ElementId::a), V(ElementId::b), V(ElementId::c),
+                                              V(ElementId::Alfa), V(ElementId::Beta), V(ElementId::Gamma),
+                                              P));
+        for (const Kind& Wanted : Kinds) {
+            const FigureOverlays Overlays = MakeFigureOverlays(Figure, P, Wanted.Flags, true);
+            EXPECT_EQ(Overlays.Segments.size(), Wanted.Segments) << R.Name;
+            EXPECT_EQ(Overlays.Circles.size(), Wanted.Circles) << R.Name;
+            std::vector<FigureLine> Lines = FigureLinesOf(Figure, 1);
+            AddOverlayLines(Lines, Overlays);
+            std::vector<LabelRequest> Requests =
+                TriangleLabelRequests(Figure, LabelTextsOf(Problem, ResultSet::First));
+            Requests.insert(Requests.end(), Overlays.Labels.begin(), Overlays.Labels.end());
+            const auto Placed = PlaceLabels(Requests, Lines, FigureVertices(Figure), Metrics);
+            EXPECT_EQ(Problems(Placed, Lines), "") << R.Name << " " << Wanted.Names;
+            std::string Names;
+            for (const PlacedLabel& L : Placed)
+                if (L.Kind == LabelKind::Overlay)
+                    Names += L.Text.substr(0, L.Text.find(' ')) + " ";
+            EXPECT_EQ(Names, Wanted.Names) << R.Name;
+            ++Checked;
+        }
+    }
+    EXPECT_EQ(Checked, static_cast<int>(Shapes().size() * Kinds.size()));
 }
 
 TEST(FigureLabels, NoOverlapWithTheFontsTextSizes) {

@@ -11,6 +11,7 @@
 // a larger image looks like the window's drawing enlarged.
 
 #include <talmeo/drawing/FigureLabels.h>
+#include <talmeo/drawing/FigureOverlays.h>
 #include <talmeo/drawing/TriangleFigure.h>
 
 #include <QColor>
@@ -111,7 +112,9 @@ DrawingScene SolvedScene(const TriangCalcCls& Calc, const TrigCls& Trig, Outcome
 DrawingScene SolvedScene(const TriangleProblem& Problem, QColor Back);
 // What a drawing shows besides the window's specified picture.
 struct SceneExtras {
-    bool Labels = false; // vertex letters, sides and angles with their values, the given ones bold
+    bool Labels = false;        // vertex letters, sides and angles with their values, the given ones bold
+    unsigned Overlays = 0;      // FigureOverlay flags: heights, medians, ... each with its name
+    bool OverlayValues = false; // the overlays' names with their lengths
 };
 // The problem's picture with Extras (none: exactly SolvedScene's picture).
 DrawingScene SolvedScene(const TriangleProblem& Problem, QColor Back, const SceneExtras& Extras);
