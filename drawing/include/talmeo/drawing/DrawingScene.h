@@ -89,11 +89,10 @@ public:
     LabelTextSize Measure(std::string_view Text, bool Bold) const override;
 };
 
-// The labels of the triangle drawn from Figure (texts Texts), laid out around its lines (Lines) and
-// turned into the scene's leaders and labels.
-void AddFigureLabels(DrawingScene& Scene, const TriangleFigure& Figure, const FigureLabelTexts& Texts,
-                     const std::vector<FigureLine>& Lines,
-                     const std::vector<LabelRequest>& MoreRequests = {});
+// Requests laid out around Lines (outside Triangle where they must be) and added to the scene's leaders
+// and labels.
+void AddPlacedLabels(DrawingScene& Scene, const std::vector<LabelRequest>& Requests,
+                     const std::vector<FigureLine>& Lines, const std::array<PuntoCls, 3>& Triangle);
 
 // The whole scene into Target (background first); pens scaled to Target's width.
 void PaintScene(QPainter& Painter, const QRectF& Target, const DrawingScene& Scene);
