@@ -29,6 +29,9 @@ struct DrawOptions {
     std::string Output;
     int Size = 600;
     bool Second = false;
+    bool Labels = true;
+    std::vector<std::string> Overlays;
+    bool OverlayValues = false;
     std::vector<std::string> Pairs;
 };
 
@@ -61,6 +64,17 @@ std::string DrawHelperPath() {
     return (Folder / "talmeo-draw").string();
 }
 
+// The extras as talmeo-draw reads them: "-" for none, else words parted by commas.
+std::string ExtrasWord(const DrawOptions& Options) {
+    std::string Word = Options.Labels ? "labels" : "";
+    auto Add = [&Word](const std::string& Part) { Word += (Word.empty() ? "" : ",") + Part; };
+    for (const std::string& Overlay : Options.Overlays)
+        Add(Overlay);
+    if (Options.OverlayValues)
+        Add("values");
+    return Word.empty() ? "-" : Word;
+}
+
 } // namespace
 
 void AddDrawCommand(CLI::App& App, CliState& State) {
@@ -73,6 +87,11 @@ void AddDrawCommand(CLI::App& App, CliState& State) {
                  "triangle fits. No display is needed.\n"
                  "The format follows the output file's extension: .png (an image) or .svg (vectors).\n"
                  "The status line is written to standard output.\n"
+                 "--labels (the default) names the vertices A, B, C and writes each side's and angle's\n"
+                 "value beside it (six significant digits, angles in --unit; the given elements bold);\n"
+                 "--no-labels draws the window's picture alone. In an SVG file every label is a <text>.\n"
+                 "--overlays draws heights, medians, bisectors (ha, mb, tc), the inscribed circle (r) or\n"
+                 "the circumscribed circle's radius (R), each named; --overlay-values adds their lengths.\n"
                  "--second draws the second of two triangles; when only one triangle fits, it is an error\n"
                  "(nothing is drawn, exit status 1).\n"
                  "Exit status: 0 drawn, 1 no triangle (the failure picture is drawn) or no second triangle\n"
@@ -83,6 +102,14 @@ void AddDrawCommand(CLI::App& App, CliState& State) {
     Draw->add_option("--size", Options->Size, "The square image's side in pixels (default 600)")
         ->check(CLI::Range(MinSize, MaxSize));
     Draw->add_flag("--second", Options->Second, "Draw the second triangle when two fit");
+    Draw->add_flag("--labels,!--no-labels", Options->Labels,
+                   "Name the vertices, sides and angles with their values (default on)");
+    Draw->add_option("--overlays", Options->Overlays,
+                     "Lines over the triangle: heights, medians, bisectors, incircle, circumcircle")
+        ->delimiter(',')
+        ->check(CLI::IsMember({"heights", "medians", "bisectors", "incircle", "circumcircle"}));
+    Draw->add_flag("--overlay-values", Options->OverlayValues,
+                   "Write the overlays' lengths beside their names");
     Draw->add_option("elements", Options->Pairs, "The given elements, NAME=VALUE");
     // On success the process becomes talmeo-draw, whose exit status is the command's.
     Draw->callback([Options, &State]() {
@@ -94,8 +121,12 @@ void AddDrawCommand(CLI::App& App, CliState& State) {
         // Solved here as by `solve`, for its messages; talmeo-draw gives the same tokens to its own model.
         const AngleUnit Unit = AngleUnitFromName(Options->Unit).value_or(AngleUnit::Deg);
         TriangleProblem Problem(Unit);
-        std::vector<std::string> Arguments{"talmeo-draw", Options->Output, std::to_string(Options->Size),
-                                           Options->Second ? "1" : "0", std::string(AngleUnitCliName(Unit))};
+        std::vector<std::string> Arguments{"talmeo-draw",
+                                           Options->Output,
+                                           std::to_string(Options->Size),
+                                           Options->Second ? "1" : "0",
+                                           std::string(AngleUnitCliName(Unit)),
+                                           ExtrasWord(*Options)};
         for (const std::string& Pair : Options->Pairs) {
             std::string Why;
             if (!GiveToken(Problem, Pair, Why))

@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 
 #include <cmath>
+#include <utility>
 
 namespace talmeo {
 
@@ -79,6 +80,8 @@ void FormsPictureBox::Cls() {
     Canvas.fill(Back);
     Strokes.clear();
     DrawnLines.clear();
+    LabelLeaders.clear();
+    ShownLabels.clear();
     update();
 }
 
@@ -105,6 +108,12 @@ void FormsPictureBox::Line(double X1, double Y1, double X2, double Y2, std::uint
     update();
 }
 
+void FormsPictureBox::SetLabels(std::vector<DrawnSide> NewLeaders, std::vector<DrawnLabel> NewLabels) {
+    LabelLeaders = std::move(NewLeaders);
+    ShownLabels = std::move(NewLabels);
+    update();
+}
+
 void FormsPictureBox::Refresh() {
     repaint();
 }
@@ -119,6 +128,7 @@ void FormsPictureBox::paintEvent(QPaintEvent* /*Event*/) {
     QPainter Painter(this);
     Painter.drawImage(0, 0, Canvas);
     PaintSides(Painter, Map(), Scene().Sides);
+    PaintLabels(Painter, Map(), LabelLeaders, ShownLabels);
     // Sunken frame: dark above and left, light below and right.
     const QRect Outer = rect();
     Painter.setPen(palette().color(QPalette::Dark));
@@ -144,6 +154,8 @@ DrawingScene FormsPictureBox::Scene() const {
     Result.ScaleHeight = ScaleHeight;
     Result.Strokes = Strokes;
     Result.Sides = DrawnLines; // under the triangle's sides, as they are drawn over the canvas
+    Result.Leaders = LabelLeaders;
+    Result.Labels = ShownLabels;
     for (const auto& Line : Lines)
         Result.Sides.push_back(
             {Line->X1, Line->Y1, Line->X2, Line->Y2, ColorFromBgr(Line->BorderColor), Line->BorderWidth});

@@ -1,5 +1,6 @@
 // frmDocument: the outcome circle and the triangle drawn inscribed in it.
 #include <talmeo/document/frmDocument.h>
+#include <talmeo/drawing/FigureOverlays.h>
 #include <talmeo/drawing/TriangleFigure.h>
 #include <talmeo/solver/TriangleProperties.h>
 #include <talmeo/trig/Check.h>
@@ -13,19 +14,6 @@ namespace talmeo {
 
 namespace {
 constexpr double CircleRadius = OutcomeCircleRadius;
-// Overlay colours (0xBBGGRR), apart from the arcs' light yellow, green and cyan and the outcome circle.
-constexpr std::uint32_t OverlayHeightsColor = 0xC00000;   // blue
-constexpr std::uint32_t OverlayMediansColor = 0x008000;   // dark green
-constexpr std::uint32_t OverlayBisectorsColor = 0xC000C0; // purple
-constexpr std::uint32_t OverlayIncircleColor = 0x0080FF;  // orange
-
-PuntoCls Punto(double X, double Y) {
-    PuntoCls P;
-    P.X = X;
-    P.Y = Y;
-    return P;
-}
-
 // The flash that ends on the circle's own width: "01" (thin, then thick) or "10".
 std::string_view FlashPattern(const OutcomeCircle& Circle) {
     return Circle.Width == 1 ? "10" : "01";
@@ -95,8 +83,43 @@ void frmDocument::DrawTriangle(ResultSet Set) {
         const FigureArc& Arc = Figure.Arcs[Side];
         Picture->Arc(Arc.Centre.X, Arc.Centre.Y, Arc.Radius, Arc.Color, Arc.StartAngle, Arc.EndAngle);
     }
-    if (OverlayFlags != 0)
-        DrawOverlays(Figure.Sides[2].From, Figure.Sides[0].From, Figure.Sides[1].From);
+    const FigureOverlays Overlays = DrawOverlays(Figure);
+    if (!LabelsOn && Overlays.Labels.empty())
+        return;
+    std::vector<DrawnSide> Leaders;
+    std::vector<DrawnLabel> Labels;
+    LayOutLabels(Figure, Set, Overlays, LabelsOn, Leaders, Labels);
+    Picture->SetLabels(std::move(Leaders), std::move(Labels));
+}
+
+void frmDocument::LayOutLabels(const TriangleFigure& Figure, ResultSet Set, const FigureOverlays& Overlays,
+                               bool Triangle, std::vector<DrawnSide>& RetLeaders,
+                               std::vector<DrawnLabel>& RetLabels) const {
+    std::vector<FigureLine> Lines =
+        FigureLinesOf(Figure, OutcomeCircleOf(GetProblem().LastOutcome(), Set).Width);
+    AddOverlayLines(Lines, Overlays);
+    std::vector<LabelRequest> Requests;
+    if (Triangle)
+        Requests = TriangleLabelRequests(Figure, LabelTextsOf(GetProblem(), Set));
+    Requests.insert(Requests.end(), Overlays.Labels.begin(), Overlays.Labels.end());
+    DrawingScene Placed;
+    AddPlacedLabels(Placed, Requests, Lines, FigureVertices(Figure));
+    RetLeaders = std::move(Placed.Leaders);
+    RetLabels = std::move(Placed.Labels);
+}
+
+void frmDocument::SetLabels(bool On) {
+    if (On == LabelsOn)
+        return;
+    LabelsOn = On;
+    const std::optional<ResultSet> Shown = ShownSet();
+    if (!Shown)
+        return; // the failure picture has nothing to name
+    const OutcomeCircle Circle = OutcomeCircleOf(GetProblem().LastOutcome(), *Shown);
+    Picture->Cls();
+    Picture->SetDrawWidth(Circle.Width);
+    Picture->Circle(0, 0, CircleRadius, Circle.Color);
+    DrawTriangle(*Shown);
 }
 
 std::optional<ResultSet> frmDocument::ShownSet() const {
@@ -142,40 +165,20 @@ void frmDocument::SetOverlays(unsigned Flags) {
     DrawTriangle(*Shown);
 }
 
-void frmDocument::DrawOverlays(const PuntoCls& A1, const PuntoCls& B1, const PuntoCls& C1) {
+FigureOverlays frmDocument::DrawOverlays(const TriangleFigure& Figure) {
     TriangleProperties P;
-    if (!ShownProperties(P))
-        return;
-    // The drawn triangle is the real one moved, turned and scaled: a point of the properties' frame
-    // (A at the origin, B on the x axis) goes to the same place relative to the drawn vertices.
-    auto Drawn = [&](const PuntoCls& Q) {
-        const double v = Q.Y / P.C.Y;
-        const double u = (Q.X - v * P.C.X) / P.B.X;
-        return Punto(A1.X + u * (B1.X - A1.X) + v * (C1.X - A1.X),
-                     A1.Y + u * (B1.Y - A1.Y) + v * (C1.Y - A1.Y));
-    };
-    const std::array<PuntoCls, 3> Vertex = {A1, B1, C1};
-    const CevianFeet Feet = FeetOf(P);
+    if (OverlayFlags == 0 || !ShownProperties(P))
+        return {};
+    const FigureOverlays Overlays =
+        MakeFigureOverlays(Figure, P, OverlayFlags, (OverlayFlags & OverlayValues) != 0);
     const int SavedWidth = Picture->GetDrawWidth();
-    Picture->SetDrawWidth(2);
-    auto Segments = [&](const std::array<PuntoCls, 3>& Ends, std::uint32_t Color) {
-        for (std::size_t k = 0; k < 3; ++k) {
-            const PuntoCls Foot = Drawn(Ends[k]);
-            Picture->Line(Vertex[k].X, Vertex[k].Y, Foot.X, Foot.Y, Color);
-        }
-    };
-    if (OverlayFlags & OverlayHeights)
-        Segments(Feet.Heights, OverlayHeightsColor);
-    if (OverlayFlags & OverlayMedians)
-        Segments(Feet.Medians, OverlayMediansColor);
-    if (OverlayFlags & OverlayBisectors)
-        Segments(Feet.Bisectors, OverlayBisectorsColor);
-    if (OverlayFlags & OverlayIncircle) {
-        const PuntoCls Centre = Drawn(P.Incenter);
-        const double Scale = std::hypot(B1.X - A1.X, B1.Y - A1.Y) / P.B.X;
-        Picture->Circle(Centre.X, Centre.Y, P.InRadius * Scale, OverlayIncircleColor);
-    }
+    Picture->SetDrawWidth(OverlayWidth);
+    for (const OverlaySegment& Segment : Overlays.Segments)
+        Picture->Line(Segment.From.X, Segment.From.Y, Segment.To.X, Segment.To.Y, Segment.Color);
+    for (const OverlayCircle& Circle : Overlays.Circles)
+        Picture->Circle(Circle.Centre.X, Circle.Centre.Y, Circle.Radius, Circle.Color);
     Picture->SetDrawWidth(SavedWidth);
+    return Overlays;
 }
 
 } // namespace talmeo

@@ -1,5 +1,6 @@
 // frmDocument: the solution and the drawing as they are shown, for the clipboard, files and printing.
 #include <talmeo/document/frmDocument.h>
+#include <talmeo/drawing/FigureOverlays.h>
 #include <talmeo/solver/TriangleProperties.h>
 #include <talmeo/solver/TriangleReasons.h>
 #include <talmeo/trig/NumberText.h>
@@ -85,6 +86,24 @@ frmDocument::ShownSolution frmDocument::Solution() const {
 
 DrawingScene frmDocument::Drawing() const {
     return Picture->Scene();
+}
+
+DrawingScene frmDocument::LabelledDrawing() const {
+    DrawingScene Scene = Picture->Scene();
+    const std::optional<ResultSet> Shown = ShownSet();
+    if (LabelsOn || !Shown)
+        return Scene;
+    // The window shows the drawing as specified: the labels are laid out for the copy alone, around the
+    // overlays it shows.
+    const TriangleFigure Figure = MakeTriangleFigure(GetProblem().Solver(), TrigCls(), *Shown);
+    TriangleProperties P;
+    FigureOverlays Overlays;
+    if (OverlayFlags != 0 && ShownProperties(P))
+        Overlays = MakeFigureOverlays(Figure, P, OverlayFlags, (OverlayFlags & OverlayValues) != 0);
+    Scene.Leaders.clear();
+    Scene.Labels.clear();
+    LayOutLabels(Figure, *Shown, Overlays, true, Scene.Leaders, Scene.Labels);
+    return Scene;
 }
 
 } // namespace talmeo

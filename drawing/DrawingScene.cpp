@@ -3,6 +3,7 @@
 #include <talmeo/trig/Check.h>
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -74,6 +75,68 @@ void PaintSides(QPainter& Painter, const DrawingMap& Map, const std::vector<Draw
     Painter.restore();
 }
 
+QFont LabelFont(bool Bold, double Pixels) {
+    QFont Font(QStringLiteral("DejaVu Sans"));
+    Font.setStyleHint(QFont::SansSerif);
+    Font.setHintingPreference(QFont::PreferNoHinting);
+    Font.setBold(Bold);
+    Font.setPixelSize(std::max(1, static_cast<int>(std::lround(Pixels))));
+    return Font;
+}
+
+LabelTextSize FontLabelMetrics::Measure(std::string_view Text, bool Bold) const {
+    // Measured ten times larger, where rounding to whole pixels no longer matters.
+    constexpr double Enlarged = 10;
+    const QFontMetricsF Metrics(LabelFont(Bold, LabelFontPixels * Enlarged));
+    const QString Line = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+    return {Metrics.horizontalAdvance(Line) / Enlarged, Metrics.height() / Enlarged};
+}
+
+void PaintLabels(QPainter& Painter, const DrawingMap& Map, const std::vector<DrawnSide>& Leaders,
+                 const std::vector<DrawnLabel>& Labels) {
+    if (Leaders.empty() && Labels.empty())
+        return;
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, true);
+    Painter.setRenderHint(QPainter::TextAntialiasing, true);
+    Painter.setClipRect(Map.Inner);
+    // Leaders as paths: in an SVG file the side lines stay the only polylines.
+    for (const DrawnSide& Leader : Leaders) {
+        Painter.setPen(StrokePen(Leader.Color, Leader.Width, Map.PenScale));
+        QPainterPath Path(Map.ToPixels(Leader.X1, Leader.Y1));
+        Path.lineTo(Map.ToPixels(Leader.X2, Leader.Y2));
+        Painter.drawPath(Path);
+    }
+    for (const DrawnLabel& Label : Labels) {
+        const QPointF TopLeft = Map.ToPixels(Label.Left, Label.Bottom + Label.Height);
+        const QPointF BottomRight = Map.ToPixels(Label.Left + Label.Width, Label.Bottom);
+        const QRectF Box(TopLeft, BottomRight);
+        // The text as high as on the window's drawing, scaled as the picture; a whole pixel size no
+        // larger than that (the box was measured for the exact size).
+        const double Pixels = LabelFontPixels * Map.Inner.width() / LabelReferenceSide;
+        QFont Font = LabelFont(Label.Bold, Pixels);
+        if (Pixels >= 1)
+            Font.setPixelSize(static_cast<int>(std::floor(Pixels)));
+        Painter.setFont(Font);
+        Painter.setPen(Label.Color);
+        Painter.drawText(Box, Qt::AlignCenter | Qt::TextDontClip, Label.Text);
+    }
+    Painter.restore();
+}
+
+void AddPlacedLabels(DrawingScene& Scene, const std::vector<LabelRequest>& Requests,
+                     const std::vector<FigureLine>& Lines, const std::array<PuntoCls, 3>& Triangle) {
+    const FontLabelMetrics Metrics;
+    for (const PlacedLabel& Label : PlaceLabels(Requests, Lines, Triangle, Metrics)) {
+        if (Label.HasLeader)
+            Scene.Leaders.push_back({Label.LeaderFrom.X, Label.LeaderFrom.Y, Label.LeaderTo.X,
+                                     Label.LeaderTo.Y, ColorOfBgr(LeaderColor),
+                                     static_cast<int>(LeaderWidth)});
+        Scene.Labels.push_back({QString::fromStdString(Label.Text), Label.Left, Label.Bottom, Label.Width,
+                                Label.Height, Label.Bold, ColorOfBgr(Label.Color)});
+    }
+}
+
 void PaintScene(QPainter& Painter, const QRectF& Target, const DrawingScene& Scene) {
     DrawingMap Map;
     Map.Inner = Target;
@@ -86,6 +149,7 @@ void PaintScene(QPainter& Painter, const QRectF& Target, const DrawingScene& Sce
     for (const DrawnStroke& Stroke : Scene.Strokes)
         PaintStroke(Painter, Map, Stroke);
     PaintSides(Painter, Map, Scene.Sides);
+    PaintLabels(Painter, Map, Scene.Leaders, Scene.Labels);
 }
 
 QImage SceneImage(const DrawingScene& Scene, int Side) {
@@ -129,6 +193,41 @@ DrawingScene SolvedScene(const TriangCalcCls& Calc, const TrigCls& Trig, Outcome
 DrawingScene SolvedScene(const TriangleProblem& Problem, QColor Back) {
     const TrigCls Trig;
     return SolvedScene(Problem.Solver(), Trig, Problem.LastOutcome(), Problem.ShownSet(), Back);
+}
+
+DrawingScene SolvedScene(const TriangleProblem& Problem, QColor Back, const SceneExtras& Extras) {
+    DrawingScene Scene = SolvedScene(Problem, Back);
+    const Outcome Result = Problem.LastOutcome();
+    if ((!Extras.Labels && Extras.Overlays == 0) || (!ShowsFirstSet(Result) && !ShowsSecondSet(Result)))
+        return Scene;
+    const TrigCls Trig;
+    const ResultSet Shown = Problem.ShownSet();
+    const TriangleFigure Figure = MakeTriangleFigure(Problem.Solver(), Trig, Shown);
+    std::vector<FigureLine> Lines = FigureLinesOf(Figure, OutcomeCircleOf(Result, Shown).Width);
+    std::vector<LabelRequest> Requests;
+    if (Extras.Labels)
+        Requests = TriangleLabelRequests(Figure, LabelTextsOf(Problem, Shown));
+    TriangleProperties P;
+    if (Extras.Overlays != 0 &&
+        ComputeTriangleProperties(Problem.Value(Shown, ElementId::a), Problem.Value(Shown, ElementId::b),
+                                  Problem.Value(Shown, ElementId::c), Problem.Value(Shown, ElementId::Alfa),
+                                  Problem.Value(Shown, ElementId::Beta),
+                                  Problem.Value(Shown, ElementId::Gamma), P)) {
+        // As the window draws them: the overlay lines under the sides, the inscribed circle after the arcs.
+        const FigureOverlays Overlays = MakeFigureOverlays(Figure, P, Extras.Overlays, Extras.OverlayValues);
+        std::vector<DrawnSide> Under;
+        for (const OverlaySegment& Segment : Overlays.Segments)
+            Under.push_back({Segment.From.X, Segment.From.Y, Segment.To.X, Segment.To.Y,
+                             ColorOfBgr(Segment.Color), OverlayWidth});
+        Scene.Sides.insert(Scene.Sides.begin(), Under.begin(), Under.end());
+        for (const OverlayCircle& Circle : Overlays.Circles)
+            Scene.Strokes.push_back({true, Circle.Centre.X, Circle.Centre.Y, Circle.Radius,
+                                     ColorOfBgr(Circle.Color), OverlayWidth, 0, 0});
+        AddOverlayLines(Lines, Overlays);
+        Requests.insert(Requests.end(), Overlays.Labels.begin(), Overlays.Labels.end());
+    }
+    AddPlacedLabels(Scene, Requests, Lines, FigureVertices(Figure));
+    return Scene;
 }
 
 DrawingFormat DrawingFormatOf(const QString& FileName) {

@@ -111,6 +111,10 @@ constexpr std::array StringEntries{
     // What a screen reader says of the main window's size grip.
     StringEntry{2130, "Maniglia di ridimensionamento"},
     StringEntry{2131, "Trascinare per cambiare le dimensioni della finestra"},
+    // The drawing's labels and the overlays' further entries (Visualizza menu).
+    StringEntry{2140, "&Etichette"},
+    StringEntry{2141, "Cerchio c&ircoscritto nel disegno"},
+    StringEntry{2142, "&Lunghezze delle linee nel disegno"},
 };
 
 static_assert(std::ranges::is_sorted(StringEntries, {}, &StringEntry::Number));

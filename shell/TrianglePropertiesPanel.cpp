@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
@@ -53,6 +54,21 @@ QString FromView(std::string_view Text) {
 QString PointText(const PuntoCls& Point) {
     // The number text has a decimal comma: a semicolon parts the coordinates.
     return QStringLiteral("(%1; %2)").arg(NumberQText(Point.X), NumberQText(Point.Y));
+}
+
+// The labels' choice in the settings store, beside the window's placement.
+constexpr const char* LabelsKey = "DrawingLabels";
+
+bool StoredLabels() {
+    QSettings Store(QStringLiteral("TALMEO"), QStringLiteral("TALMEO"));
+    Store.beginGroup(QStringLiteral("Settings"));
+    return Store.value(QLatin1String(LabelsKey)).toString().trimmed() == QLatin1String("1");
+}
+
+void StoreLabels(bool On) {
+    QSettings Store(QStringLiteral("TALMEO"), QStringLiteral("TALMEO"));
+    Store.beginGroup(QStringLiteral("Settings"));
+    Store.setValue(QLatin1String(LabelsKey), On ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 QAction* AddEntry(QMenu* Menu, const char* Name, const char* DesignCaption, bool Checkable) {
@@ -114,6 +130,10 @@ TrianglePropertiesPanel::TrianglePropertiesPanel(frmMain* Main) : QDockWidget(Ma
     mnuViewMedians = AddEntry(View, "mnuViewMedians", "2002", true);
     mnuViewBisectors = AddEntry(View, "mnuViewBisectors", "2003", true);
     mnuViewIncircle = AddEntry(View, "mnuViewIncircle", "2004", true);
+    mnuViewCircumcircle = AddEntry(View, "mnuViewCircumcircle", "2141", true);
+    mnuViewOverlayValues = AddEntry(View, "mnuViewOverlayValues", "2142", true);
+    mnuViewLabels = AddEntry(View, "mnuViewLabels", "2140", true);
+    mnuViewLabels->setChecked(StoredLabels());
 
     Main->addDockWidget(Qt::RightDockWidgetArea, this);
     // The document windows have a fixed size and the main window opens just wide enough for one: the
@@ -138,8 +158,13 @@ TrianglePropertiesPanel::TrianglePropertiesPanel(frmMain* Main) : QDockWidget(Ma
         // behind another stays marked).
         mnuViewProperties->setChecked(!isHidden());
     });
-    for (QAction* Entry : {mnuViewHeights, mnuViewMedians, mnuViewBisectors, mnuViewIncircle})
+    for (QAction* Entry : {mnuViewHeights, mnuViewMedians, mnuViewBisectors, mnuViewIncircle,
+                           mnuViewCircumcircle, mnuViewOverlayValues})
         connect(Entry, &QAction::triggered, this, &TrianglePropertiesPanel::ApplyOverlays);
+    connect(mnuViewLabels, &QAction::triggered, this, [this](bool Checked) {
+        StoreLabels(Checked);
+        ApplyLabels();
+    });
     // The main window stops reporting activations before its MDI area is torn down.
     connect(Main, &frmMain::DocumentActivated, this, [this](QMdiSubWindow* Child) { Follow(Child); });
     Refresh();
@@ -159,7 +184,16 @@ unsigned TrianglePropertiesPanel::OverlayFlags() const {
         Flags |= frmDocument::OverlayBisectors;
     if (mnuViewIncircle->isChecked())
         Flags |= frmDocument::OverlayIncircle;
+    if (mnuViewCircumcircle->isChecked())
+        Flags |= frmDocument::OverlayCircumcircle;
+    if (Flags != 0 && mnuViewOverlayValues->isChecked())
+        Flags |= frmDocument::OverlayValues;
     return Flags;
+}
+
+void TrianglePropertiesPanel::ApplyLabels() {
+    for (frmDocument* Document : Main_->DocumentWindows())
+        Document->SetLabels(mnuViewLabels->isChecked());
 }
 
 void TrianglePropertiesPanel::ApplyOverlays() {
@@ -178,6 +212,7 @@ void TrianglePropertiesPanel::Follow(QMdiSubWindow* Child) {
     Followed_ = Document;
     if (Document != nullptr) {
         Document->SetOverlays(OverlayFlags());
+        Document->SetLabels(mnuViewLabels->isChecked());
         FollowedResults_ =
             connect(Document, &frmDocument::ResultsShown, this, &TrianglePropertiesPanel::Refresh);
     }

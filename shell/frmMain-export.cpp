@@ -292,7 +292,7 @@ void frmMain::mnuEditCopyDrawing_Click() {
     if (Document == nullptr)
         return;
     // The drawing as the window shows it, inside the area's frame, pixel for pixel.
-    QGuiApplication::clipboard()->setImage(SceneImage(Document->Drawing(), WindowDrawingSide));
+    QGuiApplication::clipboard()->setImage(SceneImage(Document->LabelledDrawing(), WindowDrawingSide));
 }
 
 bool frmMain::ExportDrawing(const QString& FileName, int Side) {
@@ -305,7 +305,8 @@ bool frmMain::ExportDrawing(const QString& FileName, int Side) {
         QMessageBox::warning(this, Title, TableText(2114));
         return false;
     }
-    const SaveOutcome Saved = SaveScene(Document->Drawing(), FileName, Format, Side, Document->windowTitle());
+    const SaveOutcome Saved =
+        SaveScene(Document->LabelledDrawing(), FileName, Format, Side, Document->windowTitle());
     if (!Saved.Saved) {
         QMessageBox Box(QMessageBox::Warning, Title,
                         TableText(Saved.OpenFailed ? 2115 : 2116).arg(QDir::toNativeSeparators(FileName)),
@@ -365,7 +366,8 @@ bool frmMain::PrintDocument(QPrinter& Printer) {
         return false;
     }
     const QRectF Page(QPointF(0, 0), Printer.pageLayout().paintRectPixels(Printer.resolution()).size());
-    PaintSolutionPage(Painter, Page, Document->windowTitle(), Document->Solution(), Document->Drawing());
+    PaintSolutionPage(Painter, Page, Document->windowTitle(), Document->Solution(),
+                      Document->LabelledDrawing());
     return Painter.end();
 }
 

@@ -2,8 +2,11 @@
 // the toolkit's libraries. talmeo-cli checks the arguments and the elements, and starts this program in its
 // place with them in exact form:
 //
-//   talmeo-draw FILE SIDE SECOND UNIT NAME=VALUE...       (SECOND 0 or 1; UNIT deg, dms, grad or rad;
-//                                                          NAME=VALUE as talmeo-cli solve takes them)
+//   talmeo-draw FILE SIDE SECOND UNIT EXTRAS NAME=VALUE...  (SECOND 0 or 1; UNIT deg, dms, grad or rad;
+//                                                            EXTRAS "-" for the window's picture or a
+//                                                            comma list of labels, heights, medians,
+//                                                            bisectors, incircle, circumcircle, values;
+//                                                            NAME=VALUE as talmeo-cli solve takes them)
 //
 // It gives them to the problem model (solver/TriangleProblem.h) as the window's fields do, paints the
 // window's drawing (talmeo_drawing) on the offscreen platform, writes FILE (PNG or SVG by its extension)
@@ -39,6 +42,34 @@ int Refuse(const std::string& Message) {
     return 2;
 }
 
+// The extras named in Text ("-", or words parted by commas); false for an unknown word.
+bool ReadExtras(std::string_view Text, talmeo::SceneExtras& Extras) {
+    if (Text == "-")
+        return true;
+    while (!Text.empty()) {
+        const auto Comma = Text.find(',');
+        const std::string_view Word = Text.substr(0, Comma);
+        if (Word == "labels")
+            Extras.Labels = true;
+        else if (Word == "heights")
+            Extras.Overlays |= talmeo::OverlayHeightsFlag;
+        else if (Word == "medians")
+            Extras.Overlays |= talmeo::OverlayMediansFlag;
+        else if (Word == "bisectors")
+            Extras.Overlays |= talmeo::OverlayBisectorsFlag;
+        else if (Word == "incircle")
+            Extras.Overlays |= talmeo::OverlayIncircleFlag;
+        else if (Word == "circumcircle")
+            Extras.Overlays |= talmeo::OverlayCircumcircleFlag;
+        else if (Word == "values")
+            Extras.OverlayValues = true;
+        else
+            return false;
+        Text = Comma == std::string_view::npos ? std::string_view() : Text.substr(Comma + 1);
+    }
+    return true;
+}
+
 bool ReadInt(std::string_view Text, int& Value) {
     const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
     return Error == std::errc{} && End == Text.data() + Text.size();
@@ -59,13 +90,15 @@ int main(int argc, char** argv) {
     using namespace talmeo;
     int Side = 0;
     int Second = 0;
-    const auto Unit = argc < 5 ? std::nullopt : AngleUnitFromName(argv[4]);
-    if (argc < 5 || !ReadInt(argv[2], Side) || Side < 1 || !ReadInt(argv[3], Second) || !Unit)
+    SceneExtras Extras;
+    const auto Unit = argc < 6 ? std::nullopt : AngleUnitFromName(argv[4]);
+    if (argc < 6 || !ReadInt(argv[2], Side) || Side < 1 || !ReadInt(argv[3], Second) || !Unit ||
+        !ReadExtras(argv[5], Extras))
         return Refuse("talmeo-draw is started by talmeo-cli draw (see talmeo-cli draw --help)");
 
     // Solved before the toolkit starts (it would switch the process to the user's locale).
     TriangleProblem Problem(*Unit);
-    for (int k = 5; k < argc; ++k)
+    for (int k = 6; k < argc; ++k)
         if (!GiveToken(Problem, argv[k]))
             return Refuse(std::string("talmeo-draw: not an element: '") + argv[k] + "'");
     // The set the window shows: the second when it alone fits, or on request when two fit.
@@ -80,7 +113,7 @@ int main(int argc, char** argv) {
     const DrawingFormat Format = DrawingFormatOf(FileName);
     if (Format == DrawingFormat::Unknown)
         return Refuse(std::string("'") + argv[1] + "': the file name must end in .png or .svg");
-    const DrawingScene Scene = SolvedScene(Problem, QGuiApplication::palette().color(QPalette::Base));
+    const DrawingScene Scene = SolvedScene(Problem, QGuiApplication::palette().color(QPalette::Base), Extras);
     const SaveOutcome Saved = SaveScene(Scene, FileName, Format, Side, QStringLiteral("Talmeo"));
     if (!Saved.Saved)
         return Refuse(std::string("cannot write '") + argv[1] + "': " + Saved.Error.toStdString());

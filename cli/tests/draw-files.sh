@@ -29,6 +29,18 @@ expect_exit 0 "svg" "$cli" draw --unit grad a=100 b=100 c=100 -o equal.svg --siz
 grep -q '<svg' equal.svg && grep -q 'viewBox="0 0 300 300"' equal.svg && grep -q '<circle' equal.svg ||
     fail "equal.svg is not the expected SVG"
 [[ $(grep -c '<polyline' equal.svg) == 3 ]] || fail "equal.svg: three sides expected"
+# Labels by default: three letters, three sides and three angles, each a <text>; none with --no-labels.
+# (A label that mixes scripts, a Greek name with a unit in Latin letters, is written as one <text> per
+# script: "α = 66,6667 " and "gon".)
+expect_exit 0 "svg with labels" "$cli" draw a=3 b=4 c=5 -o labelled.svg --size 300
+[[ $(grep -c '<text' labelled.svg) == 9 ]] || fail "labelled.svg: nine labels expected"
+grep -q '>a = 3</text>' labelled.svg && grep -q '>C</text>' labelled.svg || fail "labelled.svg: labels' texts"
+[[ $(grep -c '<text' equal.svg) -ge 9 ]] || fail "equal.svg: labels expected"
+expect_exit 0 "svg without labels" "$cli" draw --unit grad a=100 b=100 c=100 -o bare.svg --size 300 --no-labels
+[[ $(grep -c '<text' bare.svg) == 0 && $(grep -c '<polyline' bare.svg) == 3 ]] ||
+    fail "bare.svg: the window's picture alone expected"
+expect_exit 0 "png without labels" "$cli" draw a=3 b=4 c=5 -o right-bare.png --no-labels
+cmp -s right.png right-bare.png && fail "the labels changed nothing in right.png"
 expect_exit 1 "impossible triangle" "$cli" draw a=1 b=1 c=5 -o impossible.png
 [[ -s impossible.png && "$(png_size impossible.png)" == 600x600 ]] || fail "impossible: no failure picture"
 expect_exit 1 "too few elements" "$cli" draw a=1 b=1 -o few.png

@@ -151,6 +151,41 @@ TEST_F(DocumentOverlays, StayOnThroughRecalculationsAndAreNotDrawnOnTheFailurePi
     EXPECT_EQ(CountNear(Shown(*Doc), MediansColour), 0);
 }
 
+// The overlays' names (with their lengths on request) and the triangle's labels, which a new window
+// does not show but every copy, export and print carries.
+TEST_F(DocumentOverlays, LabelsOffInANewWindowOnInItsCopiesAndNamesOnEachOverlay) {
+    auto Doc = OpenDocument();
+    EXPECT_FALSE(Doc->Labels());
+    const QImage Plain = Shown(*Doc);
+    EXPECT_TRUE(Doc->Drawing().Labels.empty());
+    const DrawingScene Copy = Doc->LabelledDrawing();
+    ASSERT_EQ(Copy.Labels.size(), 9u);
+    EXPECT_EQ(Copy.Labels[0].Text, "A");
+    EXPECT_EQ(Copy.Labels[3].Text, "a = 100");
+    EXPECT_EQ(Copy.Labels[6].Text, QString::fromUtf8("\u03B1 = 66,6667 gon")); // the new window's unit
+    EXPECT_EQ(Copy.Sides.size(), Doc->Drawing().Sides.size());
+
+    Doc->SetLabels(true);
+    EXPECT_NE(Shown(*Doc), Plain);
+    ASSERT_EQ(Doc->Drawing().Labels.size(), 9u);
+    EXPECT_TRUE(Doc->Drawing().Labels[3].Bold); // a was given
+    EXPECT_FALSE(Doc->Drawing().Labels[6].Bold);
+    Doc->SetLabels(false);
+    EXPECT_EQ(Shown(*Doc), Plain);
+
+    Doc->SetOverlays(frmDocument::OverlayHeights | frmDocument::OverlayCircumcircle);
+    QStringList Names;
+    for (const DrawnLabel& Label : Doc->Drawing().Labels)
+        Names << Label.Text;
+    EXPECT_EQ(Names.join(QLatin1Char(' ')), "ha hb hc R");
+    Doc->SetOverlays(frmDocument::OverlayMedians | frmDocument::OverlayValues);
+    ASSERT_EQ(Doc->Drawing().Labels.size(), 3u);
+    EXPECT_EQ(Doc->Drawing().Labels[0].Text,
+              QString::fromStdString("ma = " + LabelNumberText(50 * std::sqrt(3.0))));
+    // The copy holds the triangle's labels beside the overlays' names.
+    EXPECT_EQ(Doc->LabelledDrawing().Labels.size(), 12u);
+}
+
 TEST_F(DocumentOverlays, ShownSetAndResultsShownFollowWhatTheWindowShows) {
     auto Doc = OpenDocument();
     std::array<double, 3> Sides{};

@@ -140,18 +140,31 @@ TEST_F(TakeAwayTest, TwoTrianglesAreBothCopied) {
         Html.contains("<th align=\"left\">c</th><td align=\"right\">1</td><td align=\"right\">2</td>"));
 }
 
-TEST_F(TakeAwayTest, CopiaDisegnoPutsTheDrawingAsShownOnTheClipboard) {
+TEST_F(TakeAwayTest, CopiaDisegnoPutsTheLabelledDrawingOnTheClipboard) {
     frmMain* Main = StartMainWindow();
     frmDocument* Doc = Main->ActiveFrmDocument();
     ASSERT_NE(Doc, nullptr);
-    MenuEntry(Main, "mnuEditCopyDrawing")->trigger();
-    const QImage Copied = QGuiApplication::clipboard()->image();
-    ASSERT_EQ(Copied.size(), QSize(WindowDrawingSide, WindowDrawingSide));
-    // The window's drawing area inside its frame, pixel for pixel.
     QWidget* Area = Doc->findChild<FormsPictureBox*>();
     ASSERT_NE(Area, nullptr);
-    const QImage Shown = Area->grab().toImage().copy(2, 2, WindowDrawingSide, WindowDrawingSide);
-    EXPECT_EQ(Copied.convertToFormat(QImage::Format_RGB32), Shown.convertToFormat(QImage::Format_RGB32));
+    auto ShownArea = [Area] {
+        return Area->grab()
+            .toImage()
+            .copy(2, 2, WindowDrawingSide, WindowDrawingSide)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // A new window shows the drawing without labels; the copy carries them.
+    ASSERT_FALSE(Doc->Labels());
+    const QImage Bare = ShownArea();
+    MenuEntry(Main, "mnuEditCopyDrawing")->trigger();
+    const QImage Copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(Copied.size(), QSize(WindowDrawingSide, WindowDrawingSide));
+    EXPECT_NE(Copied, Bare);
+    // The window's drawing area with its labels on, inside its frame, pixel for pixel.
+    MenuEntry(Main, "mnuViewLabels")->trigger();
+    ASSERT_TRUE(Doc->Labels());
+    EXPECT_EQ(Copied, ShownArea());
+    MenuEntry(Main, "mnuEditCopyDrawing")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), ShownArea());
 }
 
 TEST_F(TakeAwayTest, ExportDialogSavesAtTheChosenSizeAndRemembersTheFolder) {

@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTableWidget>
 
 #include <utility>
@@ -173,6 +174,38 @@ TEST_F(PropertiesPanelTest, OverlayEntriesReachEveryDocumentAndNewOnes) {
     MenuEntry(Main, "mnuViewIncircle")->trigger();
     EXPECT_EQ(First->Overlays(), 0u);
     EXPECT_EQ(Document(Main)->Overlays(), 0u);
+}
+
+TEST_F(PropertiesPanelTest, LabelsEntryOffAtFirstReachesEveryDocumentAndIsKept) {
+    frmMain* Main = StartMainWindow();
+    QAction* Labels = MenuEntry(Main, "mnuViewLabels");
+    EXPECT_EQ(Labels->text(), "&Etichette");
+    EXPECT_TRUE(Menu(Main, "mnuView")->actions().contains(Labels));
+    EXPECT_FALSE(Labels->isChecked());
+    frmDocument* First = Document(Main);
+    EXPECT_FALSE(First->Labels());
+    Labels->trigger();
+    EXPECT_TRUE(First->Labels());
+    EXPECT_EQ(First->Drawing().Labels.size(), 9u);
+    MenuEntry(Main, "mnuFileNew")->trigger();
+    ProcessEvents();
+    EXPECT_TRUE(Document(Main)->Labels());
+    {
+        QSettings Store(QStringLiteral("TALMEO"), QStringLiteral("TALMEO"));
+        EXPECT_EQ(Store.value(QStringLiteral("Settings/DrawingLabels")).toString(), "1");
+    }
+    // The entry and its stored choice, as a panel of a later start reads them.
+    TrianglePropertiesPanel Later(Main);
+    QAction* LaterLabels = nullptr;
+    for (QAction* Entry : Main->ViewMenu()->actions())
+        if (Entry->objectName() == "mnuViewLabels")
+            LaterLabels = Entry;
+    ASSERT_NE(LaterLabels, nullptr);
+    EXPECT_TRUE(LaterLabels->isChecked());
+    Labels->trigger();
+    EXPECT_FALSE(First->Labels());
+    QSettings Store(QStringLiteral("TALMEO"), QStringLiteral("TALMEO"));
+    EXPECT_EQ(Store.value(QStringLiteral("Settings/DrawingLabels")).toString(), "0");
 }
 
 TEST_F(PropertiesPanelTest, DockedAtItsPlaceItShowsBothColumnsWhole) {

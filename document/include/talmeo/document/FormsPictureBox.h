@@ -72,6 +72,9 @@ public:
     // Repaints the area at once.
     void Refresh();
 
+    // Labels (and their leaders) shown over everything until the next Cls; kept with the scene.
+    void SetLabels(std::vector<DrawnSide> NewLeaders, std::vector<DrawnLabel> NewLabels);
+
     // A new line control of this area (owned by it).
     FormsLine* AddLine();
 
@@ -98,6 +101,8 @@ private:
     QImage Canvas;
     std::vector<DrawnStroke> Strokes;  // drawn since the last Cls
     std::vector<DrawnSide> DrawnLines; // Line()'s segments since the last Cls
+    std::vector<DrawnSide> LabelLeaders;
+    std::vector<DrawnLabel> ShownLabels;
     std::vector<std::unique_ptr<FormsLine>> Lines;
 };
 

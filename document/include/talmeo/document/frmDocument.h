@@ -120,6 +120,9 @@ public:
     ShownSolution Solution() const;
     // What the drawing area shows (inside its frame), to paint at any size.
     DrawingScene Drawing() const;
+    // The same with the labels (vertex letters, sides and angles with their values) also when the window
+    // does not show them: what is copied, exported and printed.
+    DrawingScene LabelledDrawing() const;
 
     // The outcome of the last recalculation and the current angle unit.
     Outcome GetLastOutcome() const { return GetProblem().LastOutcome(); }
@@ -140,15 +143,22 @@ public:
     // obtuse triangle gets them exactly); false when none is shown.
     bool ShownProperties(TriangleProperties& RetProperties) const;
     // Lines and circles drawn over the triangle, off by default; any combination of the flags.
+    // Each overlay is named (ha, mb, tc, r, R); OverlayValues adds the lengths to the names.
     enum Overlay : unsigned {
         OverlayHeights = 1,
         OverlayMedians = 2,
         OverlayBisectors = 4,
         OverlayIncircle = 8,
+        OverlayCircumcircle = 16, // the circumscribed circle's radius to A'
+        OverlayValues = 32,
     };
     // Sets the overlays and draws the triangle on screen again (without the flash) when they change.
     void SetOverlays(unsigned Flags);
     unsigned Overlays() const { return OverlayFlags; }
+    // Shows or hides the labels (off in a new window, which shows the drawing as specified) and draws
+    // the triangle on screen again (without the flash) when that changes.
+    void SetLabels(bool On);
+    bool Labels() const { return LabelsOn; }
 
     // ---- Reason and worked solution (frmDocument-reason.cpp) ---------------------------------------
     // The worked solution of the current problem in the current unit, lines ended by "\n": the solver's
@@ -216,7 +226,13 @@ private:
     // frmDocument-drawing.cpp
     void FlashCircle(std::string_view Pattern, std::uint32_t Color);
     void DrawTriangle(ResultSet Set);
-    void DrawOverlays(const PuntoCls& A1, const PuntoCls& B1, const PuntoCls& C1);
+    // Draws the overlays of the triangle drawn as Figure (set Set) and returns them (for their names).
+    FigureOverlays DrawOverlays(const TriangleFigure& Figure);
+    // The labels of the triangle drawn as Figure (Triangle: also its letters, sides and angles) with the
+    // overlays' names, laid out around every line.
+    void LayOutLabels(const TriangleFigure& Figure, ResultSet Set, const FigureOverlays& Overlays,
+                      bool Triangle, std::vector<DrawnSide>& RetLeaders,
+                      std::vector<DrawnLabel>& RetLabels) const;
 
     // frmDocument-accessible.cpp: the names and descriptions that assistive technology reads
     void DescribeControls();
@@ -256,6 +272,7 @@ private:
 
     QString OutcomeStatus; // the status text of the last recalculation
     unsigned OverlayFlags = 0;
+    bool LabelsOn = false;
 };
 
 } // namespace talmeo

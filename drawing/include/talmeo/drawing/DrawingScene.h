@@ -10,9 +10,12 @@
 // Pen widths are pixels of the window's drawing area; PenScale multiplies them for other sizes, so that
 // a larger image looks like the window's drawing enlarged.
 
+#include <talmeo/drawing/FigureLabels.h>
+#include <talmeo/drawing/FigureOverlays.h>
 #include <talmeo/drawing/TriangleFigure.h>
 
 #include <QColor>
+#include <QFont>
 #include <QRectF>
 #include <QString>
 
@@ -52,16 +55,44 @@ struct DrawnSide {
     int Width = 1;
 };
 
+// A label's text centred in its box (user units, y upwards), written LabelFontPixels high on the
+// window's drawing area and proportionally larger or smaller elsewhere.
+struct DrawnLabel {
+    QString Text;
+    double Left = 0, Bottom = 0, Width = 0, Height = 0;
+    bool Bold = false;
+    QColor Color;
+};
+
 struct DrawingScene {
     QColor Back = Qt::white;
     double ScaleLeft = DrawingScaleLeft, ScaleTop = DrawingScaleTop;
     double ScaleWidth = DrawingScaleWidth, ScaleHeight = DrawingScaleHeight;
     std::vector<DrawnStroke> Strokes; // in drawing order
     std::vector<DrawnSide> Sides;     // painted over the strokes
+    std::vector<DrawnSide> Leaders;   // thin lines from labels to what they name, over the sides
+    std::vector<DrawnLabel> Labels;   // painted last
 };
 
 void PaintStroke(QPainter& Painter, const DrawingMap& Map, const DrawnStroke& Stroke);
 void PaintSides(QPainter& Painter, const DrawingMap& Map, const std::vector<DrawnSide>& Sides);
+// The leaders and the labels, over everything else.
+void PaintLabels(QPainter& Painter, const DrawingMap& Map, const std::vector<DrawnSide>& Leaders,
+                 const std::vector<DrawnLabel>& Labels);
+
+// The labels' font: a sans-serif face at Pixels (fractional) on Painter's device.
+QFont LabelFont(bool Bold, double Pixels);
+// Text sizes as LabelFont writes them (measured large, without hinting, and scaled down, so that they
+// hold at every size the picture is painted at).
+class FontLabelMetrics : public LabelMetrics {
+public:
+    LabelTextSize Measure(std::string_view Text, bool Bold) const override;
+};
+
+// Requests laid out around Lines (outside Triangle where they must be) and added to the scene's leaders
+// and labels.
+void AddPlacedLabels(DrawingScene& Scene, const std::vector<LabelRequest>& Requests,
+                     const std::vector<FigureLine>& Lines, const std::array<PuntoCls, 3>& Triangle);
 
 // The whole scene into Target (background first); pens scaled to Target's width.
 void PaintScene(QPainter& Painter, const QRectF& Target, const DrawingScene& Scene);
@@ -78,6 +109,14 @@ DrawingScene SolvedScene(const TriangCalcCls& Calc, const TrigCls& Trig, Outcome
                          QColor Back);
 // The same for the problem as it stands (its outcome and its shown set).
 DrawingScene SolvedScene(const TriangleProblem& Problem, QColor Back);
+// What a drawing shows besides the window's specified picture.
+struct SceneExtras {
+    bool Labels = false;        // vertex letters, sides and angles with their values, the given ones bold
+    unsigned Overlays = 0;      // FigureOverlay flags: heights, medians, ... each with its name
+    bool OverlayValues = false; // the overlays' names with their lengths
+};
+// The problem's picture with Extras (none: exactly SolvedScene's picture).
+DrawingScene SolvedScene(const TriangleProblem& Problem, QColor Back, const SceneExtras& Extras);
 
 // Saving a scene as a square PNG or SVG image (the format follows the file name's extension, in any case).
 enum class DrawingFormat { Unknown, Png, Svg };

@@ -7,7 +7,10 @@
 //       document's ResultsShown (recalculation, "2° Triangolo", unit switch) --> Refresh:
 //       frmDocument::ShownProperties (sides and angles) --> one row per property (caption from the
 //       string table, value as number text); no triangle shown --> a short sentence instead
-//   Visualizza -> Altezze / Mediane / Bisettrici / Cerchio inscritto --> every document's SetOverlays
+//   Visualizza -> Altezze / Mediane / Bisettrici / Cerchio inscritto / Cerchio circoscritto / Lunghezze delle
+//       linee --> every document's SetOverlays
+//   Visualizza -> Etichette --> every document's SetLabels; kept in the settings ("DrawingLabels" = "1" or
+//       "0" beside the window's placement), off when never chosen
 //
 // The rows can be selected and copied (Ctrl+C or the context menu): "caption<TAB>value" lines.
 
@@ -42,6 +45,7 @@ private:
     void Follow(QMdiSubWindow* Child);
     void Refresh();
     void ApplyOverlays();
+    void ApplyLabels();
     void SetRow(int Row, const QString& Value);
     // The first showing: beside the main window's right edge (or its left one, when the screen ends
     // there), big enough for every row, never over the main window's title bar.
@@ -57,6 +61,9 @@ private:
     QAction* mnuViewMedians = nullptr;
     QAction* mnuViewBisectors = nullptr;
     QAction* mnuViewIncircle = nullptr;
+    QAction* mnuViewCircumcircle = nullptr;
+    QAction* mnuViewOverlayValues = nullptr;
+    QAction* mnuViewLabels = nullptr;
     QAction* CopyCommand = nullptr;
 
     QLabel* DocumentCaption = nullptr; // which document and triangle the rows describe
