@@ -6,8 +6,10 @@
 # every variant still shows comes from long double (80 bits natively, 128 bits in WebAssembly) or from
 # the long double functions.
 #   web/compare/musl-variants.sh BUILD_DIR OUT_DIR     (BUILD_DIR: a desktop build, e.g. build/ci)
-# Writes OUT_DIR/native-musl-{sincos,atan,hypot,all}. (The solver calls no other double maths function
-# of the C library that the two differ in: its arcsine and arccosine are its own, sqrt is exact.)
+# Writes OUT_DIR/native-musl-{sincos,atan,hypot,all}, and OUT_DIR/function-rounding (how often each
+# library misses the correctly rounded value, against a 50-digit reference). The solver calls no other
+# double maths function of the C library that the two differ in: its arcsine and arccosine are its own,
+# sqrt is exact.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build="$(realpath "$1")"
@@ -51,4 +53,12 @@ for name in "${!groups[@]}"; do
       web/compare/CompareNative.cpp "${objs[@]}" "$build/solver/libtalmeo_solver.a" \
       "$build/trig/libtalmeo_trig.a" -o "$out/native-musl-$name"
 done
-echo "Built the variants in $out: native-musl-{sincos,atan,hypot,all}"
+# The functions alone against a 50-digit reference: musl's under other names beside glibc's.
+renamed="$out/musl-renamed"
+mkdir -p "$renamed"
+for f in sin cos __sin __cos __rem_pio2 __rem_pio2_large atan atan2; do
+  objcopy --redefine-sym sin=musl_sin --redefine-sym cos=musl_cos --redefine-sym atan=musl_atan \
+          --redefine-sym atan2=musl_atan2 "$objects/$f.o" "$renamed/$f.o"
+done
+g++ -std=c++20 -O2 -ffp-contract=off web/compare/function-rounding.cpp "$renamed"/*.o -o "$out/function-rounding"
+echo "Built the variants in $out: native-musl-{sincos,atan,hypot,all}, and function-rounding"
