@@ -9,6 +9,7 @@
 #include <talmeo/solver/ElementId.h>
 #include <talmeo/solver/SolveRoute.h>
 #include <talmeo/solver/StudyPhrases.h>
+#include <talmeo/solver/TextLines.h>
 #include <talmeo/solver/TriangCaseAccess.h>
 #include <talmeo/solver/TriangleCase.h>
 #include <talmeo/solver/TriangleProblem.h>
@@ -960,12 +961,7 @@ std::string WorkedSolutionLines(const TriangleProblem& Problem) {
     const std::string Text = WorkedSolution(Problem);
     if (Text.empty())
         return "Soluzione commentata non disponibile per questi elementi dati.\n";
-    std::string Lines;
-    Lines.reserve(Text.size());
-    for (std::size_t i = 0; i < Text.size(); ++i)
-        if (!(Text[i] == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n'))
-            Lines += Text[i];
-    return Lines;
+    return LineFeedLines(Text);
 }
 
 std::string WorkedSolution(const TriangCalcCls& Solver, AngleUnit AngTyp) {
