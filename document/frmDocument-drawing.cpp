@@ -109,6 +109,7 @@ void frmDocument::SetLabels(bool On) {
     if (On == LabelsOn)
         return;
     LabelsOn = On;
+    DescribeOutcome();
     if (!ShownSetValue)
         return; // the failure picture has nothing to name
     Picture->Cls();
