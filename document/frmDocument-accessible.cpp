@@ -104,6 +104,21 @@ void frmDocument::DescribeOutcome() {
         if (Shown.LastOutcome() == Outcome::BothSets)
             Drawing += Set == ResultSet::Second ? Text(" (il secondo dei due triangoli)")
                                                 : Text(" (il primo dei due triangoli)");
+        if (LabelsOn) {
+            // What the labels write, in their order; the given elements said to be given.
+            const FigureLabelTexts Texts = LabelTextsOf(Shown, Set);
+            QStringList Named;
+            for (std::size_t k = 0; k < 3; ++k)
+                Named << QString::fromStdString(Texts.Sides[k]) +
+                             (Texts.SideGiven[k] ? Text(" (dato)") : QString());
+            for (std::size_t k = 0; k < 3; ++k)
+                Named << QString::fromStdString(Texts.Angles[k]) +
+                             (Texts.AngleGiven[k] ? Text(" (dato)") : QString());
+            for (const std::string& Note : {Texts.Area, Texts.Perimeter})
+                if (!Note.empty())
+                    Named << QString::fromStdString(Note) + Text(" (dato)");
+            Drawing += Text("; etichette: vertici A, B, C; ") + Named.join(Text("; "));
+        }
         break;
     }
     case Outcome::None:

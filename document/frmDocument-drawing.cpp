@@ -112,6 +112,7 @@ void frmDocument::SetLabels(bool On) {
     if (On == LabelsOn)
         return;
     LabelsOn = On;
+    DescribeOutcome();
     const std::optional<ResultSet> Shown = ShownSet();
     if (!Shown)
         return; // the failure picture has nothing to name

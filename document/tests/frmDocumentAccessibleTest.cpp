@@ -218,6 +218,21 @@ TEST_F(DocumentAccessibility, TheDrawingIsDescribedAfterEveryRecalculation) {
     }
 }
 
+TEST_F(DocumentAccessibility, WithLabelsTheDescriptionReadsThem) {
+    auto Doc = OpenDocument();
+    Click(Doc->Option1(AngleUnit::Deg));
+    Give(*Doc, 1, QStringLiteral("3"));
+    Give(*Doc, 2, QStringLiteral("4"));
+    Give(*Doc, 6, QStringLiteral("90"));
+    Doc->SetLabels(true);
+    EXPECT_EQ(
+        DescriptionOf(Doc->Picture1()),
+        "Triangolo scaleno rettangolo inscritto in un cerchio; etichette: vertici A, B, C; a = 3 (dato); "
+        "b = 4 (dato); c = 5; \u03B1 = 36,8699\u00B0; \u03B2 = 53,1301\u00B0; \u03B3 = 90\u00B0 (dato)");
+    Doc->SetLabels(false);
+    EXPECT_EQ(DescriptionOf(Doc->Picture1()), "Triangolo scaleno rettangolo inscritto in un cerchio");
+}
+
 TEST_F(DocumentAccessibility, TwoTrianglesAreToldApart) {
     auto Doc = OpenDocument();
     Click(Doc->Option1(AngleUnit::Deg));

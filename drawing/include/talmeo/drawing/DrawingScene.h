@@ -6,6 +6,8 @@
 //   user units (DrawingMap: inner rectangle + user scale) ──► pixels of the target
 //   PaintStroke: a circle (crisp) or an arc (antialiased), round caps
 //   PaintSides:  the side lines on top, antialiased, clipped to the inner rectangle
+//   PaintLabels: the labels' leaders and texts over everything (laid out by FigureLabels in user units,
+//                the text scaled with the picture: LabelFontPixels on the window's 376-pixel area)
 //
 // Pen widths are pixels of the window's drawing area; PenScale multiplies them for other sizes, so that
 // a larger image looks like the window's drawing enlarged.
