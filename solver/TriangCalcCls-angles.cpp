@@ -1,5 +1,7 @@
 // The solver's own copies of the angle utilities. They compute what the library computes (and call it),
 // except the arcsine, which takes the right-angle shortcut only for an argument of exactly +-1.
+#include "TriangleLawsSteps.h"
+
 #include <talmeo/solver/TriangCalcCls.h>
 #include <talmeo/trig/TrigCls.h>
 
@@ -74,10 +76,7 @@ double TriangCalcCls::Acn(double NewValue) {
 }
 
 double TriangCalcCls::LibraryAsn(double NewSin) {
-    // Far from +-1 the number text cannot be "1", so the library would take its arctangent formula.
-    if (std::fabs(NewSin) < 0.99999999999)
-        return std::atan(NewSin / std::sqrt(-NewSin * NewSin + 1));
-    return Library.Asn(NewSin);
+    return laws::LibraryArcsine(NewSin);
 }
 
 bool TriangCalcCls::IsRadianValue(double& NewValue) {

@@ -1,6 +1,8 @@
 // Cases with the area (and not the perimeter): two sides, a side with an angle at one of its ends, a side
 // with its opposite angle (bisection), two angles. Also the half-angle solution of two sides and the
 // included angle (law of tangents) with Heron's area, which the perimeter cases share.
+#include "TriangleLawsSteps.h"
+
 #include <talmeo/solver/Bisection.h>
 #include <talmeo/solver/TriangCalcCls.h>
 #include <talmeo/trig/NumberText.h>
@@ -19,12 +21,6 @@ double RoundedTo15Digits(double Value) {
     return NumberTextValue(NumberText(Value));
 }
 
-// Sine of a half angle from its squared form; rounding in almost flat triangles can push the square a
-// hair outside 0..1, where the square root or the arcsine would have no value.
-double HalfAngleSine(double Square) {
-    return std::sqrt(std::clamp(Square, 0.0, 1.0));
-}
-
 } // namespace
 
 bool TriangCalcCls::StoreCaseValues(std::array<TrigItemCls, 9>& Set,
@@ -38,49 +34,33 @@ bool TriangCalcCls::StoreCaseValues(std::array<TrigItemCls, 9>& Set,
     return true;
 }
 
-// ---- Half-angle formulas and Heron's area ------------------------------------------------------------
+// ---- Half-angle formulas and Heron's area (the specified routines over TriangleLaws.h) ---------------
 
 double TriangCalcCls::SuperfTreLati(double NewLato1, double NewLato2, double NewLato3) {
-    const double s = (NewLato1 + NewLato2 + NewLato3) / 2;
-    const double product = ((s * (s - NewLato1)) * (s - NewLato2)) * (s - NewLato3);
-    // Almost flat triangles that pass the strict test can leave the product a hair below zero.
-    return std::sqrt(product < 0 ? 0.0 : product);
+    return HeronArea(NewLato1, NewLato2, NewLato3);
 }
 
 bool TriangCalcCls::NeperoTreLati(double NewLato1, double NewLato2, double NewLato3, double& RetAng1,
                                   double& RetAng2, double& RetAng3, double& RetSuperf) {
-    if (NewLato1 == NewLato2 && NewLato2 == NewLato3) {
-        RetAng1 = TalmeoPi / 3;
-        RetAng2 = TalmeoPi / 3;
-        RetAng3 = TalmeoPi / 3;
-        if (RetSuperf != -1)
-            RetSuperf = SuperfTreLati(NewLato1, NewLato2, NewLato3);
-        return true;
-    }
-    if (NewLato1 >= NewLato2 + NewLato3 || NewLato2 >= NewLato1 + NewLato3 || NewLato3 >= NewLato1 + NewLato2)
-        return false;
-    const double s = (NewLato1 + NewLato2 + NewLato3) / 2;
-    RetAng1 = 2 * LibraryAsn(HalfAngleSine(((s - NewLato2) * (s - NewLato3)) / (NewLato2 * NewLato3)));
-    RetAng2 = 2 * LibraryAsn(HalfAngleSine(((s - NewLato1) * (s - NewLato3)) / (NewLato1 * NewLato3)));
-    RetAng3 = (TalmeoPi - RetAng1) - RetAng2;
-    const double e = SuperfTreLati(NewLato1, NewLato2, NewLato3);
-    // Sides so long that their products overflow give no angles (NaN): that is no triangle either.
-    if (!(e > 0) || std::isnan(RetAng3))
-        return false;
-    if (RetSuperf != -1)
-        RetSuperf = e;
-    return true;
+    // An area handed in as -1 is not wanted; outputs that the formulas leave unwritten keep their values.
+    HalfAngleSolution Out{RetAng1, RetAng2, RetAng3, RetSuperf};
+    const bool Found = laws::ThreeSidesByHalfAngles(NewLato1, NewLato2, NewLato3, RetSuperf != -1, Out);
+    RetAng1 = Out.Angle1;
+    RetAng2 = Out.Angle2;
+    RetAng3 = Out.Angle3;
+    RetSuperf = Out.Area;
+    return Found;
 }
 
 bool TriangCalcCls::Nepero(double NewLato1, double NewLato2, double NewAng3, double& RetAng1, double& RetAng2,
                            double& RetLato3, double& RetSuperf) {
-    if (!(NewAng3 < TalmeoPi))
-        return false;
-    const double square =
-        (NewLato1 * NewLato1 + NewLato2 * NewLato2) - 2 * NewLato1 * NewLato2 * std::cos(NewAng3);
-    RetLato3 = std::sqrt(square < 0 ? 0.0 : square);
-    double ang3 = 0;
-    return NeperoTreLati(NewLato1, NewLato2, RetLato3, RetAng1, RetAng2, ang3, RetSuperf);
+    TwoSidesAndAngleHalfAngleSolution Out{RetAng1, RetAng2, RetLato3, RetSuperf};
+    const bool Found = laws::TwoSidesAndAngleByHalfAngles(NewLato1, NewLato2, NewAng3, RetSuperf != -1, Out);
+    RetAng1 = Out.Angle1;
+    RetAng2 = Out.Angle2;
+    RetLato3 = Out.Side3;
+    RetSuperf = Out.Area;
+    return Found;
 }
 
 bool TriangCalcCls::NeperoNoSuperf(double NewLato1, double NewLato2, double NewAng3, double& RetLato3,

@@ -99,8 +99,10 @@ public:
     static std::vector<std::int16_t> CaseKeys();
 
     // ---- Public solving routines (law of cosines, law of sines) ---------------------------------
-    // Outputs go through the Ret... references; a routine that fails may leave some of them written
-    // (see each routine), and callers store them only on success.
+    // The specified interface of these laws, kept for the callers that name it: thin wrappers over the
+    // free functions of <talmeo/solver/TriangleLaws.h>, which new code uses. Outputs go through the Ret...
+    // references; a routine that fails may leave some of them written (see each routine), and callers
+    // store them only on success.
 
     // Three sides in; the angles opposite them, area and perimeter out. True when they form a triangle.
     static bool TalmeoTreLati(double NewLato1, double NewLato2, double NewLato3, double& RetAng1,
@@ -265,7 +267,8 @@ private:
     // ---- Cases with the area (private routines) --------------------------------------------------
 public:
     // Two sides and the included angle in (half-angle formulas); out: the angles opposite the two sides,
-    // the third side, and the area unless RetSuperf comes in as -1. True when they form a triangle.
+    // the third side, and the area unless RetSuperf comes in as -1. True when they form a triangle. The
+    // specified interface over SolveTwoSidesAndAngleByHalfAngles (TriangleLaws.h).
     static bool Nepero(double NewLato1, double NewLato2, double NewAng3, double& RetAng1, double& RetAng2,
                        double& RetLato3, double& RetSuperf);
 
