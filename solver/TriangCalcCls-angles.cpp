@@ -1,7 +1,5 @@
 // The solver's own copies of the angle utilities. They compute what the library computes (and call it),
 // except the arcsine, which takes the right-angle shortcut only for an argument of exactly +-1.
-#include "TriangleLawsSteps.h"
-
 #include <talmeo/solver/TriangCalcCls.h>
 #include <talmeo/trig/TrigCls.h>
 
@@ -73,10 +71,6 @@ double TriangCalcCls::Acn(double NewValue) {
     if (!(Root > 0))
         return NewValue > 0 ? 0 : TalmeoPi;
     return RightAngle - std::atan(NewValue / Root);
-}
-
-double TriangCalcCls::LibraryAsn(double NewSin) {
-    return laws::LibraryArcsine(NewSin);
 }
 
 bool TriangCalcCls::IsRadianValue(double& NewValue) {
