@@ -182,20 +182,18 @@ bool TriangCalcCls::SuperfLatoAngOpp(double NewSuperf, double NewLatoX, double N
     // For a fixed side and opposite angle the area grows with Y up to the isosceles triangle. A model
     // that fails leaves the bounds (the model area underflows: the midpoint then stops moving).
     double angY = 0;
-    double latoY = 0;
-    double latoZ = 0;
-    double angZ = 0;
-    double area = 0;
-    double modelPerim = 0;
+    // The model triangle of each pass, by the law of sines (SeniPerLato's steps, inline in this hot
+    // loop); a model that fails keeps what it wrote or the last pass's values.
+    TwoAnglesAndSideSolution Model;
     Bisect(NewSuperf, 0, (TalmeoPi - NewAngX) / 2, angY, [&](double Angle) {
-        const bool Found = SeniPerLato(NewAngX, Angle, NewLatoX, latoY, latoZ, angZ, area, modelPerim);
-        return BisectionPass{false, Found, area};
+        const bool Found = laws::TwoAnglesAndOppositeSideByLawOfSines(NewAngX, Angle, NewLatoX, Model);
+        return BisectionPass{false, Found, Model.Area};
     });
-    RetLatoY = latoY;
-    RetLatoZ = latoZ;
+    RetLatoY = Model.Side2;
+    RetLatoZ = Model.Side3;
     RetAngY = angY;
-    RetAngZ = angZ;
-    return RoundHalfEven(NewSuperf / area, 3) == 1;
+    RetAngZ = Model.Angle3;
+    return RoundHalfEven(NewSuperf / Model.Area, 3) == 1;
 }
 
 std::int16_t TriangCalcCls::CaseSuperfLatoAngOpp(const CaseAngles& K) {

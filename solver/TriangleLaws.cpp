@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace talmeo {
 
@@ -16,22 +15,6 @@ namespace {
 
 // The library's operations used here are const and stateless.
 const TrigCls Library{};
-
-// std::sin of the last angle asked for, worked out again only for another angle.
-class SineOfLast {
-public:
-    double operator()(double Angle) {
-        if (!(Angle == LastAngle && std::signbit(Angle) == std::signbit(LastAngle))) {
-            LastAngle = Angle;
-            LastSine = std::sin(Angle);
-        }
-        return LastSine;
-    }
-
-private:
-    double LastAngle = std::numeric_limits<double>::quiet_NaN();
-    double LastSine = 0;
-};
 
 // Sine of a half angle from its squared form; rounding in almost flat triangles can push the square a
 // hair outside 0..1, where the square root or the arcsine would have no value.
@@ -72,18 +55,7 @@ bool AnglesFitOneTriangle(double Angle1, double Angle2) {
 }
 
 LawOfSinesParts LawOfSinesUnchecked(double Angle1, double Angle2, double Side1) {
-    // The searches call this many times over with one angle fixed: its sine is kept from the last call
-    // (the same value std::sin gives, so every result is the same).
-    thread_local SineOfLast FirstSine;
-    thread_local SineOfLast SecondSine;
-    LawOfSinesParts Out;
-    const double Ratio = Side1 / FirstSine(Angle1); // the law of sines' common ratio
-    Out.Side2 = Ratio * SecondSine(Angle2);
-    Out.Angle3 = (TalmeoPi - Angle1) - Angle2;
-    const double SineAngle3 = std::sin(Out.Angle3);
-    Out.Side3 = Ratio * SineAngle3;
-    Out.Area = ((Side1 * Out.Side2) * SineAngle3) / 2; // AreaFromTwoSidesAndAngle(Side1, Side2, Angle3)
-    return Out;
+    return laws::LawOfSines(Angle1, Angle2, Side1);
 }
 
 // ---- Step by step -----------------------------------------------------------------------------------
@@ -145,22 +117,6 @@ bool TwoSidesAndAngleByLawOfCosines(double Side1, double Side2, double Angle3,
     Out.Angle2 = Sides.Angle2;
     Out.Perimeter = Sides.Perimeter;
     return Found;
-}
-
-bool TwoAnglesAndOppositeSideByLawOfSines(double Angle1, double Angle2, double Side1,
-                                          TwoAnglesAndSideSolution& Out) {
-    if (!AnglesFitOneTriangle(Angle1, Angle2))
-        return false;
-    const LawOfSinesParts Parts = LawOfSinesUnchecked(Angle1, Angle2, Side1);
-    Out.Side2 = Parts.Side2;
-    Out.Side3 = Parts.Side3;
-    Out.Angle3 = Parts.Angle3;
-    Out.Area = Parts.Area;
-    if (Out.Area > 0) {
-        Out.Perimeter = Side1 + Out.Side2 + Out.Side3;
-        return true;
-    }
-    return false;
 }
 
 bool TwoAnglesAndIncludedSideByLawOfSines(double Angle1, double Angle2, double Side3,

@@ -5,10 +5,62 @@
 // callers have always seen them. Internal to solver/.
 
 #include <talmeo/solver/TriangleLaws.h>
+#include <talmeo/trig/TrigCls.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace talmeo::laws {
+
+// std::sin of the last angle asked for, worked out again only for another angle.
+class SineOfLast {
+public:
+    double operator()(double Angle) {
+        if (!(Angle == LastAngle && std::signbit(Angle) == std::signbit(LastAngle))) {
+            LastAngle = Angle;
+            LastSine = std::sin(Angle);
+        }
+        return LastSine;
+    }
+
+private:
+    double LastAngle = std::numeric_limits<double>::quiet_NaN();
+    double LastSine = 0;
+};
+
+// LawOfSinesUnchecked. Inline, with the next one, because the searches call it many times over.
+inline LawOfSinesParts LawOfSines(double Angle1, double Angle2, double Side1) {
+    // The searches call this with one angle fixed: its sine is kept from the last call (the same value
+    // std::sin gives, so every result is the same).
+    thread_local SineOfLast FirstSine;
+    thread_local SineOfLast SecondSine;
+    LawOfSinesParts Out;
+    const double Ratio = Side1 / FirstSine(Angle1); // the law of sines' common ratio
+    Out.Side2 = Ratio * SecondSine(Angle2);
+    Out.Angle3 = (TalmeoPi - Angle1) - Angle2;
+    const double SineAngle3 = std::sin(Out.Angle3);
+    Out.Side3 = Ratio * SineAngle3;
+    Out.Area = ((Side1 * Out.Side2) * SineAngle3) / 2; // AreaFromTwoSidesAndAngle(Side1, Side2, Angle3)
+    return Out;
+}
+
+// Writes nothing when the angles fail; else Side2, Side3, Angle3 and Area, and Perimeter on success.
+inline bool TwoAnglesAndOppositeSideByLawOfSines(double Angle1, double Angle2, double Side1,
+                                                 TwoAnglesAndSideSolution& Out) {
+    if (!(Angle1 > 0 && Angle2 > 0 && Angle1 + Angle2 < TalmeoPi)) // AnglesFitOneTriangle
+        return false;
+    const LawOfSinesParts Parts = LawOfSines(Angle1, Angle2, Side1);
+    Out.Side2 = Parts.Side2;
+    Out.Side3 = Parts.Side3;
+    Out.Angle3 = Parts.Angle3;
+    Out.Area = Parts.Area;
+    if (Out.Area > 0) {
+        Out.Perimeter = Side1 + Out.Side2 + Out.Side3;
+        return true;
+    }
+    return false;
+}
 
 // Writes Angle1..3 and Area when the sides pass the triangle inequality (or are equal and positive),
 // Perimeter only on success.
@@ -16,9 +68,6 @@ bool ThreeSidesByLawOfCosines(double Side1, double Side2, double Side3, ThreeSid
 // Writes Area once the checks on the given parts pass, Side3 once its square is positive, the rest as
 // ThreeSidesByLawOfCosines does.
 bool TwoSidesAndAngleByLawOfCosines(double Side1, double Side2, double Angle3, TwoSidesAndAngleSolution& Out);
-// Writes nothing when the angles fail; else Side2, Side3, Angle3 and Area, and Perimeter on success.
-bool TwoAnglesAndOppositeSideByLawOfSines(double Angle1, double Angle2, double Side1,
-                                          TwoAnglesAndSideSolution& Out);
 // Writes nothing when the given parts fail; else Angle3 first, then as the law of sines with the third
 // angle and the given side.
 bool TwoAnglesAndIncludedSideByLawOfSines(double Angle1, double Angle2, double Side3,
