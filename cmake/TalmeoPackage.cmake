@@ -18,14 +18,17 @@ foreach(target IN LISTS talmeo_library_targets)
   list(APPEND TALMEO_PUBLIC_HEADERS ${headers})
 endforeach()
 
-# talmeo_library_target(<target> <exported name>): the settings every installed library shares.
-function(talmeo_library_target target export_name)
+# talmeo_library_target(<target> <exported name> <version>): the settings every installed library shares.
+# A library's version is its interface's, apart from the program's: its major number (the shared object's
+# SOVERSION) goes up when the installed interface loses or changes something.
+function(talmeo_library_target target export_name version)
+  string(REGEX MATCH "^[0-9]+" major "${version}")
   set_target_properties(
     ${target}
     PROPERTIES EXPORT_NAME ${export_name}
                OUTPUT_NAME talmeo_${export_name}
-               VERSION ${PROJECT_VERSION}
-               SOVERSION ${PROJECT_VERSION_MAJOR}
+               VERSION ${version}
+               SOVERSION ${major}
                CXX_VISIBILITY_PRESET hidden
                VISIBILITY_INLINES_HIDDEN ON)
   if(TALMEO_BUILD_PYTHON)
@@ -34,10 +37,12 @@ function(talmeo_library_target target export_name)
   endif()
 endfunction()
 
-talmeo_library_target(talmeo_trig trig)
-talmeo_library_target(talmeo_solver solver)
-talmeo_library_target(talmeo_geo geo)
-talmeo_library_target(talmeo_text text)
+talmeo_library_target(talmeo_trig trig ${PROJECT_VERSION})
+# 2.0: the laws as free functions (TriangleLaws.h); the case keys, the three-sides text and the outcome
+# of a code left the installed interface.
+talmeo_library_target(talmeo_solver solver 2.0.0)
+talmeo_library_target(talmeo_geo geo ${PROJECT_VERSION})
+talmeo_library_target(talmeo_text text ${PROJECT_VERSION})
 # Talmeo::core: the angle library and the solver together.
 set_target_properties(talmeo_core PROPERTIES EXPORT_NAME core)
 add_library(Talmeo::core ALIAS talmeo_core)

@@ -1,5 +1,6 @@
 #include <talmeo/drawing/TriangleFigure.h>
 
+#include <talmeo/solver/TriangleLaws.h>
 #include <talmeo/trig/Check.h>
 #include <talmeo/trig/NumberText.h>
 #include <talmeo/trig/PolarCls.h>
@@ -82,14 +83,9 @@ TriangleFigure MakeTriangleFigure(const TriangCalcCls& Calc, const TrigCls& T, R
         Theta = h + Beta;
     }
     double d = 0;
-    double RetLato2 = 0;
-    double RetAng3 = 0;
-    double RetSuperf = 0;
-    double RetPerim = 0;
     // Refused only for an angle of exactly zero (a right angle at C): O is then M1 itself.
-    if (!TriangCalcCls::DueAngLatoComp(AngleM2, AngleM1, M2.X - M1.X, d, RetLato2, RetAng3, RetSuperf,
-                                       RetPerim))
-        d = 0;
+    if (const auto Solved = SolveTwoAnglesAndIncludedSideByLawOfSines(AngleM2, AngleM1, M2.X - M1.X))
+        d = Solved->Side1;
     const PuntoCls O = T.BasePolarToCartes(M1, Polar(Theta, d));
     const double R = T.TwoPointsDistAngle(O, A).Distanza;
 

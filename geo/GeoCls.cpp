@@ -2,10 +2,10 @@
 //
 // Positions are PuntoCls values with X the longitude and Y the latitude, in radians; results are PolarCls
 // values whose Angolo is a bearing (0 north, growing clockwise) and whose Distanza is in nautical miles.
-// Each leg is solved as a plane right triangle by the solver's law-of-sines and half-angle routines.
+// Each leg is solved as a plane right triangle by the solver's law of sines and half-angle formulas.
 #include <talmeo/geo/GeoCls.h>
 
-#include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/solver/TriangleLaws.h>
 #include <talmeo/trig/TrigCls.h>
 
 #include <cmath>
@@ -27,16 +27,12 @@ std::int16_t SignOf(double Value) {
 // leg and the third angle. False (outputs untouched) when the angles cannot belong to one triangle.
 bool SolveRightTriangle(double NewAng2, double NewHypotenuse, double& RetLato2, double& RetLato3,
                         double& RetAng3) {
-    double lato2 = 0;
-    double lato3 = 0;
-    double ang3 = 0;
-    double superf = 0;
-    double perim = 0;
-    if (!TriangCalcCls::SeniPerLato(RightAngle, NewAng2, NewHypotenuse, lato2, lato3, ang3, superf, perim))
+    const auto Triangle = SolveTwoAnglesAndOppositeSideByLawOfSines(RightAngle, NewAng2, NewHypotenuse);
+    if (!Triangle)
         return false;
-    RetLato2 = lato2;
-    RetLato3 = lato3;
-    RetAng3 = ang3;
+    RetLato2 = Triangle->Side2;
+    RetLato3 = Triangle->Side3;
+    RetAng3 = Triangle->Angle3;
     return true;
 }
 
@@ -90,13 +86,11 @@ bool GeoCls::PlanetCooToPolar(const PuntoCls& CooFirst, const PuntoCls& CooSecon
     const double eastLeg = parallelRadius * std::fabs(dLon);
     const double northLeg = std::fabs(dLat) * r;
 
-    double angEast = 0;
-    double angNorth = 0;
-    double distance = 0;
-    double noArea = -1;
-    if (!TriangCalcCls::Nepero(eastLeg, northLeg, RightAngle, angEast, angNorth, distance, noArea))
+    const auto Course = SolveTwoSidesAndAngleByHalfAngles(eastLeg, northLeg, RightAngle);
+    if (!Course)
         return false;
-    RetCooPolar.Distanza = distance;
+    const double angEast = Course->Angle1;
+    RetCooPolar.Distanza = Course->Side3;
     // The bearing by quadrant: angEast is the angle between north (or south) and the course.
     switch (SignOf(dLon) * 10 + SignOf(dLat)) {
     case 11:
@@ -133,12 +127,16 @@ void GeoCls::DistPointToLine(const PuntoCls& CooPoint, const PuntoCls& CooLinePo
     double beta = 0;
     double& s = RetScostToPistaCoo;
     // The right triangle with hypotenuse d and angle omega at the line's position: h is the leg opposite
-    // omega (the perpendicular), s the leg along the line, gamma the angle at the point. The routine's
-    // answer is not looked at: it fails only for a point at the line's position, where the legs are 0.
+    // omega (the perpendicular), s the leg along the line, gamma the angle at the point. The law of sines
+    // is taken without its area check: that fails only for a point at the line's position, where the
+    // legs are 0 and gamma still counts.
     const auto solve = [&](double omega) {
-        double unusedArea = 0;
-        double unusedPerim = 0;
-        TriangCalcCls::SeniPerLato(RightAngle, omega, d, h, s, gamma, unusedArea, unusedPerim);
+        if (!AnglesFitOneTriangle(RightAngle, omega))
+            return;
+        const LawOfSinesParts Legs = LawOfSinesUnchecked(RightAngle, omega, d);
+        h = Legs.Side2;
+        s = Legs.Side3;
+        gamma = Legs.Angle3;
     };
 
     if (psi == 0) {
@@ -171,12 +169,9 @@ void GeoCls::DistPointToLine(const PuntoCls& CooPoint, const PuntoCls& CooLinePo
         beta = theta + gamma;
     }
 
-    // The 45-degree joining course: the hypotenuse of the right isosceles triangle on h. The half-angle
-    // routine writes the third side before any test, so it is set whatever the routine answers.
-    double unusedAng1 = 0;
-    double unusedAng2 = 0;
-    double noArea = -1;
-    TriangCalcCls::Nepero(h, h, RightAngle, unusedAng1, unusedAng2, RetRaccordo45, noArea);
+    // The 45-degree joining course: the hypotenuse of the right isosceles triangle on h (also when h is 0
+    // and there is no triangle).
+    RetRaccordo45 = ThirdSideByLawOfCosines(h, h, RightAngle);
 
     RetCooToDistPolar.Distanza = h;
     RetCooToDistPolar.Angolo = PositiveAngle(beta);

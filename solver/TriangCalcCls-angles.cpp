@@ -73,13 +73,6 @@ double TriangCalcCls::Acn(double NewValue) {
     return RightAngle - std::atan(NewValue / Root);
 }
 
-double TriangCalcCls::LibraryAsn(double NewSin) {
-    // Far from +-1 the number text cannot be "1", so the library would take its arctangent formula.
-    if (std::fabs(NewSin) < 0.99999999999)
-        return std::atan(NewSin / std::sqrt(-NewSin * NewSin + 1));
-    return Library.Asn(NewSin);
-}
-
 bool TriangCalcCls::IsRadianValue(double& NewValue) {
     return Library.IsRadianValue(NewValue);
 }

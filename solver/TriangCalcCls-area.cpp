@@ -1,6 +1,8 @@
 // Cases with the area (and not the perimeter): two sides, a side with an angle at one of its ends, a side
 // with its opposite angle (bisection), two angles. Also the half-angle solution of two sides and the
 // included angle (law of tangents) with Heron's area, which the perimeter cases share.
+#include "TriangleLawsSteps.h"
+
 #include <talmeo/solver/Bisection.h>
 #include <talmeo/solver/TriangCalcCls.h>
 #include <talmeo/trig/NumberText.h>
@@ -19,12 +21,6 @@ double RoundedTo15Digits(double Value) {
     return NumberTextValue(NumberText(Value));
 }
 
-// Sine of a half angle from its squared form; rounding in almost flat triangles can push the square a
-// hair outside 0..1, where the square root or the arcsine would have no value.
-double HalfAngleSine(double Square) {
-    return std::sqrt(std::clamp(Square, 0.0, 1.0));
-}
-
 } // namespace
 
 bool TriangCalcCls::StoreCaseValues(std::array<TrigItemCls, 9>& Set,
@@ -38,49 +34,33 @@ bool TriangCalcCls::StoreCaseValues(std::array<TrigItemCls, 9>& Set,
     return true;
 }
 
-// ---- Half-angle formulas and Heron's area ------------------------------------------------------------
+// ---- Half-angle formulas and Heron's area (the specified routines over TriangleLaws.h) ---------------
 
 double TriangCalcCls::SuperfTreLati(double NewLato1, double NewLato2, double NewLato3) {
-    const double s = (NewLato1 + NewLato2 + NewLato3) / 2;
-    const double product = ((s * (s - NewLato1)) * (s - NewLato2)) * (s - NewLato3);
-    // Almost flat triangles that pass the strict test can leave the product a hair below zero.
-    return std::sqrt(product < 0 ? 0.0 : product);
+    return HeronArea(NewLato1, NewLato2, NewLato3);
 }
 
 bool TriangCalcCls::NeperoTreLati(double NewLato1, double NewLato2, double NewLato3, double& RetAng1,
                                   double& RetAng2, double& RetAng3, double& RetSuperf) {
-    if (NewLato1 == NewLato2 && NewLato2 == NewLato3) {
-        RetAng1 = TalmeoPi / 3;
-        RetAng2 = TalmeoPi / 3;
-        RetAng3 = TalmeoPi / 3;
-        if (RetSuperf != -1)
-            RetSuperf = SuperfTreLati(NewLato1, NewLato2, NewLato3);
-        return true;
-    }
-    if (NewLato1 >= NewLato2 + NewLato3 || NewLato2 >= NewLato1 + NewLato3 || NewLato3 >= NewLato1 + NewLato2)
-        return false;
-    const double s = (NewLato1 + NewLato2 + NewLato3) / 2;
-    RetAng1 = 2 * LibraryAsn(HalfAngleSine(((s - NewLato2) * (s - NewLato3)) / (NewLato2 * NewLato3)));
-    RetAng2 = 2 * LibraryAsn(HalfAngleSine(((s - NewLato1) * (s - NewLato3)) / (NewLato1 * NewLato3)));
-    RetAng3 = (TalmeoPi - RetAng1) - RetAng2;
-    const double e = SuperfTreLati(NewLato1, NewLato2, NewLato3);
-    // Sides so long that their products overflow give no angles (NaN): that is no triangle either.
-    if (!(e > 0) || std::isnan(RetAng3))
-        return false;
-    if (RetSuperf != -1)
-        RetSuperf = e;
-    return true;
+    // An area handed in as -1 is not wanted; outputs that the formulas leave unwritten keep their values.
+    HalfAngleSolution Out{RetAng1, RetAng2, RetAng3, RetSuperf};
+    const bool Found = laws::ThreeSidesByHalfAngles(NewLato1, NewLato2, NewLato3, RetSuperf != -1, Out);
+    RetAng1 = Out.Angle1;
+    RetAng2 = Out.Angle2;
+    RetAng3 = Out.Angle3;
+    RetSuperf = Out.Area;
+    return Found;
 }
 
 bool TriangCalcCls::Nepero(double NewLato1, double NewLato2, double NewAng3, double& RetAng1, double& RetAng2,
                            double& RetLato3, double& RetSuperf) {
-    if (!(NewAng3 < TalmeoPi))
-        return false;
-    const double square =
-        (NewLato1 * NewLato1 + NewLato2 * NewLato2) - 2 * NewLato1 * NewLato2 * std::cos(NewAng3);
-    RetLato3 = std::sqrt(square < 0 ? 0.0 : square);
-    double ang3 = 0;
-    return NeperoTreLati(NewLato1, NewLato2, RetLato3, RetAng1, RetAng2, ang3, RetSuperf);
+    TwoSidesAndAngleHalfAngleSolution Out{RetAng1, RetAng2, RetLato3, RetSuperf};
+    const bool Found = laws::TwoSidesAndAngleByHalfAngles(NewLato1, NewLato2, NewAng3, RetSuperf != -1, Out);
+    RetAng1 = Out.Angle1;
+    RetAng2 = Out.Angle2;
+    RetLato3 = Out.Side3;
+    RetSuperf = Out.Area;
+    return Found;
 }
 
 bool TriangCalcCls::NeperoNoSuperf(double NewLato1, double NewLato2, double NewAng3, double& RetLato3,
@@ -202,20 +182,18 @@ bool TriangCalcCls::SuperfLatoAngOpp(double NewSuperf, double NewLatoX, double N
     // For a fixed side and opposite angle the area grows with Y up to the isosceles triangle. A model
     // that fails leaves the bounds (the model area underflows: the midpoint then stops moving).
     double angY = 0;
-    double latoY = 0;
-    double latoZ = 0;
-    double angZ = 0;
-    double area = 0;
-    double modelPerim = 0;
+    // The model triangle of each pass, by the law of sines (SeniPerLato's steps, inline in this hot
+    // loop); a model that fails keeps what it wrote or the last pass's values.
+    TwoAnglesAndSideSolution Model;
     Bisect(NewSuperf, 0, (TalmeoPi - NewAngX) / 2, angY, [&](double Angle) {
-        const bool Found = SeniPerLato(NewAngX, Angle, NewLatoX, latoY, latoZ, angZ, area, modelPerim);
-        return BisectionPass{false, Found, area};
+        const bool Found = laws::TwoAnglesAndOppositeSideByLawOfSines(NewAngX, Angle, NewLatoX, Model);
+        return BisectionPass{false, Found, Model.Area};
     });
-    RetLatoY = latoY;
-    RetLatoZ = latoZ;
+    RetLatoY = Model.Side2;
+    RetLatoZ = Model.Side3;
     RetAngY = angY;
-    RetAngZ = angZ;
-    return RoundHalfEven(NewSuperf / area, 3) == 1;
+    RetAngZ = Model.Angle3;
+    return RoundHalfEven(NewSuperf / Model.Area, 3) == 1;
 }
 
 std::int16_t TriangCalcCls::CaseSuperfLatoAngOpp(const CaseAngles& K) {

@@ -1,5 +1,7 @@
 // Cases with the perimeter (and not the area): two sides, a side with its opposite angle (bisection), a side
 // with an angle at one of its ends (bisection), two angles.
+#include "TriangleLawsSteps.h"
+
 #include <talmeo/solver/Bisection.h>
 #include <talmeo/solver/TriangCalcCls.h>
 #include <talmeo/trig/NumberText.h>
@@ -35,26 +37,24 @@ bool TriangCalcCls::PerimLatoAngOpp(double NewPerim, double NewLatoX, double New
                                     double& RetLatoZ, double& RetAngY, double& RetAngZ, double& RetSuperf) {
     // For a fixed side and opposite angle the perimeter grows with Y from 2x up to the isosceles triangle.
     double angY = 0;
-    double latoY = 0;
-    double latoZ = 0;
-    double angZ = 0;
-    double area = 0;
-    double modelPerim = 0;
+    // The model triangle of each pass, by the law of sines (SeniPerLato's steps, inline in this hot
+    // loop); a model that fails keeps what it wrote or the last pass's values.
+    TwoAnglesAndSideSolution Model;
     double d = 0;
     bool modelFound = false;
     Bisect(NewPerim, 0, (TalmeoPi - NewAngX) / 2, angY, [&](double Angle) {
-        modelFound = SeniPerLato(NewAngX, Angle, NewLatoX, latoY, latoZ, angZ, area, modelPerim);
-        d = (NewLatoX + latoY) + latoZ;
+        modelFound = laws::TwoAnglesAndOppositeSideByLawOfSines(NewAngX, Angle, NewLatoX, Model);
+        d = (NewLatoX + Model.Side2) + Model.Side3;
         return BisectionPass{false, true, d};
     });
-    RetLatoY = latoY;
-    RetLatoZ = latoZ;
+    RetLatoY = Model.Side2;
+    RetLatoZ = Model.Side3;
     RetAngY = angY;
-    RetAngZ = angZ;
+    RetAngZ = Model.Angle3;
     // A model triangle that failed (an angle that underflowed, or X not below pi) is no answer.
     if (!modelFound || RoundHalfEven(NewPerim / d, 3) != 1)
         return false;
-    RetSuperf = area;
+    RetSuperf = Model.Area;
     return true;
 }
 
@@ -80,27 +80,24 @@ bool TriangCalcCls::PerimLatoAngAdiac(double NewPerim, double NewLatoX, double N
     // that fails ends the search with no answer.
     double angZ = 0;
     double angX = 0;
-    double latoY = 0;
-    double latoZ = 0;
-    double modelAng3 = 0;
-    double area = 0;
-    double modelPerim = 0;
+    // The model triangle of each pass, by the law of sines (SeniPerLato's steps, inline in this hot loop).
+    TwoAnglesAndSideSolution Model;
     double d = 0;
     const bool searched = Bisect(NewPerim, 0, TalmeoPi - NewAngY, angZ, [&](double Angle) {
         angX = TalmeoPi - (NewAngY + Angle);
-        if (!SeniPerLato(angX, NewAngY, NewLatoX, latoY, latoZ, modelAng3, area, modelPerim))
+        if (!laws::TwoAnglesAndOppositeSideByLawOfSines(angX, NewAngY, NewLatoX, Model))
             return BisectionPass{true, false, 0};
-        d = (NewLatoX + latoY) + latoZ;
+        d = (NewLatoX + Model.Side2) + Model.Side3;
         return BisectionPass{false, true, d};
     });
     if (!searched)
         return false;
-    RetLatoY = latoY;
+    RetLatoY = Model.Side2;
     // The third side closes the given perimeter rather than the model's.
-    RetLatoZ = NewPerim - (NewLatoX + latoY);
+    RetLatoZ = NewPerim - (NewLatoX + Model.Side2);
     RetAngX = angX;
     RetAngZ = angZ;
-    RetSuperf = area;
+    RetSuperf = Model.Area;
     return RoundHalfEven(NewPerim / d, 3) == 1;
 }
 

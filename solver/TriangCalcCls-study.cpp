@@ -170,19 +170,6 @@ bool TriangCalcCls::StudyTalmeo2Lat1AngComp(AngleUnit /*NewAngTyp*/, double NewL
     return true;
 }
 
-bool TriangCalcCls::StudyTreLatiText(AngleUnit NewAngTyp, double NewLato1, double NewLato2, double NewLato3,
-                                     std::string& StudyStr) {
-    std::array<TrigItemCls, 9> items;
-    for (const ElementName& element : ElementNames) {
-        items[ElementIndex(element.Id)].Id = element.Id;
-        items[ElementIndex(element.Id)].Nome = element.Caption;
-    }
-    items[1].Misura = NewLato1;
-    items[2].Misura = NewLato2;
-    items[3].Misura = NewLato3;
-    return StudyTreLati(NewAngTyp, items, StudyStr);
-}
-
 double TriangCalcCls::StudySuperf2Lat1AngComp(AngleUnit NewAngTyp, double NewLato1, double NewLato2,
                                               double NewAng3, std::string& StudyStr) {
     const double e = ((NewLato1 * NewLato2) * std::sin(NewAng3)) / 2;

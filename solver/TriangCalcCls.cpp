@@ -145,9 +145,9 @@ const std::array<TriangCalcCls::DispatchEntry, 256>& TriangCalcCls::DispatchTabl
     return Table;
 }
 
-std::vector<std::int16_t> TriangCalcCls::CaseKeys() {
+std::vector<std::int16_t> TriangCaseAccess::CaseKeys() {
     std::vector<std::int16_t> Keys;
-    const auto& Table = DispatchTable();
+    const auto& Table = TriangCalcCls::DispatchTable();
     for (std::size_t k = 0; k < Table.size(); ++k)
         if (Table[k].Handler != nullptr)
             Keys.push_back(static_cast<std::int16_t>(k));

@@ -14,6 +14,7 @@
 #include <talmeo/solver/TriangleCase.h>
 #include <talmeo/solver/TriangleProblem.h>
 #include <talmeo/solver/TriangleReasons.h>
+#include <talmeo/solver/WorkedAngleText.h>
 #include <talmeo/trig/NumberText.h>
 #include <talmeo/trig/TrigCls.h>
 

@@ -358,7 +358,7 @@ void CheckKeyAtShape(const Shape& Sh, std::int16_t Key, Checked& Count) {
 TEST(AccuracyTest, EveryKeyAtEveryShapeMatchesTheReference) {
     Checked Count;
     for (const Shape& Sh : Shapes())
-        for (std::int16_t Key : TriangCalcCls::CaseKeys())
+        for (std::int16_t Key : TriangCaseAccess::CaseKeys())
             CheckKeyAtShape(Sh, Key, Count);
     // Most cases are checked (not skipped as boundary cases), and the accurate route did work.
     EXPECT_GT(Count.Cases, 500);
@@ -412,7 +412,7 @@ std::vector<Shape> ShapesAtLimits(const ClassicalLimits& L) {
 
 TEST(AccuracyTest, ClassicalResultsAreAccurateInsideTheirLimits) {
     std::map<CaseFamily, std::vector<std::int16_t>> KeysOf;
-    for (std::int16_t Key : TriangCalcCls::CaseKeys()) {
+    for (std::int16_t Key : TriangCaseAccess::CaseKeys()) {
         CaseFamily Family{};
         CaseAngles Angles;
         ASSERT_TRUE(TriangCaseAccess::Lookup(Key, Family, Angles));

@@ -17,7 +17,7 @@ TEST(DispatchTableTest, HoldsEveryThreeElementKeyButTheThreeAngles) {
     for (unsigned Key = 0; Key < 256; ++Key)
         if (std::popcount(Key) == 3 && Key != 56)
             Expected.push_back(static_cast<std::int16_t>(Key));
-    EXPECT_EQ(TriangCalcCls::CaseKeys(), Expected);
+    EXPECT_EQ(TriangCaseAccess::CaseKeys(), Expected);
 }
 
 // The keys built from the elements' bits are the numbers the table is known by: one per family, with
@@ -96,7 +96,7 @@ TEST_P(EveryKey, SolvesKnownTriangles) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DispatchTable, EveryKey, ::testing::ValuesIn(TriangCalcCls::CaseKeys()),
+INSTANTIATE_TEST_SUITE_P(DispatchTable, EveryKey, ::testing::ValuesIn(TriangCaseAccess::CaseKeys()),
                          [](const auto& Info) { return "Key" + std::to_string(Info.param); });
 
 } // namespace

@@ -219,7 +219,7 @@ std::vector<Failing> FailingVariants(std::int16_t Key) {
 }
 
 TEST(Reasons, EveryCaseKeyGetsItsFamilysReasonWithAnIndependentLimit) {
-    const auto Keys = TriangCalcCls::CaseKeys();
+    const auto Keys = TriangCaseAccess::CaseKeys();
     ASSERT_EQ(Keys.size(), 55u);
     for (std::int16_t Key : Keys) {
         for (const Failing& f : FailingVariants(Key)) {

@@ -2,6 +2,7 @@
 // Small helpers shared by the solver's tests.
 
 #include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/solver/TriangCaseAccess.h>
 #include <talmeo/solver/TrigItemCls.h>
 #include <talmeo/trig/TrigCls.h>
 
@@ -66,19 +67,19 @@ inline Outcome GiveAll(TriangCalcCls& Calc, std::initializer_list<std::pair<Elem
     return Last;
 }
 
-// The test suites' access to the solver's dispatcher and internals.
+// The test suites' access to the solver's dispatcher and internals: the solver's one internal friend.
 struct TriangCalcClsTestPeer {
-    static std::int16_t Dispatch(TriangCalcCls& Calc, std::int16_t Key) { return Calc.Dispatch(Key); }
-    static Outcome Accept(TriangCalcCls& Calc, std::int16_t CaseResult) { return Calc.Accept(CaseResult); }
+    static std::int16_t Dispatch(TriangCalcCls& Calc, std::int16_t Key) {
+        return TriangCaseAccess::Dispatch(Calc, Key);
+    }
+    static Outcome Accept(TriangCalcCls& Calc, std::int16_t CaseResult) {
+        return TriangCaseAccess::Accept(Calc, CaseResult);
+    }
     static std::int16_t Mirror(TriangCalcCls& Calc, CaseAngles K, bool RecomputePerimeter) {
-        return Calc.ApplyMirrorRule(K, RecomputePerimeter);
+        return TriangCaseAccess::ApplyMirrorRule(Calc, K, RecomputePerimeter);
     }
-    static double Superf2Lat1Ang(const TriangCalcCls& Calc, double a, double b, double Angle) {
-        return Calc.Superf2Lat1Ang(a, b, Angle);
-    }
-    // Notes a route for result set Set (1 or 2), as the solver notes the one it took.
     static void SetRoute(TriangCalcCls& Calc, int Set, RouteNote Note) {
-        (Set == 2 ? Calc.RouteSecond : Calc.RouteFirst) = Note;
+        TriangCaseAccess::SetRoute(Calc, Set, Note);
     }
 };
 

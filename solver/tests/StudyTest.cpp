@@ -1,5 +1,6 @@
 // Worked solutions: the exact texts, the "*" and -1 conventions, and the failures that write nothing.
 #include <talmeo/solver/TriangCalcCls.h>
+#include <talmeo/solver/TriangCaseAccess.h>
 #include <talmeo/trig/NumberText.h>
 #include <talmeo/trig/TrigCls.h>
 
@@ -15,12 +16,13 @@ namespace talmeo {
 struct StudyTextsTestPeer {
     static double Superf(TriangCalcCls& S, std::int16_t Unit, double X, double Y, double Z,
                          std::string& Text) {
-        return S.StudySuperf2Lat1AngComp(static_cast<AngleUnit>(Unit), X, Y, Z,
-                                         Text); // any code, for the checks
+        // any code, for the checks
+        return TriangCaseAccess::StudySuperf2Lat1AngComp(S, static_cast<AngleUnit>(Unit), X, Y, Z, Text);
     }
     static bool TreLati(TriangCalcCls& S, std::int16_t Unit, std::array<TrigItemCls, 9>& Items,
                         std::string& Text) {
-        return S.StudyTreLati(static_cast<AngleUnit>(Unit), Items, Text); // any code, for the checks
+        // any code, for the checks
+        return TriangCaseAccess::StudyTreLati(S, static_cast<AngleUnit>(Unit), Items, Text);
     }
 };
 
@@ -176,10 +178,6 @@ TEST(StudyTreLati, EqualSidesInDegrees) {
                            "Alfa = Beta = Gamma = 180 / 3", "\tAlfa = 60", "\tBeta = 60", "\tGamma = 60",
                            AreaHeading, "Superficie = a * b * Sin(Gamma) / 2",
                            "Superficie = 2 * 2 * Sin(60) / 2", "\tSuperficie = " + area, "\tPerimetro = 6"}));
-
-    std::string viaPublic;
-    ASSERT_TRUE(s.StudyTreLatiText(AngleUnit::Deg, 2, 2, 2, viaPublic));
-    EXPECT_EQ(viaPublic, text);
 }
 
 // One heading per unit, equal sides or not, with the unit's full turn as a number text.
@@ -196,11 +194,13 @@ TEST(StudyTreLati, EqualSidesHeadingAndHalfTurnPerUnit) {
                "= 3,14159265358979 / 3"}}) {
         TriangCalcCls s;
         std::string text;
-        ASSERT_TRUE(s.StudyTreLatiText(c.Unit, 5, 5, 5, text));
+        auto equal = Records(5, 5, 5);
+        ASSERT_TRUE(TriangCaseAccess::StudyTreLati(s, c.Unit, equal, text));
         EXPECT_EQ(text.substr(0, text.find("\r\n")), c.Heading);
         EXPECT_NE(text.find(c.Sum), std::string::npos) << text;
         std::string unequal;
-        ASSERT_TRUE(s.StudyTreLatiText(c.Unit, 3, 4, 5, unequal));
+        auto scalene = Records(3, 4, 5);
+        ASSERT_TRUE(TriangCaseAccess::StudyTreLati(s, c.Unit, scalene, unequal));
         EXPECT_EQ(unequal.substr(0, unequal.find("\r\n")), c.Heading);
     }
 }

@@ -53,12 +53,10 @@ TEST(OutcomeTest, StatusTexts) {
     EXPECT_EQ(OutcomeStatusText(Outcome::FirstSet), "E' possibile costruire un solo triangolo");
     EXPECT_EQ(OutcomeStatusText(Outcome::SecondSetOnly), "E' possibile costruire un solo triangolo");
     EXPECT_EQ(OutcomeStatusText(Outcome::BothSets), "E' possibile costruire due triangoli");
-    for (std::int16_t Code = -1; Code <= 3; ++Code)
-        EXPECT_EQ(OutcomeCode(OutcomeOfCode(Code)), Code);
 }
 
 TEST(OutcomeDeathTest, CodesOutsideTheOutcomesStop) {
-    EXPECT_DEATH(OutcomeOfCode(4), "outcome code outside -1..3");
+    EXPECT_DEATH(OutcomeStatusText(static_cast<Outcome>(4)), "outcome code outside -1..3");
     EXPECT_DEATH(ElementOfCode(9), "element id outside 1..8");
     EXPECT_DEATH(ElementIndex(ElementId::Empty), "element id outside 1..8");
 }

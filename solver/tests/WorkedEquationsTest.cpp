@@ -7,6 +7,7 @@
 #include "SolverTestSupport.h"
 #include <talmeo/solver/StudyPhrases.h>
 #include <talmeo/solver/TriangleProblem.h>
+#include <talmeo/solver/WorkedAngleText.h>
 #include <talmeo/solver/WorkedSolution.h>
 #include <talmeo/trig/NumberText.h>
 #include <talmeo/trig/TrigCls.h>
@@ -249,7 +250,7 @@ TEST(WorkedEquations, EveryPrintedEquationHoldsForItsPrintedNumbers) {
     for (const RefTriangle& t : SampleTriangles(4))
         Triangles.push_back(t);
     int Checked = 0;
-    for (std::int16_t Key : TriangCalcCls::CaseKeys()) {
+    for (std::int16_t Key : TriangCaseAccess::CaseKeys()) {
         for (const RefTriangle& Ref : Triangles) {
             for (const AngleUnitName& U : AngleUnitNames) {
                 std::array<TrigItemCls, 3> Given;

@@ -145,7 +145,7 @@ TEST(WorkedSolution, EveryCaseKeyAgreesWithTheSolutionInEveryUnit) {
     std::vector<RefTriangle> Triangles(ReferenceTriangles().begin(), ReferenceTriangles().end());
     for (const RefTriangle& t : SampleTriangles(6))
         Triangles.push_back(t);
-    for (std::int16_t Key : TriangCalcCls::CaseKeys()) {
+    for (std::int16_t Key : TriangCaseAccess::CaseKeys()) {
         for (const RefTriangle& Ref : Triangles) {
             for (const AngleUnitName& U : AngleUnitNames) {
                 const AngleUnit Unit = U.Unit;

@@ -4,8 +4,8 @@
 //
 // How data flows through it: positions come in as PuntoCls values with X the longitude and Y the latitude,
 // in radians (TrigCls::TextToLongitu / TextToLatitu read them from text); each leg is solved as a plane
-// right triangle by the solver's law-of-sines and half-angle routines (TriangCalcCls::SeniPerLato,
-// TriangCalcCls::Nepero, both static); results go out as PolarCls values whose Angolo is a bearing (0 north,
+// right triangle by the solver's law of sines and half-angle formulas (the free functions of
+// <talmeo/solver/TriangleLaws.h>); results go out as PolarCls values whose Angolo is a bearing (0 north,
 // growing clockwise, in [0, 2pi)) and whose Distanza is in nautical miles.
 //
 // The operations keep no state: they are static, and no object is needed.

@@ -32,11 +32,6 @@ inline constexpr std::array<std::string_view, 5> OutcomeStatusTexts = {
 constexpr std::int16_t OutcomeCode(Outcome Value) {
     return static_cast<std::int16_t>(Value);
 }
-// The outcome of code -1..3; any other code stops the program.
-inline Outcome OutcomeOfCode(std::int16_t Code) {
-    TALMEO_CHECK(Code >= -1 && Code <= 3, "outcome code outside -1..3");
-    return static_cast<Outcome>(Code);
-}
 // The status text of the outcome, as the window's status bar and talmeo-cli show it.
 inline std::string_view OutcomeStatusText(Outcome Value) {
     const auto Code = OutcomeCode(Value);

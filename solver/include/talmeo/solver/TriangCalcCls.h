@@ -95,12 +95,11 @@ public:
     RouteNote GetRouteB() const { return RouteSecond; }
     // @}
 
-    // The case keys of the dispatch table, in increasing order (55 keys; the three angles are not one).
-    static std::vector<std::int16_t> CaseKeys();
-
     // ---- Public solving routines (law of cosines, law of sines) ---------------------------------
-    // Outputs go through the Ret... references; a routine that fails may leave some of them written
-    // (see each routine), and callers store them only on success.
+    // The specified interface of these laws, kept for the callers that name it: thin wrappers over the
+    // free functions of <talmeo/solver/TriangleLaws.h>, which new code uses. Outputs go through the Ret...
+    // references; a routine that fails may leave some of them written (see each routine), and callers
+    // store them only on success.
 
     // Three sides in; the angles opposite them, area and perimeter out. True when they form a triangle.
     static bool TalmeoTreLati(double NewLato1, double NewLato2, double NewLato3, double& RetAng1,
@@ -167,16 +166,10 @@ public:
                                  double* RetAng1 = nullptr, double* RetAng2 = nullptr,
                                  double* RetLat3 = nullptr, double* RetSuperf = nullptr,
                                  std::string* StudyStr = nullptr);
-    // The three-sides worked solution for callers outside the solver: sides a, b, c solved and written
-    // with the result sets' element names, angles in unit NewAngTyp. False, with no text, when the sides
-    // do not form a triangle.
-    bool StudyTreLatiText(AngleUnit NewAngTyp, double NewLato1, double NewLato2, double NewLato3,
-                          std::string& StudyStr);
     // ---- end of Derivation texts ---------------------------------------------------------------
 
 private:
     // ---- Derivation texts (private) ------------------------------------------------------------
-    friend struct StudyTextsTestPeer;
     // The area from two sides and the angle between them, with its worked text (angle in unit NewAngTyp,
     // 0..3 when text is wanted). Returns the area.
     double StudySuperf2Lat1AngComp(AngleUnit NewAngTyp, double NewLato1, double NewLato2, double NewAng3,
@@ -188,8 +181,9 @@ private:
     double AngleInUnit(AngleUnit NewAngTyp, double NewRadAngle) const;
     // ---- end of Derivation texts (private) -----------------------------------------------------
 
-    friend struct TriangCalcClsTestPeer; // the tests reach the dispatcher with keys no queue can build
-    friend struct TriangCaseAccess;      // reasons and worked solutions: the case table and the routines
+    // The solver's own access to the case table and the private routines, for the reasons, the worked
+    // solutions and the tests (TriangCaseAccess.h: internal, not installed).
+    friend struct TriangCaseAccess;
 
     using CaseHandler = std::int16_t (TriangCalcCls::*)(const CaseAngles&);
     struct DispatchEntry;
@@ -218,11 +212,6 @@ private:
     // One triangle of the ambiguous case: sides a, b and the angle A opposite a. True on success.
     static bool SeniPerAngoloUno(double NewLato1, double NewLato2, double NewAng1, double& RetAng2,
                                  double& RetAng3, double& RetLato3, double& RetSuperf, double& RetPerim);
-
-    // The library's arcsine (TrigCls::Asn: +-pi/2 whenever |NewSin| reads "1" at 15 digits), with the same
-    // result but without writing the number text unless |NewSin| is that close to 1. Used by the law of
-    // sines and the area routines.
-    static double LibraryAsn(double NewSin);
 
     // Acceptance check of one result set (elements 1..6 of Item or ItemB).
     bool AcceptResultSet(const std::array<TrigItemCls, 9>& Set) const;
@@ -265,7 +254,8 @@ private:
     // ---- Cases with the area (private routines) --------------------------------------------------
 public:
     // Two sides and the included angle in (half-angle formulas); out: the angles opposite the two sides,
-    // the third side, and the area unless RetSuperf comes in as -1. True when they form a triangle.
+    // the third side, and the area unless RetSuperf comes in as -1. True when they form a triangle. The
+    // specified interface over SolveTwoSidesAndAngleByHalfAngles (TriangleLaws.h).
     static bool Nepero(double NewLato1, double NewLato2, double NewAng3, double& RetAng1, double& RetAng2,
                        double& RetLato3, double& RetSuperf);
 

@@ -42,11 +42,6 @@ TALMEO_SOLVER_EXPORT std::string WorkedSolutionLines(const TriangleProblem& Prob
 // different ones of a case.
 TALMEO_SOLVER_EXPORT std::string WorkedSolution(const std::array<TrigItemCls, 3>& Given, AngleUnit AngTyp);
 
-// An angle in radians as the worked solutions write it in Unit: the number text of the angle in the unit,
-// or in Dms degrees, minutes and seconds with their sign (12°30'15,5", a minus sign U+2212 before a
-// negative angle), the digits being those of the d.mmss text the field shows.
-TALMEO_SOLVER_EXPORT std::string WorkedAngleText(double Radians, AngleUnit Unit);
-
 // The same for the three elements in Solver's queue.
 TALMEO_SOLVER_EXPORT std::string WorkedSolution(const TriangCalcCls& Solver, AngleUnit AngTyp);
 
