@@ -58,52 +58,60 @@ enum class GeneralElement : std::int16_t {
     rb,
     rc,
 };
-inline constexpr std::size_t GeneralElementCount = 22;
+inline constexpr std::size_t GeneralElementCount = 22; // the eight and the fourteen further elements
 
 // The names of one element, and how it scales: Degree 0 (an angle), 1 (a length) or 2 (the area).
 struct GeneralElementName {
-    GeneralElement Id;
+    GeneralElement Id;            // the element
     std::string_view CliName;     // talmeo-cli's NAME, its plain-output name and its JSON key
     std::string_view CliAlias;    // a second NAME talmeo-cli accepts (empty when none)
     std::string_view Caption;     // the name in Italian texts (a, Alfa, Superficie, ha, r, ...)
-    std::string_view Description; // what it is, in Italian ("il raggio inscritto")
-    int Degree;
+    std::string_view Description; // what it is, in Italian: il raggio inscritto, ...
+    int Degree;                   // 0 an angle, 1 a length, 2 the area
 };
+// The names of the 22 elements, in code order.
 TALMEO_SOLVER_EXPORT const std::array<GeneralElementName, GeneralElementCount>& GeneralElementNames();
+// The names of element Id.
 TALMEO_SOLVER_EXPORT const GeneralElementName& NamesOf(GeneralElement Id);
 
 // The element NAME stands for: the eight's names and aliases, ha hb hc ma mb mc ta tb tc ra rb rc,
 // inradius and circumradius in any case; r and R only as written (r the inradius, R the circumradius).
 TALMEO_SOLVER_EXPORT std::optional<GeneralElement> GeneralElementFromCliName(std::string_view Name);
 
+// The element's code, 1..22 (the first eight as ElementId's).
 constexpr std::int16_t GeneralCode(GeneralElement Id) {
     return static_cast<std::int16_t>(Id);
 }
 constexpr std::size_t GeneralIndex(GeneralElement Id) { // 0..21
     return static_cast<std::size_t>(GeneralCode(Id) - 1);
 }
+// Whether Id is one of the eight elements (sides, angles, area, perimeter).
 constexpr bool IsOneOfTheEight(GeneralElement Id) {
     return GeneralCode(Id) <= 8;
 }
+// Whether Id is an angle (Alfa, Beta, Gamma).
 constexpr bool IsGeneralAngle(GeneralElement Id) {
     return Id == GeneralElement::Alfa || Id == GeneralElement::Beta || Id == GeneralElement::Gamma;
 }
 // The element as one of the eight (IsOneOfTheEight only).
 TALMEO_SOLVER_EXPORT ElementId AsElementId(GeneralElement Id);
+// One of the eight elements as a general element.
 TALMEO_SOLVER_EXPORT GeneralElement AsGeneralElement(ElementId Id);
 
 // One given element: a length, the area, or an angle in radians of the solver's pi (TalmeoPi).
 struct GeneralGiven {
-    GeneralElement Id = GeneralElement::a;
-    double Value = 0;
+    GeneralElement Id = GeneralElement::a; // which element
+    double Value = 0;                      // its value (radians for an angle)
 };
 
 // One triangle: its 22 elements (index GeneralIndex; angles in radians of the solver's pi).
 struct GeneralTriangle {
-    std::array<double, GeneralElementCount> Values{};
+    std::array<double, GeneralElementCount> Values{}; // by GeneralIndex
+    // Element Id of the triangle.
     double operator[](GeneralElement Id) const { return Values[GeneralIndex(Id)]; }
 };
 
+// What the general solver found.
 enum class GeneralStatus : std::int16_t {
     Triangles,    // Triangles holds every triangle that fits (at least one)
     NoTriangle,   // none fits: Reason says why
@@ -123,6 +131,7 @@ enum class GeneralMethod : std::int16_t {
     Certified,     // the certified interval search over the shape
 };
 
+// What the certified search did, for the worked solution.
 struct GeneralSearchRecord {
     int Boxes = 0;        // boxes examined
     int Certified = 0;    // boxes in which the Krawczyk test proved exactly one root
@@ -130,16 +139,18 @@ struct GeneralSearchRecord {
     bool Complete = true; // false when a chart's search met its guard (100000 boxes) before its end
 };
 
+// The answer for three given elements: every triangle that fits, or why none does.
 struct GeneralSolution {
-    std::array<GeneralGiven, 3> Given{}; // as handed in
-    GeneralStatus Status = GeneralStatus::NoTriangle;
-    GeneralMethod Method = GeneralMethod::None;
-    std::vector<GeneralTriangle> Triangles; // sorted by a, then b
-    std::optional<NoTriangleReason> Reason; // NoTriangle, Undetermined, AnglesOnly
-    std::string Relation;                   // a dependent triple's relation ("a = 2·R·sin(Alfa)")
-    GeneralSearchRecord Search;
+    std::array<GeneralGiven, 3> Given{};              // as handed in
+    GeneralStatus Status = GeneralStatus::NoTriangle; // what was found
+    GeneralMethod Method = GeneralMethod::None;       // how
+    std::vector<GeneralTriangle> Triangles;           // sorted by a, then b
+    std::optional<NoTriangleReason> Reason;           // NoTriangle, Undetermined, AnglesOnly
+    std::string Relation;                             // a dependent triple's relation, as a = 2·R·sin(Alfa)
+    GeneralSearchRecord Search;                       // the certified search's record (Method Certified)
 };
 
+// How to solve.
 struct GeneralOptions {
     bool ClosedForms = true;         // false: the certified search even where a closed form exists (tests)
     AngleUnit Unit = AngleUnit::Deg; // the unit of the angles in the reason's sentence

@@ -31,8 +31,11 @@ TALMEO_SOLVER_EXPORT bool AnglesFitOneTriangle(double Angle1, double Angle2);
 
 // Three sides solved: the angles opposite them, the area and the perimeter.
 struct ThreeSidesSolution {
-    double Angle1 = 0, Angle2 = 0, Angle3 = 0;
-    double Area = 0, Perimeter = 0;
+    double Angle1 = 0;    // the angle opposite the first side (radians of the solver's pi)
+    double Angle2 = 0;    // the angle opposite the second side
+    double Angle3 = 0;    // the angle opposite the third side
+    double Area = 0;      // the area
+    double Perimeter = 0; // the perimeter
 };
 // Three sides in; the angles by the law of cosines (the third as pi minus the other two), the area from
 // the first two sides and the third angle. Empty when the sides break the triangle inequality or the area is
@@ -43,8 +46,11 @@ SolveThreeSidesByLawOfCosines(double Side1, double Side2, double Side3);
 // Two sides and the angle between them solved: the angles opposite the sides, the third side, the area
 // (from the given angle) and the perimeter.
 struct TwoSidesAndAngleSolution {
-    double Angle1 = 0, Angle2 = 0, Side3 = 0;
-    double Area = 0, Perimeter = 0;
+    double Angle1 = 0;    // the angle opposite the first side (radians of the solver's pi)
+    double Angle2 = 0;    // the angle opposite the second side
+    double Side3 = 0;     // the third side
+    double Area = 0;      // the area
+    double Perimeter = 0; // the perimeter
 };
 // Two sides and the included angle in; the third side by the law of cosines, then the three sides solved.
 // Empty unless 0 < Angle3 < pi, both sides are positive and the triangle has a positive area.
@@ -55,7 +61,10 @@ SolveTwoSidesAndAngleByLawOfCosines(double Side1, double Side2, double Angle3);
 
 // What the law of sines gives for two angles and the side opposite the first, before any check.
 struct LawOfSinesParts {
-    double Side2 = 0, Side3 = 0, Angle3 = 0, Area = 0;
+    double Side2 = 0;  // the side opposite the second angle
+    double Side3 = 0;  // the third side
+    double Angle3 = 0; // the angle opposite the third side
+    double Area = 0;   // the area
 };
 // The law of sines without checks: the common ratio Side1 / sin(Angle1), Side2 and Side3 from it, Angle3 as
 // (pi - Angle1) - Angle2 and the area ((Side1 * Side2) * sin(Angle3)) / 2.
@@ -63,8 +72,11 @@ TALMEO_SOLVER_EXPORT LawOfSinesParts LawOfSinesUnchecked(double Angle1, double A
 
 // Two angles and one side solved: the other two sides, the third angle, the area and the perimeter.
 struct TwoAnglesAndSideSolution {
-    double Side2 = 0, Side3 = 0, Angle3 = 0;
-    double Area = 0, Perimeter = 0;
+    double Side2 = 0;     // the side opposite the second angle
+    double Side3 = 0;     // the third side
+    double Angle3 = 0;    // the angle opposite the third side
+    double Area = 0;      // the area
+    double Perimeter = 0; // the perimeter
 };
 // Two angles and the side opposite the first in (Side2 and Side3 are opposite Angle2 and the third angle).
 // Empty when the angles cannot belong to one triangle or the area is not positive.
@@ -74,8 +86,11 @@ SolveTwoAnglesAndOppositeSideByLawOfSines(double Angle1, double Angle2, double S
 // Two angles and the side between them solved: the sides opposite the angles, the third angle, the area
 // and the perimeter.
 struct TwoAnglesAndIncludedSideSolution {
-    double Side1 = 0, Side2 = 0, Angle3 = 0;
-    double Area = 0, Perimeter = 0;
+    double Side1 = 0;     // the side opposite the first angle
+    double Side2 = 0;     // the side opposite the second angle
+    double Angle3 = 0;    // the angle opposite the third side
+    double Area = 0;      // the area
+    double Perimeter = 0; // the perimeter
 };
 // Two angles and the side between them in (Side3, opposite the third angle). Empty when the angles cannot
 // belong to one triangle, the side is not positive or the area is not positive.
@@ -84,8 +99,11 @@ SolveTwoAnglesAndIncludedSideByLawOfSines(double Angle1, double Angle2, double S
 
 // One triangle of two sides and the angle opposite the first.
 struct TwoSidesAndOppositeAngleTriangle {
-    double Angle2 = 0, Angle3 = 0, Side3 = 0;
-    double Area = 0, Perimeter = 0;
+    double Angle2 = 0;    // the angle opposite the second side
+    double Angle3 = 0;    // the angle opposite the third side
+    double Side3 = 0;     // the third side
+    double Area = 0;      // the area
+    double Perimeter = 0; // the perimeter
 };
 // The ambiguous case solved: one triangle or two.
 struct TwoSidesAndOppositeAngleSolution {
@@ -105,8 +123,10 @@ SolveTwoSidesAndOppositeAngleByLawOfSines(double Side1, double Side2, double Ang
 
 // Three sides solved by the half-angle formulas: the angles opposite them and Heron's area.
 struct HalfAngleSolution {
-    double Angle1 = 0, Angle2 = 0, Angle3 = 0;
-    double Area = 0;
+    double Angle1 = 0; // the angle opposite the first side (radians of the solver's pi)
+    double Angle2 = 0; // the angle opposite the second side
+    double Angle3 = 0; // the angle opposite the third side
+    double Area = 0;   // the area
 };
 // Three sides in; sin(A/2) = sqrt((s - b)(s - c) / (bc)) for the first two angles, the third as the rest of
 // pi. Empty when the sides break the triangle inequality, Heron's area is not positive or the angles
@@ -116,8 +136,10 @@ TALMEO_SOLVER_EXPORT std::optional<HalfAngleSolution> SolveThreeSidesByHalfAngle
 
 // Two sides and the angle between them solved by the half-angle formulas.
 struct TwoSidesAndAngleHalfAngleSolution {
-    double Angle1 = 0, Angle2 = 0, Side3 = 0;
-    double Area = 0;
+    double Angle1 = 0; // the angle opposite the first side (radians of the solver's pi)
+    double Angle2 = 0; // the angle opposite the second side
+    double Side3 = 0;  // the third side
+    double Area = 0;   // the area
 };
 // Two sides and the included angle in: the third side by ThirdSideByLawOfCosines, then the three sides by
 // the half-angle formulas. Empty unless Angle3 < pi and the three sides form a triangle.
