@@ -5,7 +5,8 @@
 //   panel beside a main window as wide as the screen), properties-docked.png (the panel docked at its
 //   place), print-preview.png (the print preview, the focus moved on by Tab until it reaches Stampa),
 //   svolgimento.png, svolgimento-two.png and svolgimento-none.png (the worked solution of three sides,
-//   of a problem with two triangles in Dms, and of one with none), each grabbed from the widget and also
+//   of a problem with two triangles in Dms, and of one with none), aligned-note.png (the main window with a
+//   triangle whose rounded sides look aligned, and the note), each grabbed from the widget and also
 //   from the whole screen with the window manager's frames (*-screen.png).
 // Settings go to a temporary folder, so the user's own placement is neither read nor changed.
 
@@ -137,6 +138,12 @@ int main(int argc, char* argv[]) {
     Save(Svolgimento, Folder, "svolgimento-two");
     Give(4, "60");
     Save(Svolgimento, Folder, "svolgimento-none");
+    // A triangle so flat that its rounded sides look aligned: solved, with the note beside the status.
+    Doc->Option1(talmeo::AngleUnit::Deg)->click();
+    Give(1, "1365,50431241764");
+    Give(2, "549,609144433777");
+    Give(6, "6,01640732859561E-07");
+    Save(Main, Folder, "aligned-note");
     delete Main;
     return 0;
 }
