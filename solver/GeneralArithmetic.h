@@ -9,9 +9,9 @@
 // a box, for the Krawczyk test), the polish on Dual<double> and Dual<long double>.
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace talmeo::general {
@@ -23,8 +23,13 @@ inline double Up(double x) {
         return x; // +inf, NaN
     if (x == 0)
         return std::numeric_limits<double>::denorm_min();
-    const auto Bits = std::bit_cast<std::uint64_t>(x);
-    return std::bit_cast<double>(x > 0 ? Bits + 1 : Bits - 1);
+    // memcpy rather than std::bit_cast, which the browser build's library (emscripten's) lacks.
+    std::uint64_t Bits = 0;
+    std::memcpy(&Bits, &x, sizeof Bits);
+    Bits = x > 0 ? Bits + 1 : Bits - 1;
+    double Next = 0;
+    std::memcpy(&Next, &Bits, sizeof Next);
+    return Next;
 }
 inline double Down(double x) {
     return -Up(-x);
