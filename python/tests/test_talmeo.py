@@ -224,6 +224,24 @@ def test_reason_agrees_with_the_command_line(problem, code):
     assert (solution.reason or {}).get("code") == code
 
 
+@pytest.mark.parametrize(
+    "problem, code",
+    [
+        ("a=1365.50431241764 b=549.609144433777 gamma=6.01640732859561E-7", "sides_look_aligned"),
+        ("a=1365.50431241764 b=549.609144433777 gamma=6.01640732859561E-3", None),
+    ],
+)
+def test_note_agrees_with_the_command_line(problem, code):
+    # A triangle so flat that its rounded sides look aligned is solved, with a note that says so.
+    solution = talmeo.solve(**dict(token.split("=") for token in problem.split()))
+    run = subprocess.run(
+        [CLI, "solve", "--json", "--reason", *problem.split()], capture_output=True, text=True, check=True
+    )
+    assert solution.outcome == 1
+    assert solution.note == json.loads(run.stdout).get("note")
+    assert (solution.note or {}).get("code") == code
+
+
 def test_wrong_types_and_unknown_names_raise_type_error():
     with pytest.raises(TypeError, match="d"):
         talmeo.solve(a=3, b=4, d=5)
