@@ -113,9 +113,14 @@ void frmDocument::SetLabels(bool On) {
         return;
     LabelsOn = On;
     DescribeOutcome();
+    RedrawShown();
+}
+
+void frmDocument::RedrawShown() {
     const std::optional<ResultSet> Shown = ShownSet();
     if (!Shown)
-        return; // the failure picture has nothing to name
+        return; // the failure picture has nothing to name or add
+    // The picture as the last output left it, drawn again without the flash.
     const OutcomeCircle Circle = OutcomeCircleOf(GetProblem().LastOutcome(), *Shown);
     Picture->Cls();
     Picture->SetDrawWidth(Circle.Width);
@@ -155,15 +160,7 @@ void frmDocument::SetOverlays(unsigned Flags) {
     if (Flags == OverlayFlags)
         return;
     OverlayFlags = Flags;
-    const std::optional<ResultSet> Shown = ShownSet();
-    if (!Shown)
-        return; // the failure picture has nothing to add
-    // The picture as the last output left it, drawn again without the flash.
-    const OutcomeCircle Circle = OutcomeCircleOf(GetProblem().LastOutcome(), *Shown);
-    Picture->Cls();
-    Picture->SetDrawWidth(Circle.Width);
-    Picture->Circle(0, 0, CircleRadius, Circle.Color);
-    DrawTriangle(*Shown);
+    RedrawShown();
 }
 
 FigureOverlays frmDocument::DrawOverlays(const TriangleFigure& Figure) {

@@ -294,9 +294,9 @@ std::string GeneralStatusOf(const GeneralAnswerPy& a) {
                     : std::string(OutcomeStatusText(Outcome::InsufficientData));
 }
 
-Solution Solve(const py::kwargs& Arguments) {
-    py::dict Elements;
-    std::string Name = "deg";
+// The keyword arguments of solve(): the elements, and the unit's name ("deg" when not given).
+void SplitArguments(const py::kwargs& Arguments, py::dict& Elements, std::string& Name) {
+    Name = "deg";
     for (const auto& [Key, Value] : Arguments) {
         if (Utf8Text(Key, "argument name") == "unit") {
             if (!py::isinstance<py::str>(Value))
@@ -306,31 +306,22 @@ Solution Solve(const py::kwargs& Arguments) {
             Elements[Key] = Value;
         }
     }
-    const AngleUnit Unit = UnitOf(Name);
-    const std::vector<GivenElement> Given = ReadProblem(Elements, "");
-    std::string Why;
-    Solution s = SolveGiven(Given, Unit, Why);
-    if (!Why.empty())
-        throw py::value_error(Why);
-    return s;
 }
 
 // solve(): a Solution for the eight, a GeneralSolution when a further element is named.
 py::object SolveAny(const py::kwargs& Arguments) {
     py::dict Elements;
-    std::string Name = "deg";
-    for (const auto& [Key, Value] : Arguments) {
-        if (Utf8Text(Key, "argument name") == "unit") {
-            if (!py::isinstance<py::str>(Value))
-                throw py::type_error("unit: expected a text (deg, dms, grad or rad)");
-            Name = Utf8Text(Value, "unit");
-        } else {
-            Elements[Key] = Value;
-        }
-    }
+    std::string Name;
+    SplitArguments(Arguments, Elements, Name);
+    const AngleUnit Unit = UnitOf(Name);
     if (NamesFurtherElement(Elements))
-        return py::cast(SolveGeneralPy(Elements, UnitOf(Name)));
-    return py::cast(Solve(Arguments));
+        return py::cast(SolveGeneralPy(Elements, Unit));
+    const std::vector<GivenElement> Given = ReadProblem(Elements, "");
+    std::string Why;
+    Solution s = SolveGiven(Given, Unit, Why);
+    if (!Why.empty())
+        throw py::value_error(Why);
+    return py::cast(std::move(s));
 }
 
 std::vector<Solution> SolveMany(const py::iterable& Problems, const std::string& Name) {

@@ -226,6 +226,9 @@ private:
     // frmDocument-drawing.cpp
     void FlashCircle(std::string_view Pattern, std::uint32_t Color);
     void DrawTriangle(ResultSet Set);
+    // The shown triangle drawn again as the last output left it, without the flash (the overlays or the
+    // labels changed); nothing for the failure picture.
+    void RedrawShown();
     // Draws the overlays of the triangle drawn as Figure (set Set) and returns them (for their names).
     FigureOverlays DrawOverlays(const TriangleFigure& Figure);
     // The labels of the triangle drawn as Figure (Triangle: also its letters, sides and angles) with the
