@@ -247,20 +247,22 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
     Stack.push_back({{SmallestLog, Edge}, {Edge, TopQ}});
     Stack.push_back({{Edge, TopT}, {SmallestLog, Edge}});
     Stack.push_back({{Edge, TopT}, {Edge, TopQ}});
+    const PolarForm F0 = CompilePolar(p.R[0], c), F1 = CompilePolar(p.R[1], c);
     int Boxes = 0;
     while (!Stack.empty() && Boxes < MaxBoxesPerChart) {
         Box X = Stack.back();
         Stack.pop_back();
         ++Boxes;
         // Only boxes that meet the chart's region: other <= big, that is t (2 - q) <= 1.
-        if (Exp(X.T).Lo * (2 - Exp(X.Q).Hi) > 1)
+        const Interval pt = Exp(X.T), pq = Exp(X.Q);
+        if (pt.Lo * (2 - pq.Hi) > 1)
             continue;
         // Exclusion by the plain enclosure first (most boxes end here), then with derivatives.
-        const Interval pt = Exp(X.T), pq = Exp(X.Q);
-        if (!EvaluatePolar(p.R[0], c, pt, pq).Contains(0) || !EvaluatePolar(p.R[1], c, pt, pq).Contains(0))
+        PolarIntervals Plain(c, pt, pq);
+        if (!Plain.Evaluate(F0).Contains(0) || !Plain.Evaluate(F1).Contains(0))
             continue;
-        const Dual<Interval> dt = ExpOfCoordinate(X.T, 0), dq = ExpOfCoordinate(X.Q, 1);
-        const Dual<Interval> f0 = EvaluatePolar(p.R[0], c, dt, dq), f1 = EvaluatePolar(p.R[1], c, dt, dq);
+        PolarDuals WithDerivatives(Plain);
+        const Dual<Interval> f0 = WithDerivatives.Evaluate(F0), f1 = WithDerivatives.Evaluate(F1);
         if (!f0.V.Contains(0) || !f1.V.Contains(0))
             continue;
         // Krawczyk.
@@ -271,8 +273,9 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
             const double y00 = m11 / Det, y01 = -m01 / Det, y10 = -m10 / Det, y11 = m00 / Det;
             const double mt = X.T.Mid(), mq = X.Q.Mid();
             const Interval et = Exp(Interval(mt)), eq = Exp(Interval(mq));
-            const Interval g0 = EvaluatePolar(p.R[0], c, et, eq);
-            const Interval g1 = EvaluatePolar(p.R[1], c, et, eq);
+            PolarIntervals AtMid(c, et, eq);
+            const Interval g0 = AtMid.Evaluate(F0);
+            const Interval g1 = AtMid.Evaluate(F1);
             const Interval Dt = X.T - Interval(mt), Dq = X.Q - Interval(mq);
             // The mean-value enclosure f(m) + J(X) (X - m): much tighter than the plain one on small boxes.
             if (!(g0 + f0.D0 * Dt + f0.D1 * Dq).Contains(0) || !(g1 + f1.D0 * Dt + f1.D1 * Dq).Contains(0))
