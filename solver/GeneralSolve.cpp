@@ -8,6 +8,9 @@
 // without a decision lies at, or next to, a double root: Newton in long double from its centre decides
 // it. Each root is polished by Newton in double, then in long double, in the chart where its largest
 // excess is the computed one, and two roots count as one only when their sides agree to 1e-10.
+// The depth-first search of a chart stops after 100000 boxes; the boxes still waiting then get a search
+// each, with a smaller guard, and Newton from where each of those stops: the answer says (Complete) whether
+// every box was decided.
 #include "GeneralShape.h"
 
 #include <talmeo/solver/GeneralSolve.h>
@@ -223,9 +226,11 @@ struct Found {
     bool Certified = false;
 };
 
-constexpr int MaxBoxesPerChart = 100000; // ends every search; no ordinary problem comes near it
-constexpr double UndecidedWidth = 1e-7;  // of the logarithms: t and q to 1e-7 of themselves
-constexpr double SmallestLog = -184;     // t and q from 1e-80: no triangle of doubles is thinner
+constexpr int MaxBoxesPerChart = 100000;  // the depth-first search's guard; no ordinary problem comes near it
+constexpr int MaxBoxesPerWaiting = 2000;  // then each box still waiting gets this many
+constexpr int MaxBoxesAfterGuard = 20000; // and all of them together this many
+constexpr double UndecidedWidth = 1e-7;   // of the logarithms: t and q to 1e-7 of themselves
+constexpr double SmallestLog = -184;      // t and q from 1e-80: no triangle of doubles is thinner
 
 Excesses<long double> FromPolar(const PolarChart& c, long double t, long double q) {
     Excesses<long double> s;
@@ -248,23 +253,20 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
     Stack.push_back({{Edge, TopT}, {SmallestLog, Edge}});
     Stack.push_back({{Edge, TopT}, {Edge, TopQ}});
     const PolarForm F0 = CompilePolar(p.R[0], c), F1 = CompilePolar(p.R[1], c);
-    int Boxes = 0;
-    while (!Stack.empty() && Boxes < MaxBoxesPerChart) {
-        Box X = Stack.back();
-        Stack.pop_back();
-        ++Boxes;
+    // One box: dropped, certified, left undecided, or split into two pushed on Pending.
+    const auto Examine = [&](Box X, std::vector<Box>& Pending) {
         // Only boxes that meet the chart's region: other <= big, that is t (2 - q) <= 1.
         const Interval pt = Exp(X.T), pq = Exp(X.Q);
         if (pt.Lo * (2 - pq.Hi) > 1)
-            continue;
+            return;
         // Exclusion by the plain enclosure first (most boxes end here), then with derivatives.
         PolarIntervals Plain(c, pt, pq);
         if (!Plain.Evaluate(F0).Contains(0) || !Plain.Evaluate(F1).Contains(0))
-            continue;
+            return;
         PolarDuals WithDerivatives(Plain);
         const Dual<Interval> f0 = WithDerivatives.Evaluate(F0), f1 = WithDerivatives.Evaluate(F1);
         if (!f0.V.Contains(0) || !f1.V.Contains(0))
-            continue;
+            return;
         // Krawczyk.
         const double m00 = f0.D0.Mid(), m01 = f0.D1.Mid(), m10 = f1.D0.Mid(), m11 = f1.D1.Mid();
         const double Det = m00 * m11 - m01 * m10;
@@ -279,7 +281,7 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
             const Interval Dt = X.T - Interval(mt), Dq = X.Q - Interval(mq);
             // The mean-value enclosure f(m) + J(X) (X - m): much tighter than the plain one on small boxes.
             if (!(g0 + f0.D0 * Dt + f0.D1 * Dq).Contains(0) || !(g1 + f1.D0 * Dt + f1.D1 * Dq).Contains(0))
-                continue;
+                return;
             // I - Y J(X)
             const Interval c00 = Interval(1.0) - (Interval(y00) * f0.D0 + Interval(y01) * f1.D0);
             const Interval c01 = Interval(0.0) - (Interval(y00) * f0.D1 + Interval(y01) * f1.D1);
@@ -290,7 +292,7 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
             const Interval K1 =
                 Interval(mq) - (Interval(y10) * g0 + Interval(y11) * g1) + c10 * Dt + c11 * Dq;
             if (Disjoint(K0, X.T) || Disjoint(K1, X.Q))
-                continue;
+                return;
             if (K0.Lo > X.T.Lo && K0.Hi < X.T.Hi && K1.Lo > X.Q.Lo && K1.Hi < X.Q.Hi) {
                 ++Record.Certified;
                 Found r;
@@ -298,7 +300,7 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
                 r.Shape = FromPolar(c, std::exp(static_cast<long double>(K0.Mid())),
                                     std::exp(static_cast<long double>(K1.Mid())));
                 Roots.push_back(r);
-                continue;
+                return;
             }
             X.T = Intersect(X.T, K0);
             X.Q = Intersect(X.Q, K1);
@@ -310,7 +312,7 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
         if (wt < UndecidedWidth || wq < UndecidedWidth) {
             Undecided.push_back(FromPolar(c, std::exp(static_cast<long double>(X.T.Mid())),
                                           std::exp(static_cast<long double>(X.Q.Mid()))));
-            continue;
+            return;
         }
         // Split where the residuals change most across the box (the width weighted by the derivative):
         // along a flat triangle's edge they hardly depend on log q, and splitting there would only
@@ -332,12 +334,44 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
             Lower.Q.Hi = Mid;
             Upper.Q.Lo = Mid;
         }
-        Stack.push_back(Upper);
-        Stack.push_back(Lower);
+        Pending.push_back(Upper);
+        Pending.push_back(Lower);
+    };
+    int Boxes = 0;
+    while (!Stack.empty() && Boxes < MaxBoxesPerChart) {
+        const Box X = Stack.back();
+        Stack.pop_back();
+        ++Boxes;
+        Examine(X, Stack);
+    }
+    if (!Stack.empty()) {
+        // The guard met: the search has been held in one region, most often a curve along which both
+        // residuals nearly vanish (the givens of a needle can be nearly dependent), and the boxes still
+        // waiting may hold roots. Each is searched on its own, largest first, with a guard of its own; the
+        // answer is complete when none of them meets it.
+        std::vector<Box> Pending;
+        int Left = MaxBoxesAfterGuard;
+        for (const Box& Waiting : Stack) {
+            Pending.assign(1, Waiting);
+            int Own = 0;
+            while (!Pending.empty() && Own < MaxBoxesPerWaiting && Left > 0) {
+                const Box X = Pending.back();
+                Pending.pop_back();
+                ++Own;
+                --Left;
+                Examine(X, Pending);
+            }
+            Boxes += Own;
+            if (Pending.empty())
+                continue;
+            // Not decided: Newton in long double from the next box, as from an undecided box.
+            Record.Complete = false;
+            const Box& Next = Pending.back();
+            Undecided.push_back(FromPolar(c, std::exp(static_cast<long double>(Next.T.Mid())),
+                                          std::exp(static_cast<long double>(Next.Q.Mid()))));
+        }
     }
     Record.Boxes += Boxes;
-    if (!Stack.empty())
-        Record.Complete = false; // met the guard
 }
 
 // Whether two triangles are the same within the tolerance of the answer (sides to 1e-10 relative).

@@ -136,7 +136,7 @@ struct GeneralSearchRecord {
     int Boxes = 0;        // boxes examined
     int Certified = 0;    // boxes in which the Krawczyk test proved exactly one root
     int Undecided = 0;    // boxes that reached the smallest width undecided (decided in long double)
-    bool Complete = true; // false when a chart's search met its guard (100000 boxes) before its end
+    bool Complete = true; // false when some box stayed undecided at the guards (then not certified)
 };
 
 // The answer for three given elements: every triangle that fits, or why none does.
