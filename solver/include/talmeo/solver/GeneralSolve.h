@@ -161,6 +161,10 @@ struct GeneralOptions {
 TALMEO_SOLVER_EXPORT GeneralSolution SolveGeneral(const std::array<GeneralGiven, 3>& Given,
                                                   const GeneralOptions& Options = {});
 
+// The note on the solution, for the place where a reason would stand: SearchIncomplete when the certified
+// search left boxes undecided at its guards (Search.Complete false), else nothing.
+TALMEO_SOLVER_EXPORT std::optional<ResultNote> GeneralNote(const GeneralSolution& Solution);
+
 // The outcome code every front end shows for the solution: InsufficientData (-1) for dependent agreeing
 // data or the three angles, None (0), FirstSet (1) for one triangle, BothSets (3) for two or more.
 TALMEO_SOLVER_EXPORT Outcome GeneralOutcome(const GeneralSolution& Solution);
