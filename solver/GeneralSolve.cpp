@@ -394,20 +394,25 @@ bool Before(const GeneralTriangle& p, const GeneralTriangle& q) {
 }
 
 void SortAndMerge(std::vector<GeneralTriangle>& Triangles) {
-    std::vector<GeneralTriangle> Kept;
-    for (const GeneralTriangle& t : Triangles) {
+    // The kept triangles, sorted, grow at the front of the same vector (never past the one being read).
+    std::size_t Kept = 0;
+    for (std::size_t i = 0; i < Triangles.size(); ++i) {
+        const GeneralTriangle t = Triangles[i];
         bool Seen = false;
-        for (const GeneralTriangle& k : Kept)
-            Seen = Seen || SameTriangle(k, t);
+        for (std::size_t k = 0; k < Kept; ++k)
+            Seen = Seen || SameTriangle(Triangles[k], t);
         if (Seen)
             continue;
         // Insertion: a handful of triangles at most.
-        auto At = Kept.begin();
-        while (At != Kept.end() && !Before(t, *At))
+        std::size_t At = 0;
+        while (At < Kept && !Before(t, Triangles[At]))
             ++At;
-        Kept.insert(At, t);
+        for (std::size_t k = Kept; k > At; --k)
+            Triangles[k] = Triangles[k - 1];
+        Triangles[At] = t;
+        ++Kept;
     }
-    Triangles = std::move(Kept);
+    Triangles.resize(Kept);
 }
 
 void SearchAll(const std::array<GeneralGiven, 3>& Given, GeneralSolution& Out) {
@@ -541,44 +546,47 @@ bool SideWithR(const std::array<GeneralGiven, 3>& Given, GeneralSolution& Out) {
     const GeneralGiven* R = Find(Given, G::R);
     if (!R)
         return false;
-    std::vector<std::pair<int, long double>> Sines; // angle number, its sine
-    std::vector<std::pair<int, long double>> Angles;
+    // At most three of each (no heap: this family is solved in about a microsecond).
+    std::array<std::pair<int, long double>, 3> Sines{}; // angle number, its sine
+    std::array<std::pair<int, long double>, 3> Angles{};
+    std::size_t SineCount = 0, AngleCount = 0;
     for (const GeneralGiven& g : Given) {
         const int Code = GeneralCode(g.Id);
         if (Code >= 1 && Code <= 3)
-            Sines.emplace_back(Code - 1, g.Value / (2.0L * R->Value));
+            Sines[SineCount++] = {Code - 1, g.Value / (2.0L * R->Value)};
         else if (IsGeneralAngle(g.Id))
-            Angles.emplace_back(AngleNumber(g.Id), g.Value * ToTrue);
+            Angles[AngleCount++] = {AngleNumber(g.Id), g.Value * ToTrue};
     }
-    if (Sines.empty() || Sines.size() + Angles.size() != 2)
+    if (SineCount == 0 || SineCount + AngleCount != 2)
         return false;
-    Out.Method = Sines.size() == 2 ? GeneralMethod::TwoSidesAndR : GeneralMethod::SideAngleAndR;
-    for (const auto& [k, Sine] : Sines)
-        if (!(Sine <= 1))
+    Out.Method = SineCount == 2 ? GeneralMethod::TwoSidesAndR : GeneralMethod::SideAngleAndR;
+    for (std::size_t i = 0; i < SineCount; ++i)
+        if (!(Sines[i].second <= 1))
             return true; // a side longer than the diameter: no triangle
     // Each known angle: its value, or for a side both candidates.
-    std::vector<std::array<long double, 3>> Candidates;
+    std::array<std::array<long double, 3>, 4> Candidates{};
+    std::size_t CandidateCount = 0;
     const auto Options = [](long double Sine) {
         const long double Acute = std::asin(std::min(1.0L, Sine));
         return std::array<long double, 2>{Acute, TruePi - Acute};
     };
     const int k0 = Sines[0].first;
     for (long double A0 : Options(Sines[0].second)) {
-        if (Sines.size() == 2) {
+        if (SineCount == 2) {
             for (long double A1 : Options(Sines[1].second)) {
-                std::array<long double, 3> t{};
+                std::array<long double, 3>& t = Candidates[CandidateCount++];
                 t[static_cast<std::size_t>(k0)] = A0;
                 t[static_cast<std::size_t>(Sines[1].first)] = A1;
-                Candidates.push_back(t);
             }
         } else {
-            std::array<long double, 3> t{};
+            std::array<long double, 3>& t = Candidates[CandidateCount++];
             t[static_cast<std::size_t>(k0)] = A0;
             t[static_cast<std::size_t>(Angles[0].first)] = Angles[0].second;
-            Candidates.push_back(t);
         }
     }
-    for (auto& t : Candidates) {
+    Out.Triangles.reserve(CandidateCount);
+    for (std::size_t i = 0; i < CandidateCount; ++i) {
+        std::array<long double, 3>& t = Candidates[i];
         const std::size_t Missing = t[0] == 0 ? 0 : (t[1] == 0 ? 1 : 2);
         t[Missing] = TruePi - t[(Missing + 1) % 3] - t[(Missing + 2) % 3];
         // A right angle met twice (side = 2 R) is one triangle; no angle may be 0.
