@@ -173,7 +173,8 @@ inline Interval Log(Interval p) {
     return {Lo, Hi};
 }
 inline Interval Exp(Interval p) {
-    return {std::max(0.0, Down(std::exp(p.Lo))), Up(std::exp(p.Hi))};
+    const double Lo = std::exp(p.Lo), Hi = p.Hi == p.Lo ? Lo : std::exp(p.Hi); // a point: one exp
+    return {std::max(0.0, Down(Lo)), Up(Hi)};
 }
 // atan2(y, x) for y >= 0, x >= 0 (increasing in y, decreasing in x).
 inline Interval Atan2(Interval y, Interval x) {
@@ -244,10 +245,17 @@ template <class T> TALMEO_ALWAYS_INLINE Dual<T> operator/(const Dual<T>& p, cons
 inline Dual<Interval> Scaled(double c, const Dual<Interval>& p) {
     if (c == 0)
         return Dual<Interval>(c) * p;
-    // p.V * 0: every product 0, rounded outwards.
-    const Interval Zero(-std::numeric_limits<double>::denorm_min(),
-                        std::numeric_limits<double>::denorm_min());
-    return {Scaled(c, p.V), Scaled(c, p.D0) + Zero, Scaled(c, p.D1) + Zero};
+    // p.V * 0: every product 0, rounded outwards; adding it to a bound of magnitude 2^-1020 or more (or
+    // infinite) leaves the bound as it is, so that the sum is the bound moved outwards once more.
+    const auto PlusZero = [](const Interval& a) {
+        constexpr double Tiny = 0x1p-1020;
+        if (std::fabs(a.Lo) >= Tiny && std::fabs(a.Hi) >= Tiny)
+            return Interval(Down(a.Lo), Up(a.Hi));
+        const Interval Zero(-std::numeric_limits<double>::denorm_min(),
+                            std::numeric_limits<double>::denorm_min());
+        return a + Zero;
+    };
+    return {Scaled(c, p.V), PlusZero(Scaled(c, p.D0)), PlusZero(Scaled(c, p.D1))};
 }
 template <class T> Dual<T> Square(const Dual<T>& p) {
     const T Twice = p.V + p.V;
