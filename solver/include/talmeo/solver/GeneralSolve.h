@@ -135,7 +135,7 @@ enum class GeneralMethod : std::int16_t {
 struct GeneralSearchRecord {
     int Boxes = 0;        // boxes examined
     int Certified = 0;    // boxes in which the Krawczyk test proved exactly one root
-    int Undecided = 0;    // boxes that reached the smallest width undecided (decided in long double)
+    int Undecided = 0;    // boxes left undecided at the smallest width or a guard (Newton in long double)
     bool Complete = true; // false when some box stayed undecided at the guards (then not certified)
 };
 
