@@ -12,10 +12,14 @@ void AddSides(FigureScene& Scene, const std::array<FigureSegment, 3>& Sides) {
                                SideColors[Side + 1], SideWidth});
 }
 
-void AddArcs(FigureScene& Scene, const TriangleFigure& Figure) {
+// The circle through the figure's vertices in the outcome's colour, the arcs and the sides.
+void AddFigure(FigureScene& Scene, const TriangleFigure& Figure, const OutcomeCircle& Circle) {
+    Scene.Strokes.push_back({true, Figure.CircleCentre.X, Figure.CircleCentre.Y, Figure.CircleRadius,
+                             Circle.Color, Circle.Width, 0, 0});
     for (const FigureArc& Arc : Figure.Arcs)
         Scene.Strokes.push_back({false, Arc.Centre.X, Arc.Centre.Y, Arc.Radius, Arc.Color, ArcWidth,
                                  Arc.StartAngle, Arc.EndAngle});
+    AddSides(Scene, Figure.Sides);
 }
 
 } // namespace
@@ -25,14 +29,12 @@ FigureScene BuildSolvedScene(const TriangCalcCls& Calc, const TrigCls& Trig, Out
     FigureScene Scene;
     Scene.Back = Back;
     const OutcomeCircle Circle = OutcomeCircleOf(Result, Shown);
-    Scene.Strokes.push_back({true, 0, 0, OutcomeCircleRadius, Circle.Color, Circle.Width, 0, 0});
     if (!ShowsFirstSet(Result) && !ShowsSecondSet(Result)) {
+        Scene.Strokes.push_back({true, 0, 0, OutcomeCircleRadius, Circle.Color, Circle.Width, 0, 0});
         AddSides(Scene, FailureSides);
         return Scene;
     }
-    const TriangleFigure Figure = MakeTriangleFigure(Calc, Trig, Shown);
-    AddArcs(Scene, Figure);
-    AddSides(Scene, Figure.Sides);
+    AddFigure(Scene, MakeTriangleFigure(Calc, Trig, Shown), Circle);
     return Scene;
 }
 
@@ -53,10 +55,16 @@ FigureScene BuildFigureScene(const TriangleProblem& Problem, std::uint32_t Back,
     const TrigCls Trig;
     const Outcome Result = Problem.LastOutcome();
     const ResultSet Shown = Problem.ShownSet();
-    FigureScene Scene = BuildSolvedScene(Problem.Solver(), Trig, Result, Shown, Back);
-    if ((!Extras.Labels && Extras.Overlays == 0) || (!ShowsFirstSet(Result) && !ShowsSecondSet(Result)))
+    if (!ShowsFirstSet(Result) && !ShowsSecondSet(Result))
+        return BuildSolvedScene(Problem.Solver(), Trig, Result, Shown, Back);
+    // A triangle being dragged is drawn where the pointer put it, in the drag's fixed frame.
+    const TriangleFigure Figure = Extras.DragVertices ? MakeDraggedFigure(*Extras.DragVertices)
+                                                      : MakeTriangleFigure(Problem.Solver(), Trig, Shown);
+    FigureScene Scene;
+    Scene.Back = Back;
+    AddFigure(Scene, Figure, OutcomeCircleOf(Result, Shown));
+    if (!Extras.Labels && Extras.Overlays == 0)
         return Scene;
-    const TriangleFigure Figure = MakeTriangleFigure(Problem.Solver(), Trig, Shown);
     std::vector<FigureLine> Lines = FigureLinesOf(Figure, OutcomeCircleOf(Result, Shown).Width);
     std::vector<LabelRequest> Requests;
     if (Extras.Labels)

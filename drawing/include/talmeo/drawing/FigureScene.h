@@ -4,13 +4,15 @@
 // window and talmeo-cli draw convert it to their Qt scene (DrawingScene), the page writes it as SVG text
 // (FigureSvg).
 //
-//   TriangleProblem + SceneExtras ──► figure (TriangleFigure, or the dragged triangle's) ──► strokes,
+//   TriangleProblem + SceneExtras ──► figure (TriangleFigure, or MakeDraggedFigure's for a triangle being
+//   dragged) ──► the circle through its vertices in the outcome's colour, arcs,
 //   sides ──► overlays (FigureOverlays) ──► label requests placed by FigureLabels with a LabelMetrics
 //   ──► FigureScene (user units, 0xBBGGRR colours, UTF-8 texts)
 
 #include <talmeo/drawing/FigureLabels.h>
 #include <talmeo/drawing/FigureOverlays.h>
 #include <talmeo/drawing/TriangleFigure.h>
+#include <talmeo/drawing/VertexDrag.h>
 
 #include <array>
 #include <cstdint>
@@ -71,6 +73,8 @@ struct SceneExtras {
     bool Labels = false;        // vertex letters, sides and angles with their values, the given ones bold
     unsigned Overlays = 0;      // FigureOverlay flags: heights, medians, ... each with its name
     bool OverlayValues = false; // the overlays' names with their lengths
+    // A triangle being dragged: its vertices A', B', C' where the drag put them (MakeDraggedFigure).
+    std::optional<std::array<PuntoCls, 3>> DragVertices;
 };
 
 // What the window shows after a recalculation of Calc with outcome Result, result set Shown on display:
