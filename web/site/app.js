@@ -174,6 +174,7 @@
     showMarks();
     showFigure(false, svg);
     showProperties();
+    if ($("worked").open) showWorked(); // folded, it is written on release
     const stop = doc.dragStop();
     const status = stop || doc.status();
     if ($("status").textContent !== status) $("status").textContent = status;
