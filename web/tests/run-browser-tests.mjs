@@ -6,7 +6,7 @@
 //
 //   node tests/run-browser-tests.mjs      (from web/; paths below can be changed by the environment)
 import {execFileSync} from "node:child_process";
-import {mkdirSync, mkdtempSync, readFileSync, rmSync} from "node:fs";
+import {mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
 import path from "node:path";
 import {fileURLToPath} from "node:url";
@@ -439,6 +439,8 @@ async function testDownloads(page, url) {
   const png = await downloaded(page, "Esporta disegno PNG");
   checkEqual(png.name, "talmeo.png", "PNG download: its name");
   checkEqual(png.bytes.subarray(1, 4).toString("latin1"), "PNG", "PNG download: a PNG file");
+  mkdirSync(Shots, {recursive: true});
+  writeFileSync(path.join(Shots, "talmeo-web-download.png"), png.bytes);
   const labelled = await inkOfPng(page, png.bytes);
   checkEqual(`${labelled.width}x${labelled.height}`, "752x752", "PNG download: twice the picture's pixels");
   await page.getByRole("checkbox", {name: "Etichette", exact: true}).uncheck();
@@ -530,6 +532,25 @@ async function testVertexDrag(page, url) {
   await a.press("Control+z");
   checkEqual(await a.inputValue(), before[0], "Ctrl+Z in a field: the typing undone");
   checkEqual((await marks(page)).join(","), marksBefore.join(","), "Ctrl+Z in a field: the givens unchanged");
+  // At least 50 steps back: 60 values of c committed, then undone one by one.
+  const [undone, first] = await page.evaluate(() => {
+    const doc = window.talmeo.doc();
+    const start = doc.fieldText(1);
+    doc.edit(1, "3,5");
+    doc.commit(1);
+    const after = doc.fieldText(1);
+    for (let k = 0; k < 59; ++k) {
+      doc.edit(3, String(5 + k / 10).replace(".", ","));
+      doc.commit(3);
+    }
+    let steps = 0;
+    while (steps < 59 && doc.undo()) ++steps;
+    const back = doc.fieldText(1) === after && doc.fieldText(3) !== "5,9";
+    doc.undo();
+    return [steps, back && doc.fieldText(1) === start];
+  });
+  checkEqual(undone, 59, "59 commits undone one by one");
+  check(first, "the 60th undo: the value before all of them");
 }
 
 async function testVertexKeys(page, url) {
@@ -626,6 +647,7 @@ async function dragScreenshots(page, url) {
     await chooseUnit(page, "Deg");
     await type(page, [["a", "3"], ["b", "4"], ["Alfa", "30"]]);
     await page.getByRole("button", {name: "Vertice C", exact: true}).scrollIntoViewIfNeeded();
+    await page.waitForTimeout(80); // the circle's flash
     await page.screenshot({path: path.join(Shots, `talmeo-web-labels-${width}.png`)});
     const [x, y] = await handleCentre(page, "Vertice C");
     await page.mouse.move(x, y);
