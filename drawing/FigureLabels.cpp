@@ -302,6 +302,19 @@ struct Attempt {
     std::vector<PlacedLabel> Labels;
     int Unfitted = 0;
     double Cost = 0;
+    bool Abandoned = false; // stopped where it could no longer beat the best attempt
+};
+
+// The attempt to beat: an attempt wins with fewer labels without a place, or (ByCost) with as many at a
+// lower cost. Both only grow as labels are placed, so an attempt that has lost is left at once.
+struct AttemptBound {
+    const Attempt* Best = nullptr;
+    bool ByCost = true;
+    bool Lost(const Attempt& Tried) const {
+        return Best != nullptr &&
+               (Tried.Unfitted > Best->Unfitted ||
+                (Tried.Unfitted == Best->Unfitted && (!ByCost || Tried.Cost >= Best->Cost)));
+    }
 };
 
 // What does not depend on the order the labels are placed in, remembered across the orders tried: for each
@@ -316,7 +329,7 @@ struct PlacementMemo {
 Attempt PlaceInOrder(const std::vector<LabelRequest>& Requests, const std::vector<LabelTextSize>& Sizes,
                      const std::vector<std::size_t>& Order, const std::vector<FigureLine>& Lines,
                      const std::vector<ArcPoints>& Arcs, const std::array<PuntoCls, 3>& Triangle,
-                     PlacementMemo& Memo) {
+                     PlacementMemo& Memo, const AttemptBound& Bound) {
     // Where several things to name crowd into a few pixels (the short side of a needle, a very obtuse
     // triangle drawn small), their labels keep away from the crowd on leaders, so that the others'
     // leaders can still get out.
@@ -518,6 +531,10 @@ Attempt PlaceInOrder(const std::vector<LabelRequest>& Requests, const std::vecto
             Line.Width = LeaderWidth;
             Leaders.push_back(Line);
         }
+        if (Bound.Lost(Result)) {
+            Result.Abandoned = true;
+            return Result;
+        }
     }
     return Result;
 }
@@ -567,10 +584,11 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<LabelRequest>& Requests,
                                                    [&](std::size_t k) { return Requests[k].Kind != Kind; });
                     std::reverse(First, Last);
                 }
-            Attempt Tried = PlaceInOrder(Requests, Sizes, Order, Lines, Arcs, Triangle, Memo);
+            Attempt Tried = PlaceInOrder(Requests, Sizes, Order, Lines, Arcs, Triangle, Memo,
+                                         {Best ? &*Best : nullptr, true});
             // The fewest labels without a place, then the nearest and least turned.
-            if (!Best || Tried.Unfitted < Best->Unfitted ||
-                (Tried.Unfitted == Best->Unfitted && Tried.Cost < Best->Cost))
+            if (!Tried.Abandoned && (!Best || Tried.Unfitted < Best->Unfitted ||
+                                     (Tried.Unfitted == Best->Unfitted && Tried.Cost < Best->Cost)))
                 Best = std::move(Tried);
         }
     }
@@ -589,8 +607,8 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<LabelRequest>& Requests,
             Seed = Seed * 1664525u + 1013904223u;
             std::swap(Order[k - 1], Order[Notes + (Seed >> 8) % (k - Notes)]);
         }
-        Attempt Tried = PlaceInOrder(Requests, Sizes, Order, Lines, Arcs, Triangle, Memo);
-        if (Tried.Unfitted < Best->Unfitted)
+        Attempt Tried = PlaceInOrder(Requests, Sizes, Order, Lines, Arcs, Triangle, Memo, {&*Best, false});
+        if (!Tried.Abandoned && Tried.Unfitted < Best->Unfitted)
             Best = std::move(Tried);
     }
     return std::move(Best->Labels);
