@@ -119,8 +119,6 @@ std::string FigureSvgText(const FigureScene& Scene, int Side, std::string_view T
     std::string Out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + S + "\" height=\"" + S +
                       "\" viewBox=\"0 0 " + S + " " + S + "\">\n";
     Out += "<title>" + Escaped(Title) + "</title>\n";
-    Out += "<defs><clipPath id=\"talmeo-area\"><rect width=\"" + S + "\" height=\"" + S +
-           "\"/></clipPath></defs>\n";
     Out += "<rect class=\"back\" width=\"" + S + "\" height=\"" + S + "\"" +
            Attr("fill", ColorText(Scene.Back)) + "/>\n";
     bool FirstCircle = true;
@@ -136,7 +134,8 @@ std::string FigureSvgText(const FigureScene& Scene, int Side, std::string_view T
                    Pen(Stroke.Color, Stroke.Width, PenScale) + "/>\n";
         }
     }
-    Out += "<g clip-path=\"url(#talmeo-area)\">\n";
+    // Sides, leaders and labels are clipped to the square as the painter clips them: by the image's own
+    // edges (an SVG viewport clips what falls outside it).
     for (const SceneLine& Line : Scene.Sides)
         Out += "<line class=\"side\"" + Attr("x1", Map.X(Line.X1)) + Attr("y1", Map.Y(Line.Y1)) +
                Attr("x2", Map.X(Line.X2)) + Attr("y2", Map.Y(Line.Y2)) +
@@ -159,7 +158,7 @@ std::string FigureSvgText(const FigureScene& Scene, int Side, std::string_view T
                Attr("font-size", Pixels) + (Label.Bold ? " font-weight=\"bold\"" : "") +
                Attr("fill", ColorText(Label.Color)) + ">" + Escaped(Label.Text) + "</text>\n";
     }
-    Out += "</g>\n</svg>\n";
+    Out += "</svg>\n";
     return Out;
 }
 

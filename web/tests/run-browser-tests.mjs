@@ -599,11 +599,12 @@ async function testDragStop(page, url) {
 
 // Frame times of a drag (figures, not a test): 200 pointer moves of vertex A around a small circle, each
 // frame timed in the page from the pointer event to the page written again (the module's share apart).
-async function dragFigures(page, url, width) {
+async function dragFigures(page, url, width, give) {
   await page.setViewportSize({width, height: 900});
   await openPage(page, url);
   await chooseUnit(page, "Deg");
-  await type(page, [["a", "7"], ["b", "8"], ["c", "9"]]);
+  await type(page, give);
+  const shape = give.map((g) => g.join("=")).join(" ");
   const [x, y] = await handleCentre(page, "Vertice A");
   await page.mouse.move(x, y);
   await page.mouse.down();
@@ -633,7 +634,7 @@ async function dragFigures(page, url, width) {
     const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
     return `median ${at(0.5).toFixed(2)} ms, 95th percentile ${at(0.95).toFixed(2)} ms, max ${sorted[sorted.length - 1].toFixed(2)} ms (${times.length} frames)`;
   };
-  console.log(`# drag frame at ${width} px, pointer event to page written: ${stats(frames.map((f) => f.total))}`);
+  console.log(`# drag frame of ${shape} at ${width} px, pointer event to page written: ${stats(frames.map((f) => f.total))}`);
   console.log(`#   of which the module (move, texts, SVG): ${stats(frames.map((f) => f.module))}`);
   console.log(`# module alone, move + labelled SVG: ${stats(module)}`);
   await page.setViewportSize({width: 1280, height: 900});
@@ -684,7 +685,10 @@ try {
                  ["vertex drag and undo", () => testVertexDrag(page, server.url)],
                  ["vertex moved by the arrow keys", () => testVertexKeys(page, server.url)],
                  ["vertex stopped at the limit", () => testDragStop(page, server.url)],
-                 ["drag frame times", async () => { for (const w of [1280, 360]) await dragFigures(page, server.url, w); }],
+                 ["drag frame times", async () => {
+                   for (const w of [1280, 360]) await dragFigures(page, server.url, w, [["a", "7"], ["b", "8"], ["c", "9"]]);
+                   await dragFigures(page, server.url, 1280, [["a", "10"], ["b", "1"], ["Gamma", "170"]]);
+                 }],
                  ["drag screenshots", () => dragScreenshots(page, server.url)],
                  ["screenshots", () => screenshots(page, server.url)],
                  ["offline", () => testOffline(browser.context, page, server.url, server.requests)]];

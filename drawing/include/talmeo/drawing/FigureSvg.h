@@ -3,9 +3,9 @@
 // offers for download. It draws what PaintScene paints, in the same order and at the same sizes:
 //
 //   user units ──► pixels of a Side-pixel square (the scene's scale, y downwards)
-//   background ──► full circles and arcs (class outcome, arc, overlay) ──► sides and overlay lines,
-//   clipped to the square ──► leaders ──► every label a <text> (class label), DejaVu Sans (sans-serif
-//   where it is missing) at the painter's size, centred in its box
+//   background ──► full circles and arcs (class outcome, arc, overlay) ──► sides and overlay lines
+//   ──► leaders ──► every label a <text> (class label), DejaVu Sans (sans-serif where it is missing) at
+//   the painter's size, centred in its box; all clipped to the square by the image's own edges
 //
 // Pen widths scale with Side as PenScale does (Side / WindowDrawingSide); numbers are written with a
 // point and at most three decimals, whatever the process's locale.
