@@ -207,9 +207,10 @@ public:
 
     // ---- Undo -------------------------------------------------------------------------------------
     // The givens before the last change, typed or dragged (the unit stays); false when there is none.
-    bool Undo() { return !Drag && Step_(&ProblemHistory::Undo); }
+    bool Undo() { return !Drag && MoveInHistory(&ProblemHistory::Undo); }
     // The last undone change again; false when there is none.
-    bool Redo() { return !Drag && Step_(&ProblemHistory::Redo); }
+    bool Redo() { return !Drag && MoveInHistory(&ProblemHistory::Redo); }
+    // Whether there is a change to undo, or (CanRedo) an undone one to redo.
     bool CanUndo() const { return History.CanUndo(); }
     bool CanRedo() const { return History.CanRedo(); }
 
@@ -271,7 +272,7 @@ private:
     // Undo or redo. The problem kept for it may hold the text that was being typed when it was kept (the
     // edit that the change committed): the fields keep what they hold now instead, a text being typed
     // (left red) as it is, any other as the restored problem shows it.
-    bool Step_(bool (ProblemHistory::*Move)(TriangleProblem&)) {
+    bool MoveInHistory(bool (ProblemHistory::*Move)(TriangleProblem&)) {
         const TriangleProblem Now = Problem;
         if (!(History.*Move)(Problem))
             return false;

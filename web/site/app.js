@@ -148,7 +148,6 @@
   function placeHandles() {
     const vertices = doc.vertices(); // [ax, ay, bx, by, cx, cy], or [] with no triangle shown
     Handles.forEach((handle, k) => {
-      handle.hidden = vertices.length === 0;
       handle.style.display = vertices.length === 0 ? "none" : "";
       if (vertices.length === 0) return;
       handle.setAttribute("cx", toPixelX(vertices[2 * k]));
@@ -278,7 +277,7 @@
     download("talmeo.svg", new Blob([pictureSvg()], {type: "image/svg+xml"}));
   }
 
-  // The same SVG, rasterised on a canvas at twice its size.
+  // The same SVG, rasterised on an offscreen canvas at twice its size.
   async function saveImage() {
     const blob = new Blob([pictureSvg()], {type: "image/svg+xml"});
     const url = URL.createObjectURL(blob);
@@ -287,11 +286,18 @@
       image.src = url;
       await image.decode();
       const side = PictureSide * PngScale;
-      const canvas = document.createElement("canvas");
-      canvas.width = side;
-      canvas.height = side;
-      canvas.getContext("2d").drawImage(image, 0, 0, side, side);
-      const png = await new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
+      let png;
+      if (typeof OffscreenCanvas === "function") {
+        const canvas = new OffscreenCanvas(side, side);
+        canvas.getContext("2d").drawImage(image, 0, 0, side, side);
+        png = await canvas.convertToBlob({type: "image/png"});
+      } else {
+        const canvas = document.createElement("canvas");
+        canvas.width = side;
+        canvas.height = side;
+        canvas.getContext("2d").drawImage(image, 0, 0, side, side);
+        png = await new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
+      }
       download("talmeo.png", png);
     } finally {
       URL.revokeObjectURL(url);
