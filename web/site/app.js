@@ -237,6 +237,9 @@
         finishDrag();
       };
       handle.addEventListener("pointerup", release);
+      // A finger on a handle drags its vertex, never scrolls the page (Chromium does not take
+      // touch-action from an SVG shape).
+      handle.addEventListener("touchstart", (event) => event.preventDefault(), {passive: false});
       // Taken away by the browser (a touch turned into a scroll): nothing changes.
       handle.addEventListener("pointercancel", (event) => {
         if (!dragging || dragging.pointerId !== event.pointerId) return;

@@ -553,6 +553,30 @@ async function testVertexDrag(page, url) {
   check(first, "the 60th undo: the value before all of them");
 }
 
+// A finger drags a vertex as the pointer does (touch events through the DevTools protocol).
+async function testVertexTouch(page, url) {
+  await openPage(page, url);
+  await chooseUnit(page, "Deg");
+  await type(page, [["a", "3"], ["b", "4"], ["c", "5"]]);
+  const start = await vertexPoints(page);
+  const sides = await sideValues(page);
+  const units = await unitsPerPixel(page);
+  const [x, y] = await handleCentre(page, "Vertice B");
+  const devtools = await page.context().newCDPSession(page);
+  await devtools.send("Emulation.setTouchEmulationEnabled", {enabled: true, maxTouchPoints: 1});
+  const touch = (type, px, py) => devtools.send("Input.dispatchTouchEvent",
+    {type, touchPoints: type === "touchEnd" ? [] : [{x: px, y: py, id: 1}]});
+  await touch("touchStart", x, y);
+  for (let k = 1; k <= 6; ++k) await touch("touchMove", x - 5 * k, y + 2 * k);
+  const moved = [start[0], [start[1][0] - 30 * units, start[1][1] - 12 * units], start[2]];
+  checkClose(await sideValues(page), sidesOf(moved, start, sides), 1e-3, "touch drag of Vertice B: the sides follow");
+  await touch("touchEnd", x - 30, y + 12);
+  checkClose(await sideValues(page), sidesOf(moved, start, sides), 1e-3, "touch drag of Vertice B: released");
+  checkEqual((await marks(page)).slice(0, 3).join(","), "3,2,1", "touch drag of Vertice B: a, b, c given");
+  await devtools.send("Emulation.setTouchEmulationEnabled", {enabled: false});
+  await devtools.detach();
+}
+
 async function testVertexKeys(page, url) {
   await openPage(page, url);
   await chooseUnit(page, "Deg");
@@ -683,6 +707,7 @@ try {
                  ["drawing", () => testDrawing(page, server.url)],
                  ["drawing downloads", () => testDownloads(page, server.url)],
                  ["vertex drag and undo", () => testVertexDrag(page, server.url)],
+                 ["vertex dragged by touch", () => testVertexTouch(page, server.url)],
                  ["vertex moved by the arrow keys", () => testVertexKeys(page, server.url)],
                  ["vertex stopped at the limit", () => testDragStop(page, server.url)],
                  ["drag frame times", async () => {
