@@ -126,15 +126,11 @@ void PaintLabels(QPainter& Painter, const DrawingMap& Map, const std::vector<Dra
 
 void AddPlacedLabels(DrawingScene& Scene, const std::vector<LabelRequest>& Requests,
                      const std::vector<FigureLine>& Lines, const std::array<PuntoCls, 3>& Triangle) {
-    const FontLabelMetrics Metrics;
-    for (const PlacedLabel& Label : PlaceLabels(Requests, Lines, Triangle, Metrics)) {
-        if (Label.HasLeader)
-            Scene.Leaders.push_back({Label.LeaderFrom.X, Label.LeaderFrom.Y, Label.LeaderTo.X,
-                                     Label.LeaderTo.Y, ColorOfBgr(LeaderColor),
-                                     static_cast<int>(LeaderWidth)});
-        Scene.Labels.push_back({QString::fromStdString(Label.Text), Label.Left, Label.Bottom, Label.Width,
-                                Label.Height, Label.Bold, ColorOfBgr(Label.Color)});
-    }
+    FigureScene Placed;
+    AddPlacedLabels(Placed, Requests, Lines, Triangle, FontLabelMetrics());
+    const DrawingScene Converted = SceneOfFigure(Placed, Scene.Back);
+    Scene.Leaders.insert(Scene.Leaders.end(), Converted.Leaders.begin(), Converted.Leaders.end());
+    Scene.Labels.insert(Scene.Labels.end(), Converted.Labels.begin(), Converted.Labels.end());
 }
 
 void PaintScene(QPainter& Painter, const QRectF& Target, const DrawingScene& Scene) {
@@ -167,86 +163,45 @@ QColor ColorOfBgr(std::uint32_t Bgr) {
             static_cast<int>((Bgr >> 16) & 0xFFu)};
 }
 
-namespace {
-
-void AddSides(DrawingScene& Scene, const std::array<FigureSegment, 3>& Sides) {
-    for (std::size_t Side = 0; Side < 3; ++Side)
-        Scene.Sides.push_back({Sides[Side].From.X, Sides[Side].From.Y, Sides[Side].To.X, Sides[Side].To.Y,
-                               ColorOfBgr(SideColors[Side + 1]), SideWidth});
+std::uint32_t BgrOfColor(const QColor& Color) {
+    const QColor Rgb = Color.toRgb();
+    return static_cast<std::uint32_t>(Rgb.red()) | static_cast<std::uint32_t>(Rgb.green()) << 8 |
+           static_cast<std::uint32_t>(Rgb.blue()) << 16;
 }
 
-// The circle through the figure's vertices in the outcome's colour, the arcs and the sides.
-DrawingScene FigureScene(const TriangleFigure& Figure, const OutcomeCircle& Circle, QColor Back) {
-    DrawingScene Scene;
-    Scene.Back = Back;
-    Scene.Strokes.push_back({true, Figure.CircleCentre.X, Figure.CircleCentre.Y, Figure.CircleRadius,
-                             ColorOfBgr(Circle.Color), Circle.Width, 0, 0});
-    for (const FigureArc& Arc : Figure.Arcs)
-        Scene.Strokes.push_back({false, Arc.Centre.X, Arc.Centre.Y, Arc.Radius, ColorOfBgr(Arc.Color),
-                                 ArcWidth, Arc.StartAngle, Arc.EndAngle});
-    AddSides(Scene, Figure.Sides);
-    return Scene;
+DrawingScene SceneOfFigure(const FigureScene& Scene, QColor Back) {
+    DrawingScene Result;
+    Result.Back = Back;
+    Result.ScaleLeft = Scene.ScaleLeft;
+    Result.ScaleTop = Scene.ScaleTop;
+    Result.ScaleWidth = Scene.ScaleWidth;
+    Result.ScaleHeight = Scene.ScaleHeight;
+    for (const SceneStroke& S : Scene.Strokes)
+        Result.Strokes.push_back(
+            {S.Full, S.X, S.Y, S.Radius, ColorOfBgr(S.Color), S.Width, S.StartAngle, S.EndAngle});
+    auto Lines = [](const std::vector<SceneLine>& From, std::vector<DrawnSide>& To) {
+        for (const SceneLine& L : From)
+            To.push_back({L.X1, L.Y1, L.X2, L.Y2, ColorOfBgr(L.Color), L.Width});
+    };
+    Lines(Scene.Sides, Result.Sides);
+    Lines(Scene.Leaders, Result.Leaders);
+    for (const SceneLabel& L : Scene.Labels)
+        Result.Labels.push_back({QString::fromStdString(L.Text), L.Left, L.Bottom, L.Width, L.Height, L.Bold,
+                                 ColorOfBgr(L.Color)});
+    return Result;
 }
-
-} // namespace
 
 DrawingScene SolvedScene(const TriangCalcCls& Calc, const TrigCls& Trig, Outcome Result, ResultSet Shown,
                          QColor Back) {
-    const OutcomeCircle Circle = OutcomeCircleOf(Result, Shown);
-    if (!ShowsFirstSet(Result) && !ShowsSecondSet(Result)) {
-        DrawingScene Scene;
-        Scene.Back = Back;
-        Scene.Strokes.push_back(
-            {true, 0, 0, OutcomeCircleRadius, ColorOfBgr(Circle.Color), Circle.Width, 0, 0});
-        AddSides(Scene, FailureSides);
-        return Scene;
-    }
-    return FigureScene(MakeTriangleFigure(Calc, Trig, Shown), Circle, Back);
+    return SceneOfFigure(BuildSolvedScene(Calc, Trig, Result, Shown, BgrOfColor(Back)), Back);
 }
 
 DrawingScene SolvedScene(const TriangleProblem& Problem, QColor Back) {
-    const TrigCls Trig;
-    return SolvedScene(Problem.Solver(), Trig, Problem.LastOutcome(), Problem.ShownSet(), Back);
+    return SolvedScene(Problem, Back, SceneExtras{});
 }
 
 DrawingScene SolvedScene(const TriangleProblem& Problem, QColor Back, const SceneExtras& Extras) {
-    const Outcome Result = Problem.LastOutcome();
-    const bool Shows = ShowsFirstSet(Result) || ShowsSecondSet(Result);
-    if (!Shows || (!Extras.Labels && Extras.Overlays == 0 && !Extras.DragVertices))
-        return SolvedScene(Problem, Back);
-    const TrigCls Trig;
-    const ResultSet Shown = Problem.ShownSet();
-    // A triangle being dragged is drawn where the pointer put it, in the drag's fixed frame.
-    const TriangleFigure Figure = Extras.DragVertices ? MakeDraggedFigure(*Extras.DragVertices)
-                                                      : MakeTriangleFigure(Problem.Solver(), Trig, Shown);
-    DrawingScene Scene = FigureScene(Figure, OutcomeCircleOf(Result, Shown), Back);
-    if (!Extras.Labels && Extras.Overlays == 0)
-        return Scene;
-    std::vector<FigureLine> Lines = FigureLinesOf(Figure, OutcomeCircleOf(Result, Shown).Width);
-    std::vector<LabelRequest> Requests;
-    if (Extras.Labels)
-        Requests = TriangleLabelRequests(Figure, LabelTextsOf(Problem, Shown));
-    TriangleProperties P;
-    if (Extras.Overlays != 0 &&
-        ComputeTriangleProperties(Problem.Value(Shown, ElementId::a), Problem.Value(Shown, ElementId::b),
-                                  Problem.Value(Shown, ElementId::c), Problem.Value(Shown, ElementId::Alfa),
-                                  Problem.Value(Shown, ElementId::Beta),
-                                  Problem.Value(Shown, ElementId::Gamma), P)) {
-        // As the window draws them: the overlay lines under the sides, the inscribed circle after the arcs.
-        const FigureOverlays Overlays = MakeFigureOverlays(Figure, P, Extras.Overlays, Extras.OverlayValues);
-        std::vector<DrawnSide> Under;
-        for (const OverlaySegment& Segment : Overlays.Segments)
-            Under.push_back({Segment.From.X, Segment.From.Y, Segment.To.X, Segment.To.Y,
-                             ColorOfBgr(Segment.Color), OverlayWidth});
-        Scene.Sides.insert(Scene.Sides.begin(), Under.begin(), Under.end());
-        for (const OverlayCircle& Circle : Overlays.Circles)
-            Scene.Strokes.push_back({true, Circle.Centre.X, Circle.Centre.Y, Circle.Radius,
-                                     ColorOfBgr(Circle.Color), OverlayWidth, 0, 0});
-        AddOverlayLines(Lines, Overlays);
-        Requests.insert(Requests.end(), Overlays.Labels.begin(), Overlays.Labels.end());
-    }
-    AddPlacedLabels(Scene, Requests, Lines, FigureVertices(Figure));
-    return Scene;
+    return SceneOfFigure(BuildFigureScene(Problem, BgrOfColor(Back), Extras, FontLabelMetrics()), Back);
 }
 
 DrawingFormat DrawingFormatOf(const QString& FileName) {

@@ -52,9 +52,8 @@ PuntoCls Unit(const PuntoCls& P, const PuntoCls& Fallback) {
     return L > 0 && std::isfinite(L) ? Times(P, 1 / L) : Fallback;
 }
 
-PuntoCls Rotated(const PuntoCls& P, double Angle) {
-    const double C = std::cos(Angle);
-    const double S = std::sin(Angle);
+// P turned by the angle whose cosine is C and sine S.
+PuntoCls Rotated(const PuntoCls& P, double C, double S) {
     return Punto(P.X * C - P.Y * S, P.X * S + P.Y * C);
 }
 
@@ -142,6 +141,7 @@ struct Candidate {
     double Distance = 0; // reference pixels from the anchor to the box
     double Turn = 0;     // radians away from the preferred direction
     double Cost = 0;
+    double CosTurn = 1, SinTurn = 0; // worked out once for every placement
 };
 
 constexpr double LeaderFreeDistance = 5; // reference pixels: farther, a leader line shows what is named
@@ -160,7 +160,7 @@ const std::vector<Candidate>& Candidates() {
                 const double Turn = Step * HalfTurn / 36;
                 const double Cost =
                     D + 10 * std::abs(Turn) + (D > LeaderFreeDistance ? 8 : 0) + (Step == -36 ? 1e-3 : 0);
-                Result.push_back({D, Turn, Cost});
+                Result.push_back({D, Turn, Cost, std::cos(Turn), std::sin(Turn)});
             }
         std::stable_sort(Result.begin(), Result.end(),
                          [](const Candidate& P, const Candidate& Q) { return P.Cost < Q.Cost; });
@@ -189,8 +189,55 @@ double BoxDistance(const PuntoCls& P, const Box& Area) {
 
 } // namespace
 
-bool BoxClearOfLine(double Left, double Bottom, double Right, double Top, const FigureLine& Line,
-                    double Clearance) {
+namespace {
+
+// Whether R < hypot(X, Y) (R not negative): the squares decide, hypot only where they are too close to tell.
+bool BelowHypot(double R, double X, double Y) {
+    const double Square = X * X + Y * Y;
+    if (R * R < Square * (1 - 1e-12))
+        return true;
+    if (R * R > Square * (1 + 1e-12))
+        return false;
+    return R < std::hypot(X, Y);
+}
+
+// Whether R > hypot(X, Y) (R not negative), as BelowHypot.
+bool AboveHypot(double R, double X, double Y) {
+    const double Square = X * X + Y * Y;
+    if (R * R > Square * (1 + 1e-12))
+        return true;
+    if (R * R < Square * (1 - 1e-12))
+        return false;
+    return R > std::hypot(X, Y);
+}
+
+// An arc's test points, half a pixel apart, and the box around them: worked out once for a placement,
+// not for every place tried.
+struct ArcPoints {
+    std::vector<PuntoCls> Points;
+    Box Bounds;
+};
+
+ArcPoints PointsOfArc(const FigureLine& Line) {
+    ArcPoints Arc;
+    const double Span = ArcSpan(Line);
+    const int Count = static_cast<int>(std::min(20000.0, std::ceil(Span * Line.Radius / (0.5 * K)))) + 1;
+    Arc.Points.reserve(static_cast<std::size_t>(Count) + 1);
+    for (int k = 0; k <= Count; ++k) {
+        const double Angle = Line.StartAngle + Span * k / Count;
+        Arc.Points.push_back(Punto(Line.Centre.X + Line.Radius * std::cos(Angle),
+                                   Line.Centre.Y + Line.Radius * std::sin(Angle)));
+    }
+    Arc.Bounds = {Arc.Points[0].X, Arc.Points[0].Y, Arc.Points[0].X, Arc.Points[0].Y};
+    for (const PuntoCls& P : Arc.Points)
+        Arc.Bounds = {std::min(Arc.Bounds.L, P.X), std::min(Arc.Bounds.B, P.Y), std::max(Arc.Bounds.R, P.X),
+                      std::max(Arc.Bounds.T, P.Y)};
+    return Arc;
+}
+
+// BoxClearOfLine, an arc's points given (Arc; null for a segment or a circle).
+bool BoxClear(double Left, double Bottom, double Right, double Top, const FigureLine& Line, double Clearance,
+              const ArcPoints* Arc) {
     const Box Area = Box{Left, Bottom, Right, Top}.Grown(Clearance * K);
     if (Line.Shape == FigureLine::ShapeKind::Segment)
         return !SegmentMeetsBox(Line.From, Line.To, Area);
@@ -199,21 +246,27 @@ bool BoxClearOfLine(double Left, double Bottom, double Right, double Top, const 
     const double Ny = std::max({Area.B - Line.Centre.Y, 0.0, Line.Centre.Y - Area.T});
     const double Fx = std::max(std::abs(Area.L - Line.Centre.X), std::abs(Area.R - Line.Centre.X));
     const double Fy = std::max(std::abs(Area.B - Line.Centre.Y), std::abs(Area.T - Line.Centre.Y));
-    if (Line.Radius < std::hypot(Nx, Ny) || Line.Radius > std::hypot(Fx, Fy))
+    if (BelowHypot(Line.Radius, Nx, Ny) || AboveHypot(Line.Radius, Fx, Fy))
         return true;
     if (Line.Shape == FigureLine::ShapeKind::Circle)
         return false;
     // An arc: its points half a pixel apart, each outside the grown box.
-    const double Span = ArcSpan(Line);
-    const int Count = static_cast<int>(std::min(20000.0, std::ceil(Span * Line.Radius / (0.5 * K)))) + 1;
-    for (int k = 0; k <= Count; ++k) {
-        const double Angle = Line.StartAngle + Span * k / Count;
-        const PuntoCls P = Punto(Line.Centre.X + Line.Radius * std::cos(Angle),
-                                 Line.Centre.Y + Line.Radius * std::sin(Angle));
+    if (Arc->Bounds.R < Area.L || Arc->Bounds.L > Area.R || Arc->Bounds.T < Area.B || Arc->Bounds.B > Area.T)
+        return true;
+    for (const PuntoCls& P : Arc->Points)
         if (Area.Contains(P))
             return false;
-    }
     return true;
+}
+
+} // namespace
+
+bool BoxClearOfLine(double Left, double Bottom, double Right, double Top, const FigureLine& Line,
+                    double Clearance) {
+    if (Line.Shape != FigureLine::ShapeKind::Arc)
+        return BoxClear(Left, Bottom, Right, Top, Line, Clearance, nullptr);
+    const ArcPoints Arc = PointsOfArc(Line);
+    return BoxClear(Left, Bottom, Right, Top, Line, Clearance, &Arc);
 }
 
 bool SegmentClearOfLine(const PuntoCls& P, const PuntoCls& Q, const FigureLine& Line, double Clearance) {
@@ -225,6 +278,12 @@ bool SegmentClearOfLine(const PuntoCls& P, const PuntoCls& Q, const FigureLine& 
     for (int k = 0; k <= Count; ++k) {
         const PuntoCls S = Plus(P, Times(Minus(Q, P), static_cast<double>(k) / Count));
         const PuntoCls Off = Minus(S, Line.Centre);
+        // Far outside or inside the circle by the squares; near it, by the distance itself.
+        const double Square = Off.X * Off.X + Off.Y * Off.Y;
+        const double Outer = Line.Radius + Room;
+        const double Inner = Line.Radius - Room;
+        if (Square > Outer * Outer * (1 + 1e-12) || (Inner > 0 && Square < Inner * Inner * (1 - 1e-12)))
+            continue;
         if (std::abs(Length(Off) - Line.Radius) >= Room)
             continue;
         if (Line.Shape == FigureLine::ShapeKind::Circle)
@@ -243,11 +302,34 @@ struct Attempt {
     std::vector<PlacedLabel> Labels;
     int Unfitted = 0;
     double Cost = 0;
+    bool Abandoned = false; // stopped where it could no longer beat the best attempt
+};
+
+// The attempt to beat: an attempt wins with fewer labels without a place, or (ByCost) with as many at a
+// lower cost. Both only grow as labels are placed, so an attempt that has lost is left at once.
+struct AttemptBound {
+    const Attempt* Best = nullptr;
+    bool ByCost = true;
+    bool Lost(const Attempt& Tried) const {
+        return Best != nullptr &&
+               (Tried.Unfitted > Best->Unfitted ||
+                (Tried.Unfitted == Best->Unfitted && (!ByCost || Tried.Cost >= Best->Cost)));
+    }
+};
+
+// What does not depend on the order the labels are placed in, remembered across the orders tried: for each
+// request, pass (anchor) and place tried, whether its box stays inside the area, out of the triangle where
+// it must and clear of the figure's lines, and whether its leader keeps clear of those lines. 0: not
+// known yet, 1: yes, 2: no.
+struct PlacementMemo {
+    std::vector<std::vector<std::uint8_t>> BoxFree;    // [request * 2 + pass][place]
+    std::vector<std::vector<std::uint8_t>> LeaderFree; // [request * 2 + pass][place]
 };
 
 Attempt PlaceInOrder(const std::vector<LabelRequest>& Requests, const std::vector<LabelTextSize>& Sizes,
                      const std::vector<std::size_t>& Order, const std::vector<FigureLine>& Lines,
-                     const std::array<PuntoCls, 3>& Triangle) {
+                     const std::vector<ArcPoints>& Arcs, const std::array<PuntoCls, 3>& Triangle,
+                     PlacementMemo& Memo, const AttemptBound& Bound) {
     // Where several things to name crowd into a few pixels (the short side of a needle, a very obtuse
     // triangle drawn small), their labels keep away from the crowd on leaders, so that the others'
     // leaders can still get out.
@@ -273,26 +355,35 @@ Attempt PlaceInOrder(const std::vector<LabelRequest>& Requests, const std::vecto
     std::vector<FigureLine> Leaders;
     const Box Inside{-HalfSide + K, -HalfSide + K, HalfSide - K, HalfSide - K};
 
-    auto BoxIsFree = [&](const Box& Area, bool InsideAllowed) {
+    // A box is free when it is free of the figure (inside the area, out of the triangle unless allowed,
+    // clear of the lines) and of the labels and leaders placed before.
+    auto BoxIsFreeOfFigure = [&](const Box& Area, bool InsideAllowed) {
         if (Area.L < Inside.L || Area.R > Inside.R || Area.B < Inside.B || Area.T > Inside.T)
             return false;
         if (!InsideAllowed && InsideTriangle(Punto((Area.L + Area.R) / 2, (Area.B + Area.T) / 2), Triangle))
             return false;
+        for (std::size_t n = 0; n < Lines.size(); ++n)
+            if (!BoxClear(Area.L, Area.B, Area.R, Area.T, Lines[n], Lines[n].Width / 2 + LabelLineClearance,
+                          &Arcs[n]))
+                return false;
+        return true;
+    };
+    auto BoxIsFreeOfLabels = [&](const Box& Area) {
         const Box Apart = Area.Grown(LabelGap * K);
         for (const Box& Other : Taken)
             if (Apart.Overlaps(Other))
-                return false;
-        for (const FigureLine& Line : Lines)
-            if (!BoxClearOfLine(Area.L, Area.B, Area.R, Area.T, Line, Line.Width / 2 + LabelLineClearance))
                 return false;
         for (const FigureLine& Leader : Leaders)
             if (!BoxClearOfLine(Area.L, Area.B, Area.R, Area.T, Leader, 1))
                 return false;
         return true;
     };
+    auto BoxIsFree = [&](const Box& Area, bool InsideAllowed) {
+        return BoxIsFreeOfFigure(Area, InsideAllowed) && BoxIsFreeOfLabels(Area);
+    };
     // From: where the leader starts to keep clear of labels and leaders; LinesFrom: of the figure's lines
     // (which meet at its anchor, and crowd around it on a tiny shape).
-    auto LeaderIsFree = [&](const PuntoCls& From, const PuntoCls& LinesFrom, const PuntoCls& To) {
+    auto LeaderIsFreeOfLabels = [&](const PuntoCls& From, const PuntoCls& To) {
         FigureLine Thin;
         Thin.From = From;
         Thin.To = To;
@@ -306,6 +397,9 @@ Attempt PlaceInOrder(const std::vector<LabelRequest>& Requests, const std::vecto
             if (SegmentsCross(From, To, Leader.From, Leader.To) ||
                 SegmentDistance(FarFrom, To, Trimmed(Leader.From, Leader.To), Leader.To) < K)
                 return false;
+        return true;
+    };
+    auto LeaderIsFreeOfFigure = [&](const PuntoCls& LinesFrom, const PuntoCls& To) {
         for (std::size_t n = 0; n < Lines.size(); ++n)
             if (!Lines[n].LeaderMayCross &&
                 !SegmentClearOfLine(LinesFrom, To, Lines[n], Lines[n].Width / 2 + 0.5))
@@ -345,19 +439,30 @@ Attempt PlaceInOrder(const std::vector<LabelRequest>& Requests, const std::vecto
             const bool InsideAllowed = Pass == 0 && Request.InsideAllowed;
             if (Pass == 1)
                 Label.Anchor = Anchor;
-            for (const Candidate& Try : Candidates()) {
+            const std::vector<Candidate>& Tries = Candidates();
+            const std::size_t Slot = Index * 2 + static_cast<std::size_t>(Pass);
+            std::vector<std::uint8_t>& BoxKnown = Memo.BoxFree[Slot];
+            std::vector<std::uint8_t>& LeaderKnown = Memo.LeaderFree[Slot];
+            if (BoxKnown.empty()) {
+                BoxKnown.assign(Tries.size(), 0);
+                LeaderKnown.assign(Tries.size(), 0);
+            }
+            for (std::size_t Place = 0; Place < Tries.size(); ++Place) {
+                const Candidate& Try = Tries[Place];
                 if (Chosen)
                     break;
-                if (Try.Distance < MinDistance[Index])
+                if (Try.Distance < MinDistance[Index] || BoxKnown[Place] == 2)
                     continue;
                 // The box's side or corner nearest to the anchor at Distance in the direction tried: near an
                 // axis the box is centred on the direction, elsewhere it has a corner towards the anchor.
-                const PuntoCls Direction = Rotated(Preferred, Try.Turn);
+                const PuntoCls Direction = Rotated(Preferred, Try.CosTurn, Try.SinTurn);
                 const PuntoCls Touch = Plus(Anchor, Times(Direction, Try.Distance * K));
                 const PuntoCls Centre = Punto(Touch.X + std::clamp(3 * Direction.X, -1.0, 1.0) * W / 2,
                                               Touch.Y + std::clamp(3 * Direction.Y, -1.0, 1.0) * H / 2);
                 const Box Area{Centre.X - W / 2, Centre.Y - H / 2, Centre.X + W / 2, Centre.Y + H / 2};
-                if (!BoxIsFree(Area, InsideAllowed))
+                if (BoxKnown[Place] == 0)
+                    BoxKnown[Place] = BoxIsFreeOfFigure(Area, InsideAllowed) ? 1 : 2;
+                if (BoxKnown[Place] == 2 || !BoxIsFreeOfLabels(Area))
                     continue;
                 bool Leader = false;
                 PuntoCls From, To;
@@ -370,8 +475,12 @@ Attempt PlaceInOrder(const std::vector<LabelRequest>& Requests, const std::vecto
                     const PuntoCls Way = Unit(Towards, Direction);
                     To = Plus(Anchor, Times(Towards, 1 - Extent));
                     const double LinesStart = MinDistance[Index] > 0 ? CrowdRadius : LeaderCheckStart;
-                    if (!LeaderIsFree(Plus(Anchor, Times(Way, LeaderDrawStart * K)),
-                                      Plus(Anchor, Times(Way, LinesStart * K)), To))
+                    if (!LeaderIsFreeOfLabels(Plus(Anchor, Times(Way, LeaderDrawStart * K)), To))
+                        continue;
+                    if (LeaderKnown[Place] == 0)
+                        LeaderKnown[Place] =
+                            LeaderIsFreeOfFigure(Plus(Anchor, Times(Way, LinesStart * K)), To) ? 1 : 2;
+                    if (LeaderKnown[Place] == 2)
                         continue;
                     Leader = true;
                     From = Plus(Anchor, Times(Way, LeaderDrawStart * K));
@@ -422,6 +531,10 @@ Attempt PlaceInOrder(const std::vector<LabelRequest>& Requests, const std::vecto
             Line.Width = LeaderWidth;
             Leaders.push_back(Line);
         }
+        if (Bound.Lost(Result)) {
+            Result.Abandoned = true;
+            return Result;
+        }
     }
     return Result;
 }
@@ -434,6 +547,14 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<LabelRequest>& Requests,
     std::vector<LabelTextSize> Sizes;
     for (const LabelRequest& Request : Requests)
         Sizes.push_back(Metrics.Measure(Request.Text, Request.Bold));
+    PlacementMemo Memo;
+    Memo.BoxFree.resize(Requests.size() * 2);
+    Memo.LeaderFree.resize(Requests.size() * 2);
+    // The arcs' test points, for every place tried in every order.
+    std::vector<ArcPoints> Arcs(Lines.size());
+    for (std::size_t n = 0; n < Lines.size(); ++n)
+        if (Lines[n].Shape == FigureLine::ShapeKind::Arc)
+            Arcs[n] = PointsOfArc(Lines[n]);
     // The requests' order first; where a crowded shape leaves a label without a place, orders that put
     // one kind of label before the others. The corner notes always come first.
     static constexpr std::array<std::array<LabelKind, 4>, 5> KindOrders{{
@@ -463,10 +584,11 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<LabelRequest>& Requests,
                                                    [&](std::size_t k) { return Requests[k].Kind != Kind; });
                     std::reverse(First, Last);
                 }
-            Attempt Tried = PlaceInOrder(Requests, Sizes, Order, Lines, Triangle);
+            Attempt Tried = PlaceInOrder(Requests, Sizes, Order, Lines, Arcs, Triangle, Memo,
+                                         {Best ? &*Best : nullptr, true});
             // The fewest labels without a place, then the nearest and least turned.
-            if (!Best || Tried.Unfitted < Best->Unfitted ||
-                (Tried.Unfitted == Best->Unfitted && Tried.Cost < Best->Cost))
+            if (!Tried.Abandoned && (!Best || Tried.Unfitted < Best->Unfitted ||
+                                     (Tried.Unfitted == Best->Unfitted && Tried.Cost < Best->Cost)))
                 Best = std::move(Tried);
         }
     }
@@ -485,8 +607,8 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<LabelRequest>& Requests,
             Seed = Seed * 1664525u + 1013904223u;
             std::swap(Order[k - 1], Order[Notes + (Seed >> 8) % (k - Notes)]);
         }
-        Attempt Tried = PlaceInOrder(Requests, Sizes, Order, Lines, Triangle);
-        if (Tried.Unfitted < Best->Unfitted)
+        Attempt Tried = PlaceInOrder(Requests, Sizes, Order, Lines, Arcs, Triangle, Memo, {&*Best, false});
+        if (!Tried.Abandoned && Tried.Unfitted < Best->Unfitted)
             Best = std::move(Tried);
     }
     return std::move(Best->Labels);

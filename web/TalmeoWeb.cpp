@@ -6,13 +6,23 @@
 // (Commit), the unit (SetUnit) and "2° Triangolo" (ChooseSecond). The model checks the text, says why
 // it refuses one (EntryErrorText, the desktop's words), normalises and gives it and solves; the page then
 // reads back from the model every field's entry (its text, red or not, and why), the given marks, the
-// status, the figure (drawing/TriangleFigure, the window's own figure code), the properties
+// status, the drawing (drawing/FigureScene, the window's own scene code, written as SVG text with the
+// labels placed by the window's code measuring DejaVu Sans from a table), the properties
 // (PropertiesOf), the reason for no triangle and the worked solution (WorkedSolutionLines). Nothing here
 // checks, solves or words anything itself: it is the binding, and returns texts and numbers.
+//
+// A vertex drag (drawing/VertexDrag) shows a live copy of the problem with the dragged sides given, read
+// through the same functions; on release the sides are given to the problem itself. Every change of the
+// givens (a commit, a drag) goes through the document's ProblemHistory, for undo and redo.
 
+#include <talmeo/drawing/DejaVuLabelMetrics.h>
+#include <talmeo/drawing/FigureScene.h>
+#include <talmeo/drawing/FigureSvg.h>
 #include <talmeo/drawing/TriangleFigure.h>
+#include <talmeo/drawing/VertexDrag.h>
 #include <talmeo/solver/ElementId.h>
 #include <talmeo/solver/Outcome.h>
+#include <talmeo/solver/ProblemHistory.h>
 #include <talmeo/solver/TriangleProblem.h>
 #include <talmeo/solver/TriangleProperties.h>
 #include <talmeo/solver/TriangleReasons.h>
@@ -67,18 +77,6 @@ std::string PointText(const PuntoCls& Point) {
     return "(" + NumberText(Point.X) + "; " + NumberText(Point.Y) + ")";
 }
 
-std::string ColorText(std::uint32_t Bgr) {
-    // 0xBBGGRR as CSS's #rrggbb.
-    static constexpr char Hex[] = "0123456789abcdef";
-    std::string Css = "#";
-    for (const unsigned Shift : {0u, 8u, 16u}) {
-        const unsigned Byte = (Bgr >> Shift) & 0xFFu;
-        Css += Hex[Byte >> 4];
-        Css += Hex[Byte & 0xFu];
-    }
-    return Css;
-}
-
 class WebDocument {
 public:
     // A new document as the desktop opens one: unit Grad, then the sides 100, 100 and 100 typed and
@@ -99,85 +97,122 @@ public:
     void Examine(int Id) { Problem.Examine(ElementOfCode(Id)); }
     // The focus left field Id, or its mark was clicked: its text is committed and the triangle solved
     // again. False, with nothing committed and the field red with its reason, when the text is refused.
-    bool Commit(int Id) { return Problem.Commit(ElementOfCode(Id)); }
+    bool Commit(int Id) {
+        // A commit that changes the givens is a step of the history (Ctrl+Z).
+        bool Taken = true;
+        History.Apply(Problem, [&] { Taken = Problem.Commit(ElementOfCode(Id)); });
+        return Taken;
+    }
     // Shows angles in unit Unit (0 Deg, 1 Dms, 2 Grad, 3 Rad).
     void SetUnit(int Unit) { Problem.SetUnit(AngleUnitOfCode(Unit)); }
     // Checks or unchecks "2° Triangolo" (only a problem with two triangles has a second to choose).
     void ChooseSecond(bool Second) { Problem.ChooseSecond(Second); }
 
     // ---- What the page shows --------------------------------------------------------------------
-    int Unit() const { return static_cast<int>(Problem.Unit()); }
-    int OutcomeCode() const { return talmeo::OutcomeCode(Problem.LastOutcome()); }
-    std::string Status() const { return std::string(Problem.StatusText()); }
+    int Unit() const { return static_cast<int>(View().Unit()); }
+    int OutcomeCode() const { return talmeo::OutcomeCode(View().LastOutcome()); }
+    std::string Status() const { return std::string(View().StatusText()); }
     // Field Id's text: a result, a committed text, or what is being typed (also a refused text).
-    std::string FieldText(int Id) const { return Problem.Entry(ElementOfCode(Id)).Text; }
+    std::string FieldText(int Id) const { return View().Entry(ElementOfCode(Id)).Text; }
     // Whether field Id is red (its text cannot be committed).
-    bool FieldRefused(int Id) const { return Problem.Entry(ElementOfCode(Id)).Refused; }
+    bool FieldRefused(int Id) const { return View().Entry(ElementOfCode(Id)).Refused; }
     // Why field Id is red, as the window says it ("I minuti devono essere minori di 60"); "" when not.
     std::string FieldReason(int Id) const {
-        const FieldEntry& Entry = Problem.Entry(ElementOfCode(Id));
+        const FieldEntry& Entry = View().Entry(ElementOfCode(Id));
         return Entry.Refused ? EntryErrorText(Entry.Check) : std::string();
     }
     // After a failure the fields that were not given keep the last triangle's values, shown dimmed.
     bool FieldDimmed(int Id) const {
-        const Outcome Found = Problem.LastOutcome();
+        const Outcome Found = View().LastOutcome();
         return !ShowsFirstSet(Found) && !ShowsSecondSet(Found) && GivenMark(Id).empty();
     }
-    // "1" for the most recently given element, "2", "3", or "" for one not given.
+    // "1" for the most recently given element, "2", "3", or "" for one not given (while a vertex is
+    // dragged, the givens before the drag: the dragged sides are given on release).
     std::string GivenMark(int Id) const {
         for (std::int16_t Slot = 1; Slot <= 3; ++Slot)
             if (Problem.GivenId(Slot) == ElementOfCode(Id))
                 return std::to_string(Slot);
         return {};
     }
-    bool SecondEnabled() const { return Problem.LastOutcome() == Outcome::BothSets; }
-    bool SecondChecked() const { return Problem.SecondChosen(); }
+    bool SecondEnabled() const { return View().LastOutcome() == Outcome::BothSets; }
+    bool SecondChecked() const { return View().SecondChosen(); }
 
-    // The drawing: {circle: {color, width}, failure, sides: [[x1, y1, x2, y2] x3], arcs: [{x, y, r,
-    // color, start, end} x3]} in the drawing area's user units (y upwards, circle radius 45000).
-    emscripten::val Figure() const {
-        using emscripten::val;
+    // The drawing as a complete SVG image of Side pixels (the window's scene: outcome circle, arcs,
+    // sides, and with Labels the vertex letters, the sides' and angles' values, the given ones bold);
+    // while a vertex is dragged, the live triangle where the drag put it.
+    std::string Svg(int Side, bool Labels) const {
+        SceneExtras Extras;
+        Extras.Labels = Labels;
+        if (Step)
+            Extras.DragVertices = Step->Vertices;
+        return FigureSvgText(BuildFigureScene(View(), 0xFFFFFF, Extras, Metrics), Side, "Talmeo");
+    }
+
+    // The drawn vertices A', B', C' in user units, [ax, ay, bx, by, cx, cy] (while dragged, where the drag
+    // put them); empty when no triangle is shown.
+    emscripten::val Vertices() const {
+        emscripten::val Out = emscripten::val::array();
         const std::optional<ResultSet> Set = Shown();
-        const OutcomeCircle Circle = OutcomeCircleOf(Problem.LastOutcome(), Problem.ShownSet());
-        // The window's figure code, which only reads the solver.
-        const TriangleFigure Drawn =
-            Set ? MakeTriangleFigure(Problem.Solver(), Trig, *Set) : TriangleFigure{};
-        val Out = val::object();
-        val CircleOut = val::object();
-        CircleOut.set("color", ColorText(Circle.Color));
-        CircleOut.set("width", Circle.Width);
-        Out.set("circle", CircleOut);
-        Out.set("radius", OutcomeCircleRadius);
-        Out.set("failure", !Set);
-        val Sides = val::array();
-        val Arcs = val::array();
-        for (std::size_t k = 0; k < 3; ++k) {
-            const FigureSegment& S = Set ? Drawn.Sides[k] : FailureSides[k];
-            val Side = val::object();
-            Side.set("x1", S.From.X);
-            Side.set("y1", S.From.Y);
-            Side.set("x2", S.To.X);
-            Side.set("y2", S.To.Y);
-            Side.set("color", ColorText(SideColors[k + 1]));
-            Side.set("width", SideWidth);
-            Sides.call<void>("push", Side);
-            if (Set) {
-                const FigureArc& A = Drawn.Arcs[k];
-                val Arc = val::object();
-                Arc.set("x", A.Centre.X);
-                Arc.set("y", A.Centre.Y);
-                Arc.set("r", A.Radius);
-                Arc.set("color", ColorText(A.Color));
-                Arc.set("start", A.StartAngle);
-                Arc.set("end", A.EndAngle);
-                Arc.set("width", ArcWidth);
-                Arcs.call<void>("push", Arc);
-            }
+        if (!Set)
+            return Out;
+        const TrigCls Trig;
+        for (const PuntoCls& V :
+             Step ? Step->Vertices : FigureVertices(MakeTriangleFigure(View().Solver(), Trig, *Set))) {
+            Out.call<void>("push", V.X);
+            Out.call<void>("push", V.Y);
         }
-        Out.set("sides", Sides);
-        Out.set("arcs", Arcs);
         return Out;
     }
+
+    // ---- Dragging a vertex (drawing/VertexDrag) ----------------------------------------------------
+    // Starts dragging a vertex of the shown triangle; false when none is shown. Until EndDrag every text
+    // above is the live triangle's.
+    bool StartDrag() {
+        Drag = StartVertexDrag(Problem);
+        Step.reset();
+        Live.reset();
+        return Drag.has_value();
+    }
+    // Vertex (0 A, 1 B, 2 C) moved towards (X, Y), user units: the live triangle has the sides it makes,
+    // given as if typed to a copy of the problem (nothing is committed).
+    void MoveDragged(int Vertex, double X, double Y) {
+        if (!Drag || Vertex < 0 || Vertex > 2)
+            return;
+        PuntoCls Target;
+        Target.X = X;
+        Target.Y = Y;
+        Step = MoveVertex(*Drag, static_cast<FigureVertex>(Vertex), Target);
+        Live = Problem;
+        CommitDraggedSides(*Live, *Step);
+    }
+    // Why the dragged vertex stopped short of the pointer (Italian), or "".
+    std::string DragStopReason() const {
+        return Drag && Step ? DragStopText(Step->Stop, *Drag) : std::string();
+    }
+    // The drag ends: the sides become the givens, as if typed (one step of the history). Whether the givens
+    // changed.
+    bool EndDrag() {
+        bool Changed = false;
+        if (Drag && Step)
+            Changed = History.Apply(Problem, [&] { CommitDraggedSides(Problem, *Step); });
+        CancelDrag();
+        return Changed;
+    }
+    // The drag ends without a change.
+    void CancelDrag() {
+        Drag.reset();
+        Step.reset();
+        Live.reset();
+    }
+
+    // ---- Undo -------------------------------------------------------------------------------------
+    // The givens before the last change, typed or dragged (the unit stays); false when there is none.
+    bool Undo() { return !Drag && MoveInHistory(&ProblemHistory::Undo); }
+    // The last undone change again; false when there is none.
+    bool Redo() { return !Drag && MoveInHistory(&ProblemHistory::Redo); }
+    // Whether there is a change to undo, or (CanRedo) an undone one to redo.
+    bool CanUndo() const { return History.CanUndo(); }
+    bool CanRedo() const { return History.CanRedo(); }
 
     // The properties of the triangle on show (PropertiesOf, as every front end), as [caption, text]
     // rows; empty when none is shown.
@@ -185,7 +220,7 @@ public:
         using emscripten::val;
         val Rows = val::array();
         const std::optional<ResultSet> Set = Shown();
-        const std::optional<TriangleProperties> Found = Set ? PropertiesOf(Problem, *Set) : std::nullopt;
+        const std::optional<TriangleProperties> Found = Set ? PropertiesOf(View(), *Set) : std::nullopt;
         if (!Found)
             return Rows;
         const TriangleProperties& P = *Found;
@@ -209,33 +244,57 @@ public:
     // Why there is no triangle (one Italian sentence), or "" when there is one or too few elements; for a
     // triangle so flat that its rounded sides look aligned, the note that says so, as the window shows it.
     std::string Reason() const {
-        if (const std::optional<NoTriangleReason> Why = ReasonForOutcome(Problem))
+        if (const std::optional<NoTriangleReason> Why = ReasonForOutcome(View()))
             return Why->Text;
-        const std::optional<ResultNote> Note = NoteForOutcome(Problem);
+        const std::optional<ResultNote> Note = NoteForOutcome(View());
         return Note ? Note->Text : std::string();
     }
     // The reason's (or the note's) short form, as the status bar's second panel shows it.
     std::string ReasonSummary_() const {
-        if (const std::optional<NoTriangleReason> Why = ReasonForOutcome(Problem))
+        if (const std::optional<NoTriangleReason> Why = ReasonForOutcome(View()))
             return ReasonSummary(*Why);
-        const std::optional<ResultNote> Note = NoteForOutcome(Problem);
+        const std::optional<ResultNote> Note = NoteForOutcome(View());
         return Note ? Note->Summary : std::string();
     }
 
     // The worked solution, lines ending in "\n", as the window's worked-solution view has it.
-    std::string Worked() const { return WorkedSolutionLines(Problem); }
+    std::string Worked() const { return WorkedSolutionLines(View()); }
 
 private:
     // The set on show, or nothing when no triangle is.
     std::optional<ResultSet> Shown() const {
-        const Outcome Found = Problem.LastOutcome();
+        const Outcome Found = View().LastOutcome();
         if (!ShowsFirstSet(Found) && !ShowsSecondSet(Found))
             return std::nullopt;
-        return Problem.ShownSet();
+        return View().ShownSet();
     }
 
+    // Undo or redo. The problem kept for it may hold the text that was being typed when it was kept (the
+    // edit that the change committed): the fields keep what they hold now instead, a text being typed
+    // (left red) as it is, any other as the restored problem shows it.
+    bool MoveInHistory(bool (ProblemHistory::*Move)(TriangleProblem&)) {
+        const TriangleProblem Now = Problem;
+        if (!(History.*Move)(Problem))
+            return false;
+        for (int Code = 1; Code <= 8; ++Code) {
+            const ElementId Id = ElementOfCode(Code);
+            if (Now.Entry(Id).Edited)
+                Problem.Edit(Id, Now.Entry(Id).Text);
+            else if (Problem.Entry(Id).Edited)
+                Problem.Revert(Id);
+        }
+        return true;
+    }
+
+    // The problem on show: the live one while a vertex is dragged.
+    const TriangleProblem& View() const { return Live ? *Live : Problem; }
+
     TriangleProblem Problem;
-    TrigCls Trig;
+    ProblemHistory History;
+    std::optional<VertexDrag> Drag;      // while a vertex is dragged
+    std::optional<VertexDragStep> Step;  // its last move
+    std::optional<TriangleProblem> Live; // the problem with the move's sides given
+    DejaVuLabelMetrics Metrics;
 };
 
 // The number text of Value, and Value's bits as 16 hexadecimal digits read back (for tests that hold
@@ -280,7 +339,17 @@ EMSCRIPTEN_BINDINGS(talmeo_web) {
         .function("givenMark", &WebDocument::GivenMark)
         .function("secondEnabled", &WebDocument::SecondEnabled)
         .function("secondChecked", &WebDocument::SecondChecked)
-        .function("figure", &WebDocument::Figure)
+        .function("svg", &WebDocument::Svg)
+        .function("vertices", &WebDocument::Vertices)
+        .function("startDrag", &WebDocument::StartDrag)
+        .function("moveVertex", &WebDocument::MoveDragged)
+        .function("dragStop", &WebDocument::DragStopReason)
+        .function("endDrag", &WebDocument::EndDrag)
+        .function("cancelDrag", &WebDocument::CancelDrag)
+        .function("undo", &WebDocument::Undo)
+        .function("redo", &WebDocument::Redo)
+        .function("canUndo", &WebDocument::CanUndo)
+        .function("canRedo", &WebDocument::CanRedo)
         .function("properties", &WebDocument::Properties)
         .function("reason", &WebDocument::Reason)
         .function("reasonSummary", &WebDocument::ReasonSummary_)

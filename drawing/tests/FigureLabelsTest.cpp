@@ -2,6 +2,7 @@
 // 0,5°) and very obtuse (179°) shapes, no label overlaps another, a line of the figure or another label's
 // leader, each stays inside the picture and next to what it names (or joined to it by a leader). The
 // boxes are checked here point by point along every line, independently of how the placement tests them.
+#include <talmeo/drawing/DejaVuLabelMetrics.h>
 #include <talmeo/drawing/DrawingScene.h>
 #include <talmeo/drawing/FigureLabels.h>
 #include <talmeo/drawing/FigureOverlays.h>
@@ -310,7 +311,7 @@ TEST(FigureLabels, OverlaysNamedWithoutOverlapAtEveryShape) {
     EXPECT_EQ(Checked, static_cast<int>(Shapes().size() * Kinds.size()));
 }
 
-TEST(FigureLabels, NoOverlapWithTheFontsTextSizes) {
+void StartGuiApplication() {
     if (QGuiApplication::instance() == nullptr) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int Argc = 1;
@@ -318,6 +319,10 @@ TEST(FigureLabels, NoOverlapWithTheFontsTextSizes) {
         static char* Argv[] = {Name, nullptr};
         new QGuiApplication(Argc, Argv); // lives for the whole run
     }
+}
+
+TEST(FigureLabels, NoOverlapWithTheFontsTextSizes) {
+    StartGuiApplication();
     const FontLabelMetrics Metrics;
     for (const Row& R : Rows()) {
         const Outcome Result = R.Problem.LastOutcome();
@@ -442,6 +447,59 @@ TEST(FigureLabels, EachLetterAtItsVertexAndEachSideLabelBesideItsSide) {
         EXPECT_FALSE(Letter.HasLeader);
         EXPECT_FALSE(Side.HasLeader);
     }
+}
+
+} // namespace
+} // namespace talmeo
+
+namespace talmeo {
+namespace {
+
+// The table of DejaVu Sans (what the page measures with) against the font as the painter measures it:
+// every label text of every row, with the overlays' names and lengths, the same width and height to the
+// last bit, and so the same placement of the triangle's labels.
+TEST(FigureLabels, TheFontTableMeasuresAndPlacesAsTheFont) {
+    StartGuiApplication();
+    const FontLabelMetrics Font;
+    const DejaVuLabelMetrics Table;
+    int Texts = 0;
+    for (const Row& R : Rows()) {
+        const TriangleProblem& Problem = R.Problem;
+        if (!ShowsFirstSet(Problem.LastOutcome()) && !ShowsSecondSet(Problem.LastOutcome()))
+            continue;
+        const TrigCls Trig;
+        const ResultSet Set = Problem.ShownSet();
+        const TriangleFigure Figure = MakeTriangleFigure(Problem.Solver(), Trig, Set);
+        std::vector<FigureLine> Lines = FigureLinesOf(Figure, 1);
+        std::vector<LabelRequest> Requests = TriangleLabelRequests(Figure, LabelTextsOf(Problem, Set));
+        TriangleProperties P;
+        auto V = [&](ElementId Id) { return Problem.Value(Set, Id); };
+        if (ComputeTriangleProperties(V(ElementId::a), V(ElementId::b), V(ElementId::c), V(ElementId::Alfa),
+                                      V(ElementId::Beta), V(ElementId::Gamma), P)) {
+            const FigureOverlays Overlays = MakeFigureOverlays(Figure, P, 31, true);
+            AddOverlayLines(Lines, Overlays);
+            Requests.insert(Requests.end(), Overlays.Labels.begin(), Overlays.Labels.end());
+        }
+        for (const LabelRequest& Request : Requests)
+            for (const bool Bold : {false, true}) {
+                const LabelTextSize Want = Font.Measure(Request.Text, Bold);
+                const LabelTextSize Got = Table.Measure(Request.Text, Bold);
+                EXPECT_EQ(Got.Width, Want.Width) << R.Name << ": " << Request.Text << (Bold ? " bold" : "");
+                EXPECT_EQ(Got.Height, Want.Height) << R.Name << ": " << Request.Text;
+                ++Texts;
+            }
+        // Placed: the triangle's own labels (with every overlay the placement takes long).
+        Requests = TriangleLabelRequests(Figure, LabelTextsOf(Problem, Set));
+        Lines = FigureLinesOf(Figure, 1);
+        const auto WithFont = PlaceLabels(Requests, Lines, FigureVertices(Figure), Font);
+        const auto WithTable = PlaceLabels(Requests, Lines, FigureVertices(Figure), Table);
+        ASSERT_EQ(WithTable.size(), WithFont.size()) << R.Name;
+        for (std::size_t k = 0; k < WithFont.size(); ++k) {
+            EXPECT_EQ(WithTable[k].Left, WithFont[k].Left) << R.Name << ": " << WithFont[k].Text;
+            EXPECT_EQ(WithTable[k].Bottom, WithFont[k].Bottom) << R.Name << ": " << WithFont[k].Text;
+        }
+    }
+    EXPECT_GT(Texts, 1000);
 }
 
 } // namespace

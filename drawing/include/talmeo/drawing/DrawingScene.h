@@ -1,7 +1,8 @@
 #pragma once
 // DrawingScene: the drawing area's content as data (background, circles and arcs, side lines), and the one
 // painting code that puts it on any QPainter (the window's area, an image, an SVG file, a printed page)
-// at any size.
+// at any size. The content is built without the toolkit (FigureScene, which the page draws as SVG) and
+// converted here to Qt's colours and strings.
 //
 //   user units (DrawingMap: inner rectangle + user scale) ──► pixels of the target
 //   PaintStroke: a circle (crisp) or an arc (antialiased), round caps
@@ -14,16 +15,14 @@
 
 #include <talmeo/drawing/FigureLabels.h>
 #include <talmeo/drawing/FigureOverlays.h>
+#include <talmeo/drawing/FigureScene.h>
 #include <talmeo/drawing/TriangleFigure.h>
-#include <talmeo/drawing/VertexDrag.h>
 
 #include <QColor>
 #include <QFont>
 #include <QRectF>
 #include <QString>
 
-#include <array>
-#include <optional>
 #include <vector>
 
 class QImage;
@@ -106,6 +105,10 @@ QImage SceneImage(const DrawingScene& Scene, int Side);
 
 // The QColor of a 0xBBGGRR value.
 QColor ColorOfBgr(std::uint32_t Bgr);
+// The 0xBBGGRR value of an opaque colour.
+std::uint32_t BgrOfColor(const QColor& Color);
+// The toolkit-free Scene as Qt's scene, on background Back.
+DrawingScene SceneOfFigure(const FigureScene& Scene, QColor Back);
 
 // What the window shows after a recalculation of Calc with outcome Result, result set Shown on display:
 // the failure picture, or the triangle with its outcome circle. Back is the area's background. Calc is
@@ -114,15 +117,8 @@ DrawingScene SolvedScene(const TriangCalcCls& Calc, const TrigCls& Trig, Outcome
                          QColor Back);
 // The same for the problem as it stands (its outcome and its shown set).
 DrawingScene SolvedScene(const TriangleProblem& Problem, QColor Back);
-// What a drawing shows besides the window's specified picture.
-struct SceneExtras {
-    bool Labels = false;        // vertex letters, sides and angles with their values, the given ones bold
-    unsigned Overlays = 0;      // FigureOverlay flags: heights, medians, ... each with its name
-    bool OverlayValues = false; // the overlays' names with their lengths
-    // A triangle being dragged: its vertices A', B', C' where the drag put them (MakeDraggedFigure).
-    std::optional<std::array<PuntoCls, 3>> DragVertices;
-};
-// The problem's picture with Extras (none: exactly SolvedScene's picture).
+// The problem's picture with Extras (none: exactly SolvedScene's picture), its labels measured with
+// FontLabelMetrics.
 DrawingScene SolvedScene(const TriangleProblem& Problem, QColor Back, const SceneExtras& Extras);
 
 // Saving a scene as a square PNG or SVG image (the format follows the file name's extension, in any case).
