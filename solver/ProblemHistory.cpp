@@ -59,6 +59,12 @@ void ProblemHistory::Clear() {
 }
 
 void ProblemHistory::Keep(TriangleProblem&& Before) {
+    // The problem was kept with the text being committed still typed in its field: undone, the field shows
+    // what it held before that text, as does every field then being edited.
+    for (const ElementId Id : AllElements) {
+        if (Before.Entry(Id).Edited)
+            Before.Revert(Id);
+    }
     UndoList.push_back(std::move(Before));
     if (UndoList.size() > Depth)
         UndoList.pop_front();

@@ -54,6 +54,19 @@ TEST(ProblemHistoryTest, UndoAndRedoWalkThroughTheGivensAndKeepTheUnit) {
     EXPECT_FALSE(History.CanRedo());
 }
 
+TEST(ProblemHistoryTest, UndoShowsTheFieldAsItWasBeforeTheTypingThatWasCommitted) {
+    // As a window does it: the keystrokes reach the field before the commit that the history records.
+    TriangleProblem Problem;
+    ProblemHistory History;
+    for (const auto& [Id, Text] : {std::pair{ElementId::a, "3"}, {ElementId::b, "4"}, {ElementId::c, "5"}})
+        History.Apply(Problem, [&] { Type(Problem, Id, Text); });
+    Problem.Edit(ElementId::c, "6");
+    ASSERT_TRUE(History.Apply(Problem, [&] { Problem.Commit(ElementId::c); }));
+    ASSERT_TRUE(History.Undo(Problem));
+    EXPECT_EQ(Shown(Problem, ElementId::c), "5");
+    EXPECT_FALSE(Problem.Entry(ElementId::c).Edited);
+}
+
 TEST(ProblemHistoryTest, KeepsTheLastHundredChanges) {
     TriangleProblem Problem;
     ProblemHistory History;
