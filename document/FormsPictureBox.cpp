@@ -65,6 +65,16 @@ QPointF FormsPictureBox::ToPixels(double X, double Y) const {
     return Map().ToPixels(X, Y);
 }
 
+QPointF FormsPictureBox::ToUser(const QPointF& Pixel) const {
+    const QRectF Inner(InnerRect());
+    return {ScaleLeft + (Pixel.x() - Inner.left()) * ScaleWidth / Inner.width(),
+            ScaleTop + (Pixel.y() - Inner.top()) * ScaleHeight / Inner.height()};
+}
+
+double FormsPictureBox::UnitsPerPixel() const {
+    return std::abs(ScaleWidth) / InnerRect().width();
+}
+
 void FormsPictureBox::EnsureCanvas() {
     // The canvas has the screen's pixels: at a scale factor above 1 the drawing is as fine as the screen.
     const qreal Ratio = devicePixelRatioF();
@@ -105,6 +115,15 @@ void FormsPictureBox::Arc(double X, double Y, double Radius, std::uint32_t Color
 void FormsPictureBox::Line(double X1, double Y1, double X2, double Y2, std::uint32_t Color) {
     // Kept with the drawing, not burnt into the canvas: what is exported, copied or printed holds it too.
     DrawnLines.push_back({X1, Y1, X2, Y2, ColorFromBgr(Color), DrawWidth});
+    update();
+}
+
+void FormsPictureBox::Stroke(const DrawnStroke& Drawn) {
+    Draw(Drawn);
+}
+
+void FormsPictureBox::Line(const DrawnSide& Side) {
+    DrawnLines.push_back(Side);
     update();
 }
 

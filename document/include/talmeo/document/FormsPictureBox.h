@@ -69,6 +69,11 @@ public:
     void Arc(double X, double Y, double Radius, std::uint32_t Color, double StartAngle, double EndAngle);
     // A straight line from (X1, Y1) to (X2, Y2), in Color, DrawWidth pixels wide.
     void Line(double X1, double Y1, double X2, double Y2, std::uint32_t Color);
+    // A circle, an arc or a line of a scene, drawn as Circle, Arc and Line draw them (with its own width).
+    // @{
+    void Stroke(const DrawnStroke& Drawn);
+    void Line(const DrawnSide& Side);
+    // @}
     // Repaints the area at once.
     void Refresh();
 
@@ -80,6 +85,10 @@ public:
 
     // Pixel position of a user point inside the widget (for tests and drawing).
     QPointF ToPixels(double X, double Y) const;
+    // The user point at a pixel position inside the widget (the inverse of ToPixels).
+    QPointF ToUser(const QPointF& Pixel) const;
+    // How many user units one pixel spans across (the horizontal scale, which radii use too).
+    double UnitsPerPixel() const;
     // The drawn image, without the line controls.
     const QImage& Image() const { return Canvas; }
     // What the area shows, inside its frame, as a scene to paint elsewhere.
