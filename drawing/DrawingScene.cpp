@@ -167,27 +167,41 @@ QColor ColorOfBgr(std::uint32_t Bgr) {
             static_cast<int>((Bgr >> 16) & 0xFFu)};
 }
 
-DrawingScene SolvedScene(const TriangCalcCls& Calc, const TrigCls& Trig, Outcome Result, ResultSet Shown,
-                         QColor Back) {
+namespace {
+
+void AddSides(DrawingScene& Scene, const std::array<FigureSegment, 3>& Sides) {
+    for (std::size_t Side = 0; Side < 3; ++Side)
+        Scene.Sides.push_back({Sides[Side].From.X, Sides[Side].From.Y, Sides[Side].To.X, Sides[Side].To.Y,
+                               ColorOfBgr(SideColors[Side + 1]), SideWidth});
+}
+
+// The circle through the figure's vertices in the outcome's colour, the arcs and the sides.
+DrawingScene FigureScene(const TriangleFigure& Figure, const OutcomeCircle& Circle, QColor Back) {
     DrawingScene Scene;
     Scene.Back = Back;
-    const OutcomeCircle Circle = OutcomeCircleOf(Result, Shown);
-    Scene.Strokes.push_back({true, 0, 0, OutcomeCircleRadius, ColorOfBgr(Circle.Color), Circle.Width, 0, 0});
-    auto AddSides = [&Scene](const std::array<FigureSegment, 3>& Sides) {
-        for (std::size_t Side = 0; Side < 3; ++Side)
-            Scene.Sides.push_back({Sides[Side].From.X, Sides[Side].From.Y, Sides[Side].To.X, Sides[Side].To.Y,
-                                   ColorOfBgr(SideColors[Side + 1]), SideWidth});
-    };
-    if (!ShowsFirstSet(Result) && !ShowsSecondSet(Result)) {
-        AddSides(FailureSides);
-        return Scene;
-    }
-    const TriangleFigure Figure = MakeTriangleFigure(Calc, Trig, Shown);
+    Scene.Strokes.push_back({true, Figure.CircleCentre.X, Figure.CircleCentre.Y, Figure.CircleRadius,
+                             ColorOfBgr(Circle.Color), Circle.Width, 0, 0});
     for (const FigureArc& Arc : Figure.Arcs)
         Scene.Strokes.push_back({false, Arc.Centre.X, Arc.Centre.Y, Arc.Radius, ColorOfBgr(Arc.Color),
                                  ArcWidth, Arc.StartAngle, Arc.EndAngle});
-    AddSides(Figure.Sides);
+    AddSides(Scene, Figure.Sides);
     return Scene;
+}
+
+} // namespace
+
+DrawingScene SolvedScene(const TriangCalcCls& Calc, const TrigCls& Trig, Outcome Result, ResultSet Shown,
+                         QColor Back) {
+    const OutcomeCircle Circle = OutcomeCircleOf(Result, Shown);
+    if (!ShowsFirstSet(Result) && !ShowsSecondSet(Result)) {
+        DrawingScene Scene;
+        Scene.Back = Back;
+        Scene.Strokes.push_back(
+            {true, 0, 0, OutcomeCircleRadius, ColorOfBgr(Circle.Color), Circle.Width, 0, 0});
+        AddSides(Scene, FailureSides);
+        return Scene;
+    }
+    return FigureScene(MakeTriangleFigure(Calc, Trig, Shown), Circle, Back);
 }
 
 DrawingScene SolvedScene(const TriangleProblem& Problem, QColor Back) {
@@ -196,13 +210,18 @@ DrawingScene SolvedScene(const TriangleProblem& Problem, QColor Back) {
 }
 
 DrawingScene SolvedScene(const TriangleProblem& Problem, QColor Back, const SceneExtras& Extras) {
-    DrawingScene Scene = SolvedScene(Problem, Back);
     const Outcome Result = Problem.LastOutcome();
-    if ((!Extras.Labels && Extras.Overlays == 0) || (!ShowsFirstSet(Result) && !ShowsSecondSet(Result)))
-        return Scene;
+    const bool Shows = ShowsFirstSet(Result) || ShowsSecondSet(Result);
+    if (!Shows || (!Extras.Labels && Extras.Overlays == 0 && !Extras.DragVertices))
+        return SolvedScene(Problem, Back);
     const TrigCls Trig;
     const ResultSet Shown = Problem.ShownSet();
-    const TriangleFigure Figure = MakeTriangleFigure(Problem.Solver(), Trig, Shown);
+    // A triangle being dragged is drawn where the pointer put it, in the drag's fixed frame.
+    const TriangleFigure Figure = Extras.DragVertices ? MakeDraggedFigure(*Extras.DragVertices)
+                                                      : MakeTriangleFigure(Problem.Solver(), Trig, Shown);
+    DrawingScene Scene = FigureScene(Figure, OutcomeCircleOf(Result, Shown), Back);
+    if (!Extras.Labels && Extras.Overlays == 0)
+        return Scene;
     std::vector<FigureLine> Lines = FigureLinesOf(Figure, OutcomeCircleOf(Result, Shown).Width);
     std::vector<LabelRequest> Requests;
     if (Extras.Labels)

@@ -556,7 +556,8 @@ std::vector<FigureLine> FigureLinesOf(const TriangleFigure& Figure, int CircleWi
     std::vector<FigureLine> Lines;
     FigureLine Circle;
     Circle.Shape = FigureLine::ShapeKind::Circle;
-    Circle.Radius = OutcomeCircleRadius;
+    Circle.Centre = Figure.CircleCentre;
+    Circle.Radius = Figure.CircleRadius;
     Circle.Width = CircleWidth;
     Circle.LeaderMayCross = true;
     Lines.push_back(Circle);

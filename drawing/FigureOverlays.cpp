@@ -83,8 +83,8 @@ FigureOverlays MakeFigureOverlays(const TriangleFigure& Figure, const TrianglePr
                                              Punto(Centre.X, Centre.Y + Radius), Punto(0, 1)));
     }
     if (Flags & OverlayCircumcircleFlag) {
-        // The outcome circle around the origin is the circumscribed circle: its radius to A'.
-        const PuntoCls Centre = Punto(0, 0);
+        // The circle through the drawn vertices is the circumscribed circle: its radius to A'.
+        const PuntoCls Centre = Figure.CircleCentre;
         Result.Segments.push_back({Centre, A1, OverlayCircumcircleColor});
         Result.Labels.push_back(OverlayLabel(Text("R", P.CircumRadius), OverlayCircumcircleColor,
                                              Between(Centre, A1, 0.5), Punto(-A1.Y, A1.X)));

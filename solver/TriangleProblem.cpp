@@ -210,9 +210,19 @@ bool TriangleProblem::ChooseSecond(bool Second) {
     return true;
 }
 
+void TriangleProblem::ShowValues(const std::array<double, 8>& Values) {
+    for (const ElementId Id : AllElements) {
+        const double Value = Values[EntryIndex(Id)];
+        ShowEntryValue(Id, IsAngle(Id) ? Trig.Angle1ToAngle2(AngleUnit::Rad, AngleUnitValue, Value) : Value);
+    }
+}
+
 void TriangleProblem::ShowEntry(ElementId Id, ResultSet Set) {
+    ShowEntryValue(Id, ShownValue(Set, Id));
+}
+
+void TriangleProblem::ShowEntryValue(ElementId Id, double Value) {
     FieldEntry& Field = EntryToChange(Id);
-    const double Value = ShownValue(Set, Id);
     Field.CommittedText = NumberText(Value);
     Field.CommittedValue = Value;
     // Judged by the value the text reads back as, without reading the text.

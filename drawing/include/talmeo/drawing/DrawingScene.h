@@ -15,12 +15,15 @@
 #include <talmeo/drawing/FigureLabels.h>
 #include <talmeo/drawing/FigureOverlays.h>
 #include <talmeo/drawing/TriangleFigure.h>
+#include <talmeo/drawing/VertexDrag.h>
 
 #include <QColor>
 #include <QFont>
 #include <QRectF>
 #include <QString>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 class QImage;
@@ -116,6 +119,8 @@ struct SceneExtras {
     bool Labels = false;        // vertex letters, sides and angles with their values, the given ones bold
     unsigned Overlays = 0;      // FigureOverlay flags: heights, medians, ... each with its name
     bool OverlayValues = false; // the overlays' names with their lengths
+    // A triangle being dragged: its vertices A', B', C' where the drag put them (MakeDraggedFigure).
+    std::optional<std::array<PuntoCls, 3>> DragVertices;
 };
 // The problem's picture with Extras (none: exactly SolvedScene's picture).
 DrawingScene SolvedScene(const TriangleProblem& Problem, QColor Back, const SceneExtras& Extras);

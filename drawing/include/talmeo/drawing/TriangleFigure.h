@@ -62,6 +62,9 @@ struct FigureArc {
 struct TriangleFigure {
     std::array<FigureSegment, 3> Sides{}; // a (B'C'), b (C'A'), c (A'B'), in the colours SideColors[1..3]
     std::array<FigureArc, 3> Arcs{};      // at B', C', A', in that order
+    // The circle through the vertices: the outcome circle, or a dragged triangle's circumscribed circle.
+    PuntoCls CircleCentre{};
+    double CircleRadius = OutcomeCircleRadius; // that circle's radius
 };
 
 // The figure of result set Set of Calc, which it only reads: it works on its own copy of the set's

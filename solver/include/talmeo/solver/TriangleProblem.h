@@ -164,6 +164,9 @@ public:
     bool ChooseSecond(bool Second);
     // Whether the second triangle is chosen.
     bool SecondChosen() const { return SecondChosenValue; }
+    // The entries show Values (the eight elements in code order, angles in radians) as after a solve,
+    // for a triangle solved elsewhere (GeneralProblem); the solver's result sets do not change.
+    void ShowValues(const std::array<double, 8>& Values);
 
     // ---- Reading the answer -----------------------------------------------------------------------
     // What the last Give found (InsufficientData before three different elements), and its status text.
@@ -207,6 +210,8 @@ private:
     EntryCheck CheckValue(ElementId Id, double Value) const;
     // Field Id shows element Id of Set, untouched.
     void ShowEntry(ElementId Id, ResultSet Set);
+    // Field Id shows Value (in the unit for an angle), untouched.
+    void ShowEntryValue(ElementId Id, double Value);
     void ShowEntries();
     // Field Id's entry, to change it (the entries are made on the first change).
     FieldEntry& EntryToChange(ElementId Id);
