@@ -118,15 +118,6 @@ void FormsPictureBox::Line(double X1, double Y1, double X2, double Y2, std::uint
     update();
 }
 
-void FormsPictureBox::Stroke(const DrawnStroke& Drawn) {
-    Draw(Drawn);
-}
-
-void FormsPictureBox::Line(const DrawnSide& Side) {
-    DrawnLines.push_back(Side);
-    update();
-}
-
 void FormsPictureBox::SetLabels(std::vector<DrawnSide> NewLeaders, std::vector<DrawnLabel> NewLabels) {
     LabelLeaders = std::move(NewLeaders);
     ShownLabels = std::move(NewLabels);

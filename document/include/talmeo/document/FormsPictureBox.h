@@ -69,11 +69,6 @@ public:
     void Arc(double X, double Y, double Radius, std::uint32_t Color, double StartAngle, double EndAngle);
     // A straight line from (X1, Y1) to (X2, Y2), in Color, DrawWidth pixels wide.
     void Line(double X1, double Y1, double X2, double Y2, std::uint32_t Color);
-    // A circle, an arc or a line of a scene, drawn as Circle, Arc and Line draw them (with its own width).
-    // @{
-    void Stroke(const DrawnStroke& Drawn);
-    void Line(const DrawnSide& Side);
-    // @}
     // Repaints the area at once.
     void Refresh();
 
