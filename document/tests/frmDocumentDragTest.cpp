@@ -6,6 +6,8 @@
 #include <talmeo/trig/NumberText.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QtTest/QTest>
 
@@ -232,6 +234,32 @@ TEST_F(DocumentDrag, TheArrowKeysMoveTheFocusedVertex) {
     // Each key press is one step of the history.
     for (int k = 0; k < Steps; ++k)
         EXPECT_TRUE(Doc->Undo());
+    EXPECT_FALSE(Doc->CanUndo());
+    EXPECT_EQ(Sides(*Doc), (std::array<double, 3>{100, 100, 100}));
+}
+
+TEST_F(DocumentDrag, AnArrowHeldDownMovesOnAndIsOneStepOfTheHistory) {
+    auto Doc = OpenDocument();
+    FormsVertexHandle* Handle = Doc->Vertice(FigureVertex::C);
+    Handle->setFocus();
+    const std::array<UserPoint, 3> Before = DrawnVertices(*Doc);
+    // The first press, then what the keyboard sends while the key stays down: released and pressed
+    // again, each marked as a repeat; then the real release.
+    QTest::keyPress(Handle, Qt::Key_Right);
+    for (int Repeat = 0; Repeat < 3; ++Repeat) {
+        QKeyEvent Up(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(Handle, &Up);
+        QKeyEvent Down(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(Handle, &Down);
+        EXPECT_TRUE(Doc->Dragging());
+    }
+    EXPECT_FALSE(Doc->CanUndo());
+    QTest::keyRelease(Handle, Qt::Key_Right);
+    EXPECT_FALSE(Doc->Dragging());
+    std::array<UserPoint, 3> Moved = Before;
+    Moved[2].X += 4 * frmDocument::VertexStepPixels * Doc->Picture1()->UnitsPerPixel();
+    ExpectSidesOf(*Doc, Moved, FieldValue(*Doc, ElementId::a));
+    EXPECT_TRUE(Doc->Undo());
     EXPECT_FALSE(Doc->CanUndo());
     EXPECT_EQ(Sides(*Doc), (std::array<double, 3>{100, 100, 100}));
 }
