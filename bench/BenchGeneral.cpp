@@ -1,5 +1,6 @@
 // The general solver (givens beyond the eight): the certified search on random problems, with the median
-// and the slowest 1% of single solves as counters, and a closed-form family.
+// and the slowest 1% of single solves as counters (wall time, and the thread's processor time, which a
+// shared machine disturbs less), and two closed-form families.
 #include <talmeo/solver/GeneralSolve.h>
 #include <talmeo/trig/NumberText.h>
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -54,24 +56,39 @@ std::vector<std::array<GeneralGiven, 3>> Problems(std::size_t Count) {
     return Out;
 }
 
+// The calling thread's processor time in microseconds.
+double ThreadMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 void BM_GeneralSolveCertified(benchmark::State& State) {
     static const auto Pool = Problems(2000);
-    std::vector<double> Micro;
+    std::vector<double> Micro, Processor;
     Micro.reserve(1 << 16);
+    Processor.reserve(1 << 16);
     std::size_t k = 0;
     for (auto _ : State) {
         const auto Start = std::chrono::steady_clock::now();
+        const double StartProcessor = ThreadMicroseconds();
         auto s = talmeo::SolveGeneral(Pool[k]);
         benchmark::DoNotOptimize(s);
+        Processor.push_back(ThreadMicroseconds() - StartProcessor);
         Micro.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - Start).count());
         k = (k + 1) % Pool.size();
     }
     std::sort(Micro.begin(), Micro.end());
+    std::sort(Processor.begin(), Processor.end());
     if (!Micro.empty()) {
-        State.counters["median_us"] = Micro[Micro.size() / 2];
-        State.counters["p99_us"] = Micro[std::min(Micro.size() - 1, Micro.size() * 99 / 100)];
+        const std::size_t Median = Micro.size() / 2,
+                          Slowest = std::min(Micro.size() - 1, Micro.size() * 99 / 100);
+        State.counters["median_us"] = Micro[Median];
+        State.counters["p99_us"] = Micro[Slowest];
         State.counters["max_us"] = Micro.back();
+        State.counters["median_cpu_us"] = Processor[Median];
+        State.counters["p99_cpu_us"] = Processor[Slowest];
     }
 }
 BENCHMARK(BM_GeneralSolveCertified)->Iterations(20000);

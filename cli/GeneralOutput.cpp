@@ -135,6 +135,8 @@ std::string GeneralPlainText(const GeneralAnswer& a, AngleUnit Unit, bool WithRe
     std::string Out = StatusOf(a) + "\n";
     if (ShowsReason(a, WithReason))
         Out += a.Solution.Reason->Text + "\n";
+    if (const auto Note = WithReason ? GeneralNote(a.Solution) : std::nullopt)
+        Out += Note->Text + "\n";
     const auto& Triangles = a.Solution.Triangles;
     for (std::size_t t = 0; t < Triangles.size(); ++t) {
         if (Triangles.size() > 1)
@@ -185,6 +187,11 @@ void AppendGeneralJson(std::string& Out, const GeneralAnswer& a, AngleUnit Unit,
     }
     if (!a.Solution.Relation.empty())
         Out += ",\"relation\":" + Quoted(a.Solution.Relation);
+    if (const auto Note = WithReason ? GeneralNote(a.Solution) : std::nullopt) {
+        // Only a search that left boxes undecided says so: every other answer is certified.
+        Out += ",\"certified\":false,\"note\":{\"code\":" + Quoted(NoteCodeName(Note->Code)) +
+               ",\"text\":" + Quoted(Note->Text) + '}';
+    }
     Out += '}';
 }
 

@@ -359,7 +359,9 @@ void AddSolveCommands(CLI::App& App, CliState& State) {
         "Dependent\n"
         "data (a, alfa, R: a = 2 R sin alfa) give 'Dati insufficienti' and the relation, or no triangle and\n"
         "the broken relation. Further codes: dependent_data, relation_broken, element_limit, "
-        "no_fitting_shape.");
+        "no_fitting_shape.\n"
+        "When the search met its guards before deciding every shape, --reason adds a note line, and JSON\n"
+        "gains \"certified\": false and \"note\": {\"code\": \"search_incomplete\", \"text\": \"...\"}.");
     Solve->add_option("--unit", Options->Unit, "Angle unit: deg, dms, grad or rad (default deg)")
         ->check(CLI::IsMember(UnitCliNames(), CLI::ignore_case));
     Solve->add_flag("--json", Options->Json, "Write the result as one JSON object");

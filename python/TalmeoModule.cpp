@@ -671,6 +671,19 @@ PYBIND11_MODULE(_talmeo, m) {
         .def_property_readonly(
             "relation", [](const GeneralAnswerPy& a) { return a.Solution.Relation; },
             "For a dependent triple, the relation that ties the three elements; else empty.")
+        .def_property_readonly(
+            "certified", [](const GeneralAnswerPy& a) { return a.Solution.Search.Complete; },
+            "False when the search met its guards before deciding every shape: the triangles found are then "
+            "not certified, and others near a degenerate shape may exist.")
+        .def_property_readonly(
+            "note",
+            [](const GeneralAnswerPy& a) -> py::object {
+                Solution s;
+                s.Note = GeneralNote(a.Solution);
+                return NoteDict(s);
+            },
+            "A note on the triangles ({'code': 'search_incomplete', 'text'}) as talmeo-cli solve --json "
+            "--reason writes it, or None.")
         .def(
             "explain",
             [](const GeneralAnswerPy& a) {

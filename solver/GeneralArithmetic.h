@@ -14,11 +14,18 @@
 #include <cstring>
 #include <limits>
 
+// The interval operations are small and called in every box many times over: inlined into the search.
+#if defined(__GNUC__) || defined(__clang__)
+#define TALMEO_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define TALMEO_ALWAYS_INLINE inline
+#endif
+
 namespace talmeo::general {
 
 // std::nextafter(x, -inf) and std::nextafter(x, +inf), inline: the next double by its bits (the search
 // rounds every bound of every operation, and the library call costs more than the operation).
-inline double Up(double x) {
+TALMEO_ALWAYS_INLINE double Up(double x) {
     if (!(x < std::numeric_limits<double>::infinity()))
         return x; // +inf, NaN
     if (x == 0)
@@ -26,12 +33,13 @@ inline double Up(double x) {
     // memcpy rather than std::bit_cast, which the browser build's library (emscripten's) lacks.
     std::uint64_t Bits = 0;
     std::memcpy(&Bits, &x, sizeof Bits);
-    Bits = x > 0 ? Bits + 1 : Bits - 1;
+    // One step away from zero for a positive x, towards it for a negative one (the sign bit picks which).
+    Bits = Bits + 1 - ((Bits >> 63) << 1);
     double Next = 0;
     std::memcpy(&Next, &Bits, sizeof Next);
     return Next;
 }
-inline double Down(double x) {
+TALMEO_ALWAYS_INLINE double Down(double x) {
     return -Up(-x);
 }
 
@@ -50,43 +58,91 @@ struct Interval {
     bool Contains(double v) const { return Lo <= v && v <= Hi; }
 };
 
-inline Interval Outward(double Lo, double Hi) {
+TALMEO_ALWAYS_INLINE Interval Outward(double Lo, double Hi) {
     if (std::isnan(Lo) || std::isnan(Hi))
         return Interval::Entire();
     return {Down(Lo), Up(Hi)};
 }
 
-inline Interval operator+(Interval p, Interval q) {
+TALMEO_ALWAYS_INLINE Interval operator+(Interval p, Interval q) {
     return Outward(p.Lo + q.Lo, p.Hi + q.Hi);
 }
-inline Interval operator-(Interval p, Interval q) {
+TALMEO_ALWAYS_INLINE Interval operator-(Interval p, Interval q) {
     return Outward(p.Lo - q.Hi, p.Hi - q.Lo);
 }
-inline Interval operator-(Interval p) {
+TALMEO_ALWAYS_INLINE Interval operator-(Interval p) {
     return {-p.Hi, -p.Lo};
 }
-inline double MulBound(double x, double y) {
+TALMEO_ALWAYS_INLINE double MulBound(double x, double y) {
     // 0 times an infinite bound: the bound of a product over a closed set holding 0 is 0.
     if (x == 0 || y == 0)
         return 0;
     return x * y;
 }
-inline Interval operator*(Interval p, Interval q) {
+TALMEO_ALWAYS_INLINE Interval operator*(Interval p, Interval q) {
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    if (-Inf < p.Lo && p.Hi < Inf && -Inf < q.Lo && q.Hi < Inf) {
+        // Finite bounds: the least and greatest of the four products from the signs alone (a rounded product
+        // is monotonic in each operand), the same bounds as below.
+        double Lo = 0, Hi = 0;
+        if (p.Lo >= 0) {
+            if (q.Lo >= 0) {
+                Lo = p.Lo * q.Lo;
+                Hi = p.Hi * q.Hi;
+            } else if (q.Hi <= 0) {
+                Lo = p.Hi * q.Lo;
+                Hi = p.Lo * q.Hi;
+            } else {
+                Lo = p.Hi * q.Lo;
+                Hi = p.Hi * q.Hi;
+            }
+        } else if (p.Hi <= 0) {
+            if (q.Lo >= 0) {
+                Lo = p.Lo * q.Hi;
+                Hi = p.Hi * q.Lo;
+            } else if (q.Hi <= 0) {
+                Lo = p.Hi * q.Hi;
+                Hi = p.Lo * q.Lo;
+            } else {
+                Lo = p.Lo * q.Hi;
+                Hi = p.Lo * q.Lo;
+            }
+        } else {
+            if (q.Lo >= 0) {
+                Lo = p.Lo * q.Hi;
+                Hi = p.Hi * q.Hi;
+            } else if (q.Hi <= 0) {
+                Lo = p.Hi * q.Lo;
+                Hi = p.Lo * q.Lo;
+            } else {
+                Lo = std::min(p.Lo * q.Hi, p.Hi * q.Lo);
+                Hi = std::max(p.Lo * q.Lo, p.Hi * q.Hi);
+            }
+        }
+        return Outward(Lo, Hi);
+    }
     const double a = MulBound(p.Lo, q.Lo), b = MulBound(p.Lo, q.Hi), c = MulBound(p.Hi, q.Lo),
                  d = MulBound(p.Hi, q.Hi);
     return Outward(std::min({a, b, c, d}), std::max({a, b, c, d}));
 }
 // c p for an exact point c (one product per bound, the sign of c known).
-inline Interval Scaled(double c, Interval p) {
+TALMEO_ALWAYS_INLINE Interval Scaled(double c, Interval p) {
     if (c == 0)
         return Interval(0.0);
     if (c > 0)
         return Outward(MulBound(c, p.Lo), MulBound(c, p.Hi));
     return Outward(MulBound(c, p.Hi), MulBound(c, p.Lo));
 }
-inline Interval operator/(Interval p, Interval q) {
+TALMEO_ALWAYS_INLINE Interval operator/(Interval p, Interval q) {
     if (q.Lo <= 0 && q.Hi >= 0)
         return Interval::Entire();
+    if (q.Lo > 0 && q.Hi < std::numeric_limits<double>::infinity() &&
+        -std::numeric_limits<double>::infinity() < p.Lo && p.Hi < std::numeric_limits<double>::infinity()) {
+        // A positive finite divisor and a finite dividend: the four quotients' least and greatest are known
+        // from the signs alone (a rounded quotient is monotonic in each operand), two divisions instead of
+        // four, the same bounds.
+        return Outward(p.Lo >= 0 ? p.Lo / q.Hi : p.Lo / q.Lo, p.Hi >= 0 ? p.Hi / q.Lo : p.Hi / q.Hi);
+    }
     const double a = p.Lo / q.Lo, b = p.Lo / q.Hi, c = p.Hi / q.Lo, d = p.Hi / q.Hi;
     return Outward(std::min({a, b, c, d}), std::max({a, b, c, d}));
 }
@@ -97,7 +153,7 @@ inline Interval& operator-=(Interval& p, Interval q) {
     return p = p - q;
 }
 // The square of every value (not the product of two independent values).
-inline Interval Square(Interval p) {
+TALMEO_ALWAYS_INLINE Interval Square(Interval p) {
     if (p.Lo >= 0)
         return Outward(p.Lo * p.Lo, p.Hi * p.Hi);
     if (p.Hi <= 0)
@@ -117,7 +173,8 @@ inline Interval Log(Interval p) {
     return {Lo, Hi};
 }
 inline Interval Exp(Interval p) {
-    return {std::max(0.0, Down(std::exp(p.Lo))), Up(std::exp(p.Hi))};
+    const double Lo = std::exp(p.Lo), Hi = p.Hi == p.Lo ? Lo : std::exp(p.Hi); // a point: one exp
+    return {std::max(0.0, Down(Lo)), Up(Hi)};
 }
 // atan2(y, x) for y >= 0, x >= 0 (increasing in y, decreasing in x).
 inline Interval Atan2(Interval y, Interval x) {
@@ -166,21 +223,39 @@ template <class T> struct Dual {
     Dual(double c) : V(c), D0(0.0), D1(0.0) {}
     Dual(T v, T d0, T d1) : V(v), D0(d0), D1(d1) {}
 };
-template <class T> Dual<T> operator+(const Dual<T>& p, const Dual<T>& q) {
+template <class T> TALMEO_ALWAYS_INLINE Dual<T> operator+(const Dual<T>& p, const Dual<T>& q) {
     return {p.V + q.V, p.D0 + q.D0, p.D1 + q.D1};
 }
-template <class T> Dual<T> operator-(const Dual<T>& p, const Dual<T>& q) {
+template <class T> TALMEO_ALWAYS_INLINE Dual<T> operator-(const Dual<T>& p, const Dual<T>& q) {
     return {p.V - q.V, p.D0 - q.D0, p.D1 - q.D1};
 }
-template <class T> Dual<T> operator-(const Dual<T>& p) {
+template <class T> TALMEO_ALWAYS_INLINE Dual<T> operator-(const Dual<T>& p) {
     return {-p.V, -p.D0, -p.D1};
 }
-template <class T> Dual<T> operator*(const Dual<T>& p, const Dual<T>& q) {
+template <class T> TALMEO_ALWAYS_INLINE Dual<T> operator*(const Dual<T>& p, const Dual<T>& q) {
     return {p.V * q.V, p.V * q.D0 + q.V * p.D0, p.V * q.D1 + q.V * p.D1};
 }
-template <class T> Dual<T> operator/(const Dual<T>& p, const Dual<T>& q) {
+template <class T> TALMEO_ALWAYS_INLINE Dual<T> operator/(const Dual<T>& p, const Dual<T>& q) {
     const T v = p.V / q.V;
     return {v, (p.D0 - v * q.D0) / q.V, (p.D1 - v * q.D1) / q.V};
+}
+// c p for an exact point c != 0 and p with interval parts: what Dual<Interval>(c) * p gives, bit for bit
+// (each derivative part also gains p.V times the constant's derivative, the outward-rounded zero), at a third
+// of its cost.
+inline Dual<Interval> Scaled(double c, const Dual<Interval>& p) {
+    if (c == 0)
+        return Dual<Interval>(c) * p;
+    // p.V * 0: every product 0, rounded outwards; adding it to a bound of magnitude 2^-1020 or more (or
+    // infinite) leaves the bound as it is, so that the sum is the bound moved outwards once more.
+    const auto PlusZero = [](const Interval& a) {
+        constexpr double Tiny = 0x1p-1020;
+        if (std::fabs(a.Lo) >= Tiny && std::fabs(a.Hi) >= Tiny)
+            return Interval(Down(a.Lo), Up(a.Hi));
+        const Interval Zero(-std::numeric_limits<double>::denorm_min(),
+                            std::numeric_limits<double>::denorm_min());
+        return a + Zero;
+    };
+    return {Scaled(c, p.V), PlusZero(Scaled(c, p.D0)), PlusZero(Scaled(c, p.D1))};
 }
 template <class T> Dual<T> Square(const Dual<T>& p) {
     const T Twice = p.V + p.V;

@@ -212,6 +212,155 @@ template <class T> T EvaluatePolar(const Residual& r, const PolarChart& c, const
     return Sum;
 }
 
+// ---- The same residuals compiled for one chart, for the search -----------------------------------------
+//
+// EvaluatePolar walks the twelve coefficients and computes every atom and its logarithm afresh for each
+// residual and each number type. The search evaluates both residuals on the same box, first as intervals,
+// then with derivatives, so the forms are listed once per chart and each atom and each logarithm is
+// computed once per box: the same operations in the same order as EvaluatePolar, hence the same bits.
+enum PolarKind : int { KindLogT = -3, KindLogQ = -2, KindLogOneMinusQ = -1 }; // else a regular atom 0..11
+
+struct PolarTerm {
+    double Coef = 0;
+    int Kind = KindLogT;
+};
+
+struct PolarForm {
+    int Angle = -1;   // 0..2: the angle's residual; -1: the log form's
+    double Const = 0; // the angle's target, or the form's constant, as EvaluatePolar rounds them
+    int Count = 0;    // terms in use
+    std::array<PolarTerm, AtomCount> Terms{};
+};
+
+inline PolarForm CompilePolar(const Residual& r, const PolarChart& c) {
+    PolarForm f;
+    f.Angle = r.Angle;
+    if (r.Angle >= 0) {
+        f.Const = static_cast<double>(r.Target);
+        return f;
+    }
+    f.Const = static_cast<double>(r.Form.Const);
+    const auto& k = r.Form.Coef;
+    const std::size_t Small = static_cast<std::size_t>(c.Small), Other = static_cast<std::size_t>(c.Other),
+                      Big = static_cast<std::size_t>(c.Big);
+    const auto Add = [&f](double Coef, int Kind) {
+        f.Terms[static_cast<std::size_t>(f.Count++)] = {Coef, Kind};
+    };
+    const double ct = k[AtX + Small] + k[AtX + Other] + k[AtA + Big];
+    if (ct != 0)
+        Add(ct, KindLogT);
+    if (k[AtX + Small] != 0)
+        Add(k[AtX + Small], KindLogQ);
+    if (k[AtX + Other] != 0)
+        Add(k[AtX + Other], KindLogOneMinusQ);
+    for (std::size_t i = 0; i < AtomCount; ++i) {
+        if (k[i] == 0 || i == AtX + Small || i == AtX + Other || i == AtA + Big)
+            continue;
+        Add(k[i], static_cast<int>(i));
+    }
+    return f;
+}
+
+// A box (or point) of a chart, as intervals: each logarithm computed at most once.
+class PolarIntervals {
+public:
+    PolarIntervals(const PolarChart& Chart, const Interval& t, const Interval& q) : c(Chart), T(t), Q(q) {}
+
+    const PolarChart& Chart() const { return c; }
+    const Interval& t() const { return T; }
+    const Interval& q() const { return Q; }
+
+    // The value of regular atom i (not one of the three whose logarithms are split).
+    const Interval& Atom(int i) {
+        const unsigned Bit = 1u << i;
+        if (!(HaveAtom & Bit)) {
+            Atoms[static_cast<std::size_t>(i)] = PolarRegularAtom(c, static_cast<std::size_t>(i), T, Q);
+            HaveAtom |= Bit;
+        }
+        return Atoms[static_cast<std::size_t>(i)];
+    }
+    const Interval& LogOf(int Kind) {
+        const unsigned Bit = 1u << (Kind + 3);
+        Interval& l = Logs[static_cast<std::size_t>(Kind + 3)];
+        if (!(HaveLog & Bit)) {
+            if (Kind == KindLogT)
+                l = Log(T);
+            else if (Kind == KindLogQ)
+                l = Log(Q);
+            else if (Kind == KindLogOneMinusQ)
+                l = Log(Interval(1.0) - Q);
+            else
+                l = Log(Atom(Kind));
+            HaveLog |= Bit;
+        }
+        return l;
+    }
+    Interval Evaluate(const PolarForm& f) {
+        if (f.Angle >= 0)
+            return PolarAngle(c, f.Angle, T, Q) - Interval(f.Const);
+        Interval Sum(f.Const);
+        for (int i = 0; i < f.Count; ++i) {
+            const PolarTerm& Term = f.Terms[static_cast<std::size_t>(i)];
+            Sum = Sum + Scaled(Term.Coef, LogOf(Term.Kind));
+        }
+        return Sum;
+    }
+
+private:
+    const PolarChart& c;
+    Interval T, Q;
+    unsigned HaveAtom = 0, HaveLog = 0;
+    std::array<Interval, AtomCount> Atoms{};
+    std::array<Interval, AtomCount + 3> Logs{};
+};
+
+// The same box with derivatives with respect to log t and log q; the values (and their logarithms) are
+// those of the interval evaluation of the box, which Plain holds.
+class PolarDuals {
+public:
+    explicit PolarDuals(PolarIntervals& p)
+        : Plain(p), T(p.t(), p.t(), Interval(0.0)), Q(p.q(), Interval(0.0), p.q()) {}
+
+    Dual<Interval> Evaluate(const PolarForm& f) {
+        if (f.Angle >= 0)
+            return PolarAngle(Plain.Chart(), f.Angle, T, Q) - Dual<Interval>(f.Const);
+        Dual<Interval> Sum(f.Const);
+        for (int i = 0; i < f.Count; ++i) {
+            const PolarTerm& Term = f.Terms[static_cast<std::size_t>(i)];
+            Sum = Sum + Scaled(Term.Coef, LogOf(Term.Kind));
+        }
+        return Sum;
+    }
+
+private:
+    // Log of a dual number whose value's logarithm is known.
+    static Dual<Interval> LogWith(const Interval& LogV, const Dual<Interval>& p) {
+        return {LogV, p.D0 / p.V, p.D1 / p.V};
+    }
+    const Dual<Interval>& LogOf(int Kind) {
+        const unsigned Bit = 1u << (Kind + 3);
+        Dual<Interval>& l = Logs[static_cast<std::size_t>(Kind + 3)];
+        if (!(HaveLog & Bit)) {
+            if (Kind == KindLogT)
+                l = LogWith(Plain.LogOf(Kind), T);
+            else if (Kind == KindLogQ)
+                l = LogWith(Plain.LogOf(Kind), Q);
+            else if (Kind == KindLogOneMinusQ)
+                l = LogWith(Plain.LogOf(Kind), Dual<Interval>(1.0) - Q);
+            else
+                l = LogWith(Plain.LogOf(Kind),
+                            PolarRegularAtom(Plain.Chart(), static_cast<std::size_t>(Kind), T, Q));
+            HaveLog |= Bit;
+        }
+        return l;
+    }
+
+    PolarIntervals& Plain;
+    Dual<Interval> T, Q;
+    unsigned HaveLog = 0;
+    std::array<Dual<Interval>, AtomCount + 3> Logs{};
+};
+
 // Element Id of the triangle of semiperimeter 1 with excesses s (long double): angles in radians (true pi).
 long double ShapeValue(GeneralElement Id, const Excesses<long double>& s);
 

@@ -8,6 +8,9 @@
 // without a decision lies at, or next to, a double root: Newton in long double from its centre decides
 // it. Each root is polished by Newton in double, then in long double, in the chart where its largest
 // excess is the computed one, and two roots count as one only when their sides agree to 1e-10.
+// The depth-first search of a chart stops after 100000 boxes; the boxes still waiting then get a search
+// each, with a smaller guard, and Newton from where each of those stops: the answer says (Complete) whether
+// every box was decided.
 #include "GeneralShape.h"
 
 #include <talmeo/solver/GeneralSolve.h>
@@ -223,9 +226,11 @@ struct Found {
     bool Certified = false;
 };
 
-constexpr int MaxBoxesPerChart = 100000; // ends every search; no ordinary problem comes near it
-constexpr double UndecidedWidth = 1e-7;  // of the logarithms: t and q to 1e-7 of themselves
-constexpr double SmallestLog = -184;     // t and q from 1e-80: no triangle of doubles is thinner
+constexpr int MaxBoxesPerChart = 100000;  // the depth-first search's guard; no ordinary problem comes near it
+constexpr int MaxBoxesPerWaiting = 2000;  // then each box still waiting gets this many
+constexpr int MaxBoxesAfterGuard = 20000; // and all of them together this many
+constexpr double UndecidedWidth = 1e-7;   // of the logarithms: t and q to 1e-7 of themselves
+constexpr double SmallestLog = -184;      // t and q from 1e-80: no triangle of doubles is thinner
 
 Excesses<long double> FromPolar(const PolarChart& c, long double t, long double q) {
     Excesses<long double> s;
@@ -247,22 +252,21 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
     Stack.push_back({{SmallestLog, Edge}, {Edge, TopQ}});
     Stack.push_back({{Edge, TopT}, {SmallestLog, Edge}});
     Stack.push_back({{Edge, TopT}, {Edge, TopQ}});
-    int Boxes = 0;
-    while (!Stack.empty() && Boxes < MaxBoxesPerChart) {
-        Box X = Stack.back();
-        Stack.pop_back();
-        ++Boxes;
+    const PolarForm F0 = CompilePolar(p.R[0], c), F1 = CompilePolar(p.R[1], c);
+    // One box: dropped, certified, left undecided, or split into two pushed on Pending.
+    const auto Examine = [&](Box X, std::vector<Box>& Pending) {
         // Only boxes that meet the chart's region: other <= big, that is t (2 - q) <= 1.
-        if (Exp(X.T).Lo * (2 - Exp(X.Q).Hi) > 1)
-            continue;
-        // Exclusion by the plain enclosure first (most boxes end here), then with derivatives.
         const Interval pt = Exp(X.T), pq = Exp(X.Q);
-        if (!EvaluatePolar(p.R[0], c, pt, pq).Contains(0) || !EvaluatePolar(p.R[1], c, pt, pq).Contains(0))
-            continue;
-        const Dual<Interval> dt = ExpOfCoordinate(X.T, 0), dq = ExpOfCoordinate(X.Q, 1);
-        const Dual<Interval> f0 = EvaluatePolar(p.R[0], c, dt, dq), f1 = EvaluatePolar(p.R[1], c, dt, dq);
+        if (pt.Lo * (2 - pq.Hi) > 1)
+            return;
+        // Exclusion by the plain enclosure first (most boxes end here), then with derivatives.
+        PolarIntervals Plain(c, pt, pq);
+        if (!Plain.Evaluate(F0).Contains(0) || !Plain.Evaluate(F1).Contains(0))
+            return;
+        PolarDuals WithDerivatives(Plain);
+        const Dual<Interval> f0 = WithDerivatives.Evaluate(F0), f1 = WithDerivatives.Evaluate(F1);
         if (!f0.V.Contains(0) || !f1.V.Contains(0))
-            continue;
+            return;
         // Krawczyk.
         const double m00 = f0.D0.Mid(), m01 = f0.D1.Mid(), m10 = f1.D0.Mid(), m11 = f1.D1.Mid();
         const double Det = m00 * m11 - m01 * m10;
@@ -271,12 +275,13 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
             const double y00 = m11 / Det, y01 = -m01 / Det, y10 = -m10 / Det, y11 = m00 / Det;
             const double mt = X.T.Mid(), mq = X.Q.Mid();
             const Interval et = Exp(Interval(mt)), eq = Exp(Interval(mq));
-            const Interval g0 = EvaluatePolar(p.R[0], c, et, eq);
-            const Interval g1 = EvaluatePolar(p.R[1], c, et, eq);
+            PolarIntervals AtMid(c, et, eq);
+            const Interval g0 = AtMid.Evaluate(F0);
+            const Interval g1 = AtMid.Evaluate(F1);
             const Interval Dt = X.T - Interval(mt), Dq = X.Q - Interval(mq);
             // The mean-value enclosure f(m) + J(X) (X - m): much tighter than the plain one on small boxes.
             if (!(g0 + f0.D0 * Dt + f0.D1 * Dq).Contains(0) || !(g1 + f1.D0 * Dt + f1.D1 * Dq).Contains(0))
-                continue;
+                return;
             // I - Y J(X)
             const Interval c00 = Interval(1.0) - (Interval(y00) * f0.D0 + Interval(y01) * f1.D0);
             const Interval c01 = Interval(0.0) - (Interval(y00) * f0.D1 + Interval(y01) * f1.D1);
@@ -287,7 +292,7 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
             const Interval K1 =
                 Interval(mq) - (Interval(y10) * g0 + Interval(y11) * g1) + c10 * Dt + c11 * Dq;
             if (Disjoint(K0, X.T) || Disjoint(K1, X.Q))
-                continue;
+                return;
             if (K0.Lo > X.T.Lo && K0.Hi < X.T.Hi && K1.Lo > X.Q.Lo && K1.Hi < X.Q.Hi) {
                 ++Record.Certified;
                 Found r;
@@ -295,7 +300,7 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
                 r.Shape = FromPolar(c, std::exp(static_cast<long double>(K0.Mid())),
                                     std::exp(static_cast<long double>(K1.Mid())));
                 Roots.push_back(r);
-                continue;
+                return;
             }
             X.T = Intersect(X.T, K0);
             X.Q = Intersect(X.Q, K1);
@@ -307,7 +312,7 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
         if (wt < UndecidedWidth || wq < UndecidedWidth) {
             Undecided.push_back(FromPolar(c, std::exp(static_cast<long double>(X.T.Mid())),
                                           std::exp(static_cast<long double>(X.Q.Mid()))));
-            continue;
+            return;
         }
         // Split where the residuals change most across the box (the width weighted by the derivative):
         // along a flat triangle's edge they hardly depend on log q, and splitting there would only
@@ -329,12 +334,44 @@ void SearchChart(const Plan& p, const PolarChart& c, std::vector<Found>& Roots,
             Lower.Q.Hi = Mid;
             Upper.Q.Lo = Mid;
         }
-        Stack.push_back(Upper);
-        Stack.push_back(Lower);
+        Pending.push_back(Upper);
+        Pending.push_back(Lower);
+    };
+    int Boxes = 0;
+    while (!Stack.empty() && Boxes < MaxBoxesPerChart) {
+        const Box X = Stack.back();
+        Stack.pop_back();
+        ++Boxes;
+        Examine(X, Stack);
+    }
+    if (!Stack.empty()) {
+        // The guard met: the search has been held in one region, most often a curve along which both
+        // residuals nearly vanish (the givens of a needle can be nearly dependent), and the boxes still
+        // waiting may hold roots. Each is searched on its own, largest first, with a guard of its own; the
+        // answer is complete when none of them meets it.
+        std::vector<Box> Pending;
+        int Left = MaxBoxesAfterGuard;
+        for (const Box& Waiting : Stack) {
+            Pending.assign(1, Waiting);
+            int Own = 0;
+            while (!Pending.empty() && Own < MaxBoxesPerWaiting && Left > 0) {
+                const Box X = Pending.back();
+                Pending.pop_back();
+                ++Own;
+                --Left;
+                Examine(X, Pending);
+            }
+            Boxes += Own;
+            if (Pending.empty())
+                continue;
+            // Not decided: Newton in long double from the next box, as from an undecided box.
+            Record.Complete = false;
+            const Box& Next = Pending.back();
+            Undecided.push_back(FromPolar(c, std::exp(static_cast<long double>(Next.T.Mid())),
+                                          std::exp(static_cast<long double>(Next.Q.Mid()))));
+        }
     }
     Record.Boxes += Boxes;
-    if (!Stack.empty())
-        Record.Complete = false; // met the guard
 }
 
 // Whether two triangles are the same within the tolerance of the answer (sides to 1e-10 relative).
@@ -357,20 +394,25 @@ bool Before(const GeneralTriangle& p, const GeneralTriangle& q) {
 }
 
 void SortAndMerge(std::vector<GeneralTriangle>& Triangles) {
-    std::vector<GeneralTriangle> Kept;
-    for (const GeneralTriangle& t : Triangles) {
+    // The kept triangles, sorted, grow at the front of the same vector (never past the one being read).
+    std::size_t Kept = 0;
+    for (std::size_t i = 0; i < Triangles.size(); ++i) {
+        const GeneralTriangle t = Triangles[i];
         bool Seen = false;
-        for (const GeneralTriangle& k : Kept)
-            Seen = Seen || SameTriangle(k, t);
+        for (std::size_t k = 0; k < Kept; ++k)
+            Seen = Seen || SameTriangle(Triangles[k], t);
         if (Seen)
             continue;
         // Insertion: a handful of triangles at most.
-        auto At = Kept.begin();
-        while (At != Kept.end() && !Before(t, *At))
+        std::size_t At = 0;
+        while (At < Kept && !Before(t, Triangles[At]))
             ++At;
-        Kept.insert(At, t);
+        for (std::size_t k = Kept; k > At; --k)
+            Triangles[k] = Triangles[k - 1];
+        Triangles[At] = t;
+        ++Kept;
     }
-    Triangles = std::move(Kept);
+    Triangles.resize(Kept);
 }
 
 void SearchAll(const std::array<GeneralGiven, 3>& Given, GeneralSolution& Out) {
@@ -504,44 +546,47 @@ bool SideWithR(const std::array<GeneralGiven, 3>& Given, GeneralSolution& Out) {
     const GeneralGiven* R = Find(Given, G::R);
     if (!R)
         return false;
-    std::vector<std::pair<int, long double>> Sines; // angle number, its sine
-    std::vector<std::pair<int, long double>> Angles;
+    // At most three of each (no heap: this family is solved in about a microsecond).
+    std::array<std::pair<int, long double>, 3> Sines{}; // angle number, its sine
+    std::array<std::pair<int, long double>, 3> Angles{};
+    std::size_t SineCount = 0, AngleCount = 0;
     for (const GeneralGiven& g : Given) {
         const int Code = GeneralCode(g.Id);
         if (Code >= 1 && Code <= 3)
-            Sines.emplace_back(Code - 1, g.Value / (2.0L * R->Value));
+            Sines[SineCount++] = {Code - 1, g.Value / (2.0L * R->Value)};
         else if (IsGeneralAngle(g.Id))
-            Angles.emplace_back(AngleNumber(g.Id), g.Value * ToTrue);
+            Angles[AngleCount++] = {AngleNumber(g.Id), g.Value * ToTrue};
     }
-    if (Sines.empty() || Sines.size() + Angles.size() != 2)
+    if (SineCount == 0 || SineCount + AngleCount != 2)
         return false;
-    Out.Method = Sines.size() == 2 ? GeneralMethod::TwoSidesAndR : GeneralMethod::SideAngleAndR;
-    for (const auto& [k, Sine] : Sines)
-        if (!(Sine <= 1))
+    Out.Method = SineCount == 2 ? GeneralMethod::TwoSidesAndR : GeneralMethod::SideAngleAndR;
+    for (std::size_t i = 0; i < SineCount; ++i)
+        if (!(Sines[i].second <= 1))
             return true; // a side longer than the diameter: no triangle
     // Each known angle: its value, or for a side both candidates.
-    std::vector<std::array<long double, 3>> Candidates;
+    std::array<std::array<long double, 3>, 4> Candidates{};
+    std::size_t CandidateCount = 0;
     const auto Options = [](long double Sine) {
         const long double Acute = std::asin(std::min(1.0L, Sine));
         return std::array<long double, 2>{Acute, TruePi - Acute};
     };
     const int k0 = Sines[0].first;
     for (long double A0 : Options(Sines[0].second)) {
-        if (Sines.size() == 2) {
+        if (SineCount == 2) {
             for (long double A1 : Options(Sines[1].second)) {
-                std::array<long double, 3> t{};
+                std::array<long double, 3>& t = Candidates[CandidateCount++];
                 t[static_cast<std::size_t>(k0)] = A0;
                 t[static_cast<std::size_t>(Sines[1].first)] = A1;
-                Candidates.push_back(t);
             }
         } else {
-            std::array<long double, 3> t{};
+            std::array<long double, 3>& t = Candidates[CandidateCount++];
             t[static_cast<std::size_t>(k0)] = A0;
             t[static_cast<std::size_t>(Angles[0].first)] = Angles[0].second;
-            Candidates.push_back(t);
         }
     }
-    for (auto& t : Candidates) {
+    Out.Triangles.reserve(CandidateCount);
+    for (std::size_t i = 0; i < CandidateCount; ++i) {
+        std::array<long double, 3>& t = Candidates[i];
         const std::size_t Missing = t[0] == 0 ? 0 : (t[1] == 0 ? 1 : 2);
         t[Missing] = TruePi - t[(Missing + 1) % 3] - t[(Missing + 2) % 3];
         // A right angle met twice (side = 2 R) is one triangle; no angle may be 0.

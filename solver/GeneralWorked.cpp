@@ -118,6 +118,12 @@ std::string MethodText(const GeneralSolution& s, AngleUnit Unit) {
 
 } // namespace
 
+std::optional<ResultNote> GeneralNote(const GeneralSolution& s) {
+    if (s.Method == GeneralMethod::Certified && !s.Search.Complete)
+        return NoteOf(NoteCode::SearchIncomplete);
+    return std::nullopt;
+}
+
 Outcome GeneralOutcome(const GeneralSolution& s) {
     if (s.Status == GeneralStatus::Undetermined || s.Status == GeneralStatus::AnglesOnly ||
         s.Status == GeneralStatus::NotDistinct)

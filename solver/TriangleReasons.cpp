@@ -404,6 +404,8 @@ std::string_view NoteCodeName(NoteCode Code) {
     switch (Code) {
     case NoteCode::SidesLookAligned:
         break;
+    case NoteCode::SearchIncomplete:
+        return "search_incomplete";
     }
     return "sides_look_aligned";
 }
@@ -411,6 +413,16 @@ std::string_view NoteCodeName(NoteCode Code) {
 ResultNote NoteOf(NoteCode Code) {
     ResultNote n;
     n.Code = Code;
+    switch (Code) {
+    case NoteCode::SidesLookAligned:
+        break;
+    case NoteCode::SearchIncomplete:
+        n.Text = "La ricerca ha raggiunto il suo limite di regioni prima di decidere tutte le forme: i "
+                 "triangoli elencati non sono certificati, e altri triangoli molto vicini a forme degeneri "
+                 "potrebbero esistere.";
+        n.Summary = "Ricerca non certificata";
+        return n;
+    }
     n.Text = "Il triangolo è così schiacciato che i suoi lati, arrotondati alla precisione dei numeri del "
              "calcolo, sembrano allineati; gli elementi sono comunque calcolati con tutte le loro cifre.";
     n.Summary = "Lati arrotondati allineati";

@@ -403,6 +403,22 @@ def test_general_problems_agree_with_the_command_line(problem):
     assert (s.reason or None) == cli.get("reason")
 
 
+@pytest.mark.parametrize("problem, certified", [
+    # Nearly dependent givens of a needle: the search meets its guards and says so.
+    ("r=1.79002940450342e-05 hc=3.58006810912231e-05 R=1.81683266402925", False),
+    ("ha=4 mb=5 R=3", True),
+])
+def test_general_search_says_whether_it_decided_every_shape(problem, certified):
+    cli = json.loads(subprocess.run([CLI, "solve", "--json", "--reason", *problem.split()], check=True,
+                                    capture_output=True, text=True).stdout)
+    s = talmeo.solve(**dict(pair.split("=") for pair in problem.split()))
+    assert s.certified is certified
+    assert cli.get("certified", True) is certified
+    assert s.note == cli.get("note")
+    assert (s.note or {}).get("code") == (None if certified else "search_incomplete")
+    assert list(s.triangles) == cli["triangles"]
+
+
 def test_general_solve_returns_every_triangle_with_22_elements():
     s = talmeo.solve(ha=4, mb=5, R=3)
     assert len(s.triangles) == 2

@@ -474,8 +474,8 @@ TEST(GeneralThinShapes, NeedlesAndFlatTrianglesAreFound) {
     };
     // A needle (Alfa about 2e-9), a very obtuse triangle (Alfa about pi - 2e-6), a right triangle.
     const std::array<Case, 3> Cases = {{{2e-9, 1, 1 + 1e-10}, {2 - 1e-12, 1, 1}, {3, 4, 5}}};
-    const std::array<std::array<G, 3>, 3> Triples = {
-        {{G::ha, G::mb, G::R}, {G::r, G::R, G::ma}, {G::a, G::rb, G::tc}}};
+    const std::array<std::array<G, 3>, 4> Triples = {
+        {{G::ha, G::mb, G::R}, {G::r, G::R, G::ma}, {G::a, G::rb, G::tc}, {G::hb, G::mc, G::ta}}};
     for (const Case& c : Cases) {
         std::array<double, 22> v{};
         ASSERT_TRUE(OracleElements(c.a, c.b, c.c, v));
@@ -499,6 +499,31 @@ TEST(GeneralThinShapes, NeedlesAndFlatTrianglesAreFound) {
             EXPECT_TRUE(Found) << c.a << " " << c.b << " " << c.c << " " << NamesOf(Ids[0]).CliName << " "
                                << NamesOf(Ids[1]).CliName << " " << NamesOf(Ids[2]).CliName;
         }
+    }
+}
+
+TEST(GeneralThinShapes, ASearchThatMeetsItsGuardSaysSo) {
+    // hb, mc and ta of a needle are nearly dependent (ta is about twice mc for every needle with b near c):
+    // the search meets its guard, still finds the needle by Newton, and the answer is marked incomplete;
+    // the same three at an ordinary triangle are decided.
+    struct Case {
+        double a, b, c;
+        bool Complete;
+    };
+    const std::array<Case, 2> Cases = {{{2e-9, 1, 1 + 1e-10, false}, {3, 4, 5, true}}};
+    for (const Case& c : Cases) {
+        std::array<double, 22> v{};
+        ASSERT_TRUE(OracleElements(c.a, c.b, c.c, v));
+        const std::array<G, 3> Ids = {G::hb, G::mc, G::ta};
+        std::array<GeneralGiven, 3> g;
+        for (std::size_t i = 0; i < 3; ++i)
+            g[i] = {Ids[i], v[GeneralIndex(Ids[i])]};
+        const GeneralSolution s = SolveGeneral(g);
+        EXPECT_EQ(s.Search.Complete, c.Complete) << c.a;
+        bool Found = false;
+        for (const GeneralTriangle& r : s.Triangles)
+            Found = Found || SameSides(r, c.a, c.b, c.c, 1e-6);
+        EXPECT_TRUE(Found) << c.a;
     }
 }
 

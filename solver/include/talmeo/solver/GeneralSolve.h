@@ -135,8 +135,8 @@ enum class GeneralMethod : std::int16_t {
 struct GeneralSearchRecord {
     int Boxes = 0;        // boxes examined
     int Certified = 0;    // boxes in which the Krawczyk test proved exactly one root
-    int Undecided = 0;    // boxes that reached the smallest width undecided (decided in long double)
-    bool Complete = true; // false when a chart's search met its guard (100000 boxes) before its end
+    int Undecided = 0;    // boxes left undecided at the smallest width or a guard (Newton in long double)
+    bool Complete = true; // false when some box stayed undecided at the guards (then not certified)
 };
 
 // The answer for three given elements: every triangle that fits, or why none does.
@@ -160,6 +160,10 @@ struct GeneralOptions {
 // below a half turn) give NoTriangle with the reason; never throws, never returns NaN.
 TALMEO_SOLVER_EXPORT GeneralSolution SolveGeneral(const std::array<GeneralGiven, 3>& Given,
                                                   const GeneralOptions& Options = {});
+
+// The note on the solution, for the place where a reason would stand: SearchIncomplete when the certified
+// search left boxes undecided at its guards (Search.Complete false), else nothing.
+TALMEO_SOLVER_EXPORT std::optional<ResultNote> GeneralNote(const GeneralSolution& Solution);
 
 // The outcome code every front end shows for the solution: InsufficientData (-1) for dependent agreeing
 // data or the three angles, None (0), FirstSet (1) for one triangle, BothSets (3) for two or more.

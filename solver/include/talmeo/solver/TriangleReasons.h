@@ -87,6 +87,7 @@ TALMEO_SOLVER_EXPORT std::optional<NoTriangleReason> ReasonForOutcome(const Tria
 // A remark on the triangles found, for the place where a reason would stand.
 enum class NoteCode : std::int16_t {
     SidesLookAligned, // so flat that its sides, rounded to doubles, look aligned; the values are accurate
+    SearchIncomplete, // the general solver's search met its guards: its triangles are not certified
 };
 
 // A note on a problem that has triangles: its code and its Italian sentence.
@@ -96,7 +97,7 @@ struct ResultNote {
     std::string Summary;                        ///< a few words for a narrow place (a status-bar panel)
 };
 
-// The command line's and JSON's name of a note's code: "sides_look_aligned".
+// The command line's and JSON's name of a note's code: sides_look_aligned, search_incomplete.
 TALMEO_SOLVER_EXPORT std::string_view NoteCodeName(NoteCode Code);
 
 // The note of a code, with its sentence and its short form.
