@@ -3,6 +3,7 @@
 #include <talmeo/document/FormsControls.h>
 #include <talmeo/document/FormsEvents.h>
 #include <talmeo/document/FormsPictureBox.h>
+#include <talmeo/document/FormsVertexHandle.h>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -208,6 +209,9 @@ QAccessibleInterface* FormsFactory(const QString& Key, QObject* Object) {
         return new FocusTrapInterface(Trap);
     if (auto* Picture = qobject_cast<FormsPictureBox*>(Object))
         return new QAccessibleWidget(Picture, QAccessible::Graphic);
+    // A vertex of the drawing that the arrow keys move: a focusable part of the picture.
+    if (auto* Handle = qobject_cast<FormsVertexHandle*>(Object))
+        return new QAccessibleWidget(Handle, QAccessible::Graphic);
     if (auto* Action = qobject_cast<QAction*>(Object)) {
         QWidget* Owner = MenuOwnerOf(Action);
         return Owner != nullptr ? new MenuEntryInterface(Owner, Action) : nullptr;

@@ -39,7 +39,13 @@ QString FormsStatusBar::PanelText(int Index) const {
 }
 
 void FormsStatusBar::SetPanelText(int Index, const QString& Text) {
-    Panel(Index)->setText(Text);
+    if (Panel(Index)->text() != Text) {
+        Panel(Index)->setText(Text);
+        // A panel named by an announcement is named by its new text again (a reader hears that change
+        // once); the same text again keeps the announcement.
+        if (!Panel(Index)->accessibleName().isEmpty())
+            Panel(Index)->setAccessibleName(QString());
+    }
     if (Index != 2)
         return;
     // Panel 1 fills the bar alone; beside a second panel it keeps the width of its text.
@@ -60,6 +66,16 @@ void FormsStatusBar::SetPanelText(int Index, const QString& Text) {
 
 QString FormsStatusBar::PanelToolTip(int Index) const {
     return Panel(Index)->toolTip();
+}
+
+void FormsStatusBar::Announce(const QString& Text) {
+    // The label's new name is a name change event, which a reader speaks without taking the focus.
+    if (!Text.isEmpty() && Panel1->accessibleName() != Text)
+        Panel1->setAccessibleName(Text);
+}
+
+QString FormsStatusBar::Announcement() const {
+    return Panel1->accessibleName();
 }
 
 void FormsStatusBar::SetPanelToolTip(int Index, const QString& Text) {

@@ -65,6 +65,16 @@ QPointF FormsPictureBox::ToPixels(double X, double Y) const {
     return Map().ToPixels(X, Y);
 }
 
+QPointF FormsPictureBox::ToUser(const QPointF& Pixel) const {
+    const QRectF Inner(InnerRect());
+    return {ScaleLeft + (Pixel.x() - Inner.left()) * ScaleWidth / Inner.width(),
+            ScaleTop + (Pixel.y() - Inner.top()) * ScaleHeight / Inner.height()};
+}
+
+double FormsPictureBox::UnitsPerPixel() const {
+    return std::abs(ScaleWidth) / InnerRect().width();
+}
+
 void FormsPictureBox::EnsureCanvas() {
     // The canvas has the screen's pixels: at a scale factor above 1 the drawing is as fine as the screen.
     const qreal Ratio = devicePixelRatioF();

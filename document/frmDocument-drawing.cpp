@@ -6,6 +6,7 @@
 #include <talmeo/trig/Check.h>
 
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,7 @@ void frmDocument::OutError() {
         const FigureSegment& Segment = FailureSides[Side];
         SideLines[Side + 1]->Move(Segment.From.X, Segment.From.Y, Segment.To.X, Segment.To.Y);
     }
+    HideVertexHandles(); // no triangle, no vertex to move
     const OutcomeCircle Circle = FailureCircle;
     FlashCircle(FlashPattern(Circle), Circle.Color);
     emit ResultsShown();
@@ -73,19 +75,28 @@ void frmDocument::FlashCircle(std::string_view Pattern, std::uint32_t Color) {
 }
 
 void frmDocument::DrawTriangle(ResultSet Set) {
-    Picture->SetDrawWidth(ArcWidth);
     // The figure reads the model and keeps its own copy of the values it draws.
     const TriangleProblem& Snapshot = GetProblem();
-    const TriangleFigure Figure = MakeTriangleFigure(Snapshot.Solver(), Trig(), Set);
+    DrawFigure(MakeTriangleFigure(Snapshot.Solver(), Trig(), Set), Set, true);
+}
+
+void frmDocument::DrawFigure(const TriangleFigure& Figure, ResultSet Set, bool Labelled) {
+    Picture->SetDrawWidth(ArcWidth);
     for (std::size_t Side = 0; Side < 3; ++Side) {
         const FigureSegment& Segment = Figure.Sides[Side];
         SideLines[Side + 1]->Move(Segment.From.X, Segment.From.Y, Segment.To.X, Segment.To.Y);
         const FigureArc& Arc = Figure.Arcs[Side];
         Picture->Arc(Arc.Centre.X, Arc.Centre.Y, Arc.Radius, Arc.Color, Arc.StartAngle, Arc.EndAngle);
     }
+    PlaceVertexHandles(FigureVertices(Figure));
     const FigureOverlays Overlays = DrawOverlays(Figure);
     if (!LabelsOn && Overlays.Labels.empty())
         return;
+    if (!Labelled) {
+        // Laying the labels out takes longer than a frame: they come when the pointer rests.
+        DragLabels->start();
+        return;
+    }
     std::vector<DrawnSide> Leaders;
     std::vector<DrawnLabel> Labels;
     LayOutLabels(Figure, Set, Overlays, LabelsOn, Leaders, Labels);
@@ -163,12 +174,15 @@ void frmDocument::SetOverlays(unsigned Flags) {
     RedrawShown();
 }
 
-FigureOverlays frmDocument::DrawOverlays(const TriangleFigure& Figure) {
+FigureOverlays frmDocument::OverlaysOf(const TriangleFigure& Figure) const {
     TriangleProperties P;
     if (OverlayFlags == 0 || !ShownProperties(P))
         return {};
-    const FigureOverlays Overlays =
-        MakeFigureOverlays(Figure, P, OverlayFlags, (OverlayFlags & OverlayValues) != 0);
+    return MakeFigureOverlays(Figure, P, OverlayFlags, (OverlayFlags & OverlayValues) != 0);
+}
+
+FigureOverlays frmDocument::DrawOverlays(const TriangleFigure& Figure) {
+    const FigureOverlays Overlays = OverlaysOf(Figure);
     const int SavedWidth = Picture->GetDrawWidth();
     Picture->SetDrawWidth(OverlayWidth);
     for (const OverlaySegment& Segment : Overlays.Segments)

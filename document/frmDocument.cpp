@@ -176,6 +176,8 @@ void frmDocument::BuildControls() {
         RatioFields[Side]->hide();
     }
 
+    BuildVertexHandles();
+
     Command2 = new FormsFocusTrap(this);
     Command2->setObjectName(QStringLiteral("Command2"));
 
@@ -183,7 +185,8 @@ void frmDocument::BuildControls() {
     Status->setObjectName(QStringLiteral("StatusBar1"));
     Status->setGeometry(0, height() - StatusBarPixels, width(), StatusBarPixels);
 
-    // Tab order: Command1, the marks, Command2, the fields, Check2, the unit group; then round again.
+    // Tab order: Command1, the marks, Command2, the fields, Check2, the unit group, the vertices; then
+    // round again.
     QWidget* Previous = Command1;
     auto Chain = [&Previous](QWidget* Next) {
         QWidget::setTabOrder(Previous, Next);
@@ -197,6 +200,8 @@ void frmDocument::BuildControls() {
     Chain(SecondBox);
     for (int Unit = 0; Unit <= 3; ++Unit)
         Chain(UnitButtons->Button(Unit));
+    for (FormsVertexHandle* Handle : Handles)
+        Chain(Handle);
 }
 
 void frmDocument::ConnectEvents() {
@@ -223,6 +228,16 @@ void frmDocument::ConnectEvents() {
         if (!Unloading)
             Check1(ElementId::a)->setFocus();
     };
+    // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z on any control of the window go through the window's history.
+    for (const ElementId Id : AllElements) {
+        Text1(Id)->installEventFilter(this);
+        Check1(Id)->installEventFilter(this);
+    }
+    SecondBox->installEventFilter(this);
+    for (int Unit = 0; Unit <= 3; ++Unit)
+        UnitButtons->Button(Unit)->installEventFilter(this);
+    for (FormsVertexHandle* Handle : Handles)
+        Handle->installEventFilter(this);
 }
 
 FormsOptionButton* frmDocument::Option1(AngleUnit Unit) const {
@@ -261,12 +276,19 @@ void frmDocument::Load() {
     }
     ShowGivenMarks();
     ChangeOn = true;
+    Recording = true; // the opening triangle is where the history starts
     FocusKind = FocusKindType::Check1;
     FocusIndex = ElementId::a;
     Command2->setFocus();
 }
 
 bool frmDocument::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Unloading)
+        return QWidget::eventFilter(Watched, Event);
+    if (Watched == Picture && PictureMouse(Event))
+        return true;
+    if (UndoKey(Watched, Event))
+        return true;
     if (Event->type() == QEvent::MouseButtonPress && !Unloading &&
         static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
         for (int Unit = 0; Unit <= 3; ++Unit) {
@@ -313,30 +335,43 @@ TrigCls& frmDocument::Trig() {
 bool frmDocument::CalcWithText(ElementId Id) {
     if (!CalcOn || Unloading)
         return false;
-    // A text the window wrote while its Change handling was off (the creation sequence) is the
-    // model's too.
-    if (Text1(Id)->text().toStdString() != Problem().Entry(Id).Text)
-        Problem().Edit(Id, Text1(Id)->text().toStdString());
-
     // The model normalises the text (unless Validate just did), gives its value and solves; a text it
     // refuses changes nothing, "2° Triangolo" included.
-    if (!Problem().Commit(Id)) {
+    bool Committed = false;
+    GiveRecorded([this, Id, &Committed] {
+        // A text the window wrote while its Change handling was off (the creation sequence) is the
+        // model's too.
+        if (Text1(Id)->text().toStdString() != Problem().Entry(Id).Text)
+            Problem().Edit(Id, Text1(Id)->text().toStdString());
+        Committed = Problem().Commit(Id);
+    });
+    if (!Committed) {
         ShowEntryState(Id);
         return false;
     }
+    ShowSolved(Id);
+    return true;
+}
+
+void frmDocument::ShowSolved(std::optional<ElementId> Committed) {
     {
-        // Every solve chooses the first triangle again (the model did); the box follows unheard.
+        // Every solve chooses the first triangle again (the model did; an undone one may have chosen
+        // the second); the box follows unheard.
         const FlagOffStretch NoSwitch(SecondOn);
         if (SecondBox->isEnabled())
             SecondBox->setEnabled(false);
-        if (SecondBox->Value() == 1)
-            SecondBox->SetValue(0);
+        const int Chosen = GetProblem().SecondChosen() ? 1 : 0;
+        if (SecondBox->Value() != Chosen)
+            SecondBox->SetValue(Chosen);
     }
     const Outcome Result = Problem().LastOutcome();
     switch (Result) {
     case Outcome::FirstSet:
     case Outcome::BothSets:
-        OutItems();
+        if (GetProblem().SecondChosen())
+            OutItemsB();
+        else
+            OutItems();
         break;
     case Outcome::SecondSetOnly:
         OutItemsB();
@@ -344,7 +379,12 @@ bool frmDocument::CalcWithText(ElementId Id) {
     case Outcome::None:
     case Outcome::InsufficientData:
         // The fields stay; the committed one shows its normalised text.
-        ShowEntry(Id);
+        if (Committed) {
+            ShowEntry(*Committed);
+        } else {
+            for (const ElementId Id : AllElements)
+                ShowEntry(Id);
+        }
         OutError();
         break;
     }
@@ -355,7 +395,6 @@ bool frmDocument::CalcWithText(ElementId Id) {
     DimStaleFields(Result == Outcome::None || Result == Outcome::InsufficientData);
     ShowReason();
     emit SolutionChanged();
-    return true;
 }
 
 void frmDocument::SetOutcomeStatus(const QString& Text) {

@@ -96,6 +96,9 @@ constexpr std::array StringEntries{
     StringEntry{2102, "Copia &disegno"},
     StringEntry{2103, "Es&porta disegno..."},
     StringEntry{2104, "&Stampa..."},
+    // Going back and forth through a document's givens (Modifica menu).
+    StringEntry{2105, "&Annulla"},
+    StringEntry{2106, "&Ripristina"},
     StringEntry{2110, "Esporta disegno"},
     StringEntry{2111, "Immagine PNG (*.png)"},
     StringEntry{2112, "Disegno vettoriale SVG (*.svg)"},

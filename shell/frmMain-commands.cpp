@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -56,6 +57,50 @@ void frmMain::FollowActiveDocument() {
     // The area's current child stays the last active one while another top-level window is active.
     QMdiSubWindow* Child = ActiveDocument();
     Svolgimento_->Follow(Child != nullptr ? qobject_cast<frmDocument*>(Child->widget()) : nullptr);
+}
+
+void frmMain::BuildHistoryMenus() {
+    // At the head of Modifica, in a group of their own.
+    QAction* First = mnuEdit->actions().value(0);
+    mnuEditUndo = new QAction(QStringLiteral("2105"), mnuEdit);
+    mnuEditUndo->setObjectName(QStringLiteral("mnuEditUndo"));
+    mnuEditUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuEditRedo = new QAction(QStringLiteral("2106"), mnuEdit);
+    mnuEditRedo->setObjectName(QStringLiteral("mnuEditRedo"));
+    mnuEditRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    mnuEdit->insertAction(First, mnuEditUndo);
+    mnuEdit->insertAction(First, mnuEditRedo);
+    mnuEdit->insertSeparator(First);
+    connect(mnuEditUndo, &QAction::triggered, this, &frmMain::mnuEditUndo_Click);
+    connect(mnuEditRedo, &QAction::triggered, this, &frmMain::mnuEditRedo_Click);
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, &frmMain::FollowHistory);
+    FollowHistory();
+}
+
+void frmMain::FollowHistory() {
+    disconnect(FollowedHistory_);
+    if (frmDocument* Document = ActiveFrmDocument())
+        FollowedHistory_ = connect(Document, &frmDocument::HistoryChanged, this, &frmMain::ShowHistoryState);
+    ShowHistoryState();
+}
+
+void frmMain::ShowHistoryState() {
+    const frmDocument* Document = ActiveFrmDocument();
+    mnuEditUndo->setEnabled(Document != nullptr && Document->CanUndo());
+    mnuEditRedo->setEnabled(Document != nullptr && Document->CanRedo());
+}
+
+void frmMain::mnuEditUndo_Click() {
+    // A document control with the focus takes the keys itself (a field with an uncommitted edit undoes
+    // its typing); the entry, and its keys elsewhere, act on the active document's givens.
+    if (frmDocument* Document = ActiveFrmDocument())
+        Document->Undo();
+}
+
+void frmMain::mnuEditRedo_Click() {
+    if (frmDocument* Document = ActiveFrmDocument())
+        Document->Redo();
 }
 
 void frmMain::mnuWindowCascade_Click() {

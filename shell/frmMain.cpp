@@ -147,6 +147,7 @@ void frmMain::BuildMenus() {
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
     connect(mnuWindow, &QMenu::aboutToShow, this, &frmMain::RebuildWindowList);
     BuildTakeAwayMenus();
+    BuildHistoryMenus();
 }
 
 void frmMain::Form_Load() {
@@ -254,6 +255,7 @@ void frmMain::DocumentReleased(const QObject* Released) {
     }
     mnuFileClose->setEnabled(false);
     EnableDocumentCommands(false);
+    FollowHistory();
 }
 
 void frmMain::RebuildWindowList() {

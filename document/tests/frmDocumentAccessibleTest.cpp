@@ -74,6 +74,9 @@ TEST_F(DocumentAccessibility, EveryControlIsNamedAfterWhatItHolds) {
         {Doc->Option1(AngleUnitOfCode(2)), QAccessible::RadioButton, "Gradi centesimali (Grad)"},
         {Doc->Option1(AngleUnitOfCode(3)), QAccessible::RadioButton, "Radianti (Rad)"},
         {Doc->Picture1(), QAccessible::Graphic, "Disegno del triangolo"},
+        {Doc->Vertice(FigureVertex::A), QAccessible::Graphic, "Vertice A"},
+        {Doc->Vertice(FigureVertex::B), QAccessible::Graphic, "Vertice B"},
+        {Doc->Vertice(FigureVertex::C), QAccessible::Graphic, "Vertice C"},
     };
     for (const Expected& Row : Table) {
         EXPECT_EQ(Accessible(Row.Control)->role(), Row.Role) << Row.Name;
@@ -105,7 +108,7 @@ TEST_F(DocumentAccessibility, FocusableControlsHaveUniqueNamesAndTheFocusTrapsAr
         EXPECT_FALSE(Name.trimmed().isEmpty()) << Node->object()->metaObject()->className();
         EXPECT_TRUE(Names.insert(Name).second) << "two controls named " << Name.toStdString();
     });
-    EXPECT_EQ(Focusable, 21); // 8 fields, 8 marks, the second-triangle box, 4 unit buttons
+    EXPECT_EQ(Focusable, 24); // 8 fields, 8 marks, the second-triangle box, 4 unit buttons, 3 vertices
     for (QWidget* Trap : {Doc->findChild<QWidget*>(QStringLiteral("Command1")),
                           Doc->findChild<QWidget*>(QStringLiteral("Command2"))}) {
         QAccessibleInterface* Interface = Accessible(Trap);

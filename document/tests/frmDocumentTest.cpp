@@ -272,6 +272,10 @@ TEST_F(DocumentWindow, TabFromTheLastControlReturnsToTheMarks) {
     Doc->Text1(ElementOfCode(8))->setFocus();
     Key(Qt::Key_Tab); // Check2 is disabled: the unit group is next
     EXPECT_EQ(Focused(), Doc->Option1(AngleUnit::Grad));
+    for (const FigureVertex Vertex : {FigureVertex::A, FigureVertex::B, FigureVertex::C}) {
+        Key(Qt::Key_Tab); // the vertices of the drawing
+        EXPECT_EQ(Focused(), Doc->Vertice(Vertex));
+    }
     Key(Qt::Key_Tab); // round again through Command1
     EXPECT_EQ(Focused(), Doc->Check1(ElementOfCode(8)));
 }

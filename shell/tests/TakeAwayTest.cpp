@@ -59,7 +59,7 @@ TEST_F(TakeAwayTest, ModificaSitsBetweenFileAndVisualizzaAndFileKeepsItsEntriesI
     EXPECT_EQ(Captions(Menu(Main, "mnuFile")->actions()),
               (QStringList{"Nu&ovo", "&Chiudi", "-", "Es&porta disegno...", "&Stampa...", "-", "&Esci"}));
     EXPECT_EQ(Captions(Menu(Main, "mnuEdit")->actions()),
-              (QStringList{"&Copia risultati", "Copia &disegno"}));
+              (QStringList{"&Annulla", "&Ripristina", "-", "&Copia risultati", "Copia &disegno"}));
     EXPECT_EQ(MenuEntry(Main, "mnuEditCopyResults")->shortcut(), QKeySequence("Ctrl+Shift+C"));
     EXPECT_EQ(MenuEntry(Main, "mnuFilePrint")->shortcut(), QKeySequence("Ctrl+P"));
 }

@@ -34,6 +34,11 @@ public:
     // The tooltip of panel Index, 1 or 2.
     QString PanelToolTip(int Index) const;
     void SetPanelToolTip(int Index, const QString& Text);
+    // Has a screen reader say Text politely, as the first panel's new name, without showing it; the next
+    // SetPanelText of that panel names it by its text again. An empty Text says nothing.
+    void Announce(const QString& Text);
+    // What the first panel is named now: the last announcement, or empty when it is named by its text.
+    QString Announcement() const;
 
 private:
     QLabel* Panel(int Index) const;

@@ -80,6 +80,10 @@ public:
 
     // Pixel position of a user point inside the widget (for tests and drawing).
     QPointF ToPixels(double X, double Y) const;
+    // The user point at a pixel position inside the widget (the inverse of ToPixels).
+    QPointF ToUser(const QPointF& Pixel) const;
+    // How many user units one pixel spans across (the horizontal scale, which radii use too).
+    double UnitsPerPixel() const;
     // The drawn image, without the line controls.
     const QImage& Image() const { return Canvas; }
     // What the area shows, inside its frame, as a scene to paint elsewhere.

@@ -12,6 +12,15 @@
 //       "1" the most recent).
 //   a click on Check1(Id) commits Text1(Id) the same way; Option1(unit) rewrites the angle fields only.
 //   Esc in a field gives it back its last committed text (TriangleProblem::Revert) and commits nothing.
+//   a vertex of the drawn triangle dragged with the mouse, or moved with the arrow keys on its control
+//       Vertice(A/B/C) ──► each frame: the problem as it was when the drag began, with the sides the
+//       vertex makes given (CommitDraggedSides), shown in the fields, marks, status and drawing (the
+//       triangle at the dragged vertices in the drag's fixed frame) ──► release: those sides given
+//       once more, now through the history, and shown as a typed commit is. Esc during a drag puts
+//       everything back as it was.
+//   every commit that gives goes through the window's ProblemHistory: Undo / Redo (Ctrl+Z, Ctrl+Y or
+//       Ctrl+Shift+Z; in a field with an uncommitted edit they undo and redo its typing instead) give
+//       the previous or next givens back and show them as a recalculation does.
 //
 // What a field holds, whether it is red and why, is the model's field entry (TriangleProblem::Entry):
 // every edit goes there, and the window only shows it.
@@ -25,10 +34,14 @@
 #include <talmeo/document/FormsOptionButton.h>
 #include <talmeo/document/FormsPictureBox.h>
 #include <talmeo/document/FormsTextBox.h>
+#include <talmeo/document/FormsVertexHandle.h>
+#include <talmeo/drawing/VertexDrag.h>
+#include <talmeo/solver/ProblemHistory.h>
 #include <talmeo/solver/TriangleProblem.h>
 #include <talmeo/solver/TriangleProperties.h>
 #include <talmeo/trig/TrigCls.h>
 
+#include <QPointF>
 #include <QStringList>
 #include <QWidget>
 
@@ -38,10 +51,12 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QGroupBox;
 class QLabel;
+class QTimer;
 
 namespace talmeo {
 
@@ -160,6 +175,28 @@ public:
     void SetLabels(bool On);
     bool Labels() const { return LabelsOn; }
 
+    // ---- Reshaping by the vertices, and the history of the givens (frmDocument-drag.cpp) ------------
+    // The control of vertex A, B or C of the drawn triangle ("Vertice A", ...): it takes the focus (after
+    // the unit buttons in the tab order) and the arrow keys move its vertex (Shift: larger steps). It
+    // shows nothing until it has the focus; it is hidden while no triangle is drawn.
+    FormsVertexHandle* Vertice(FigureVertex Vertex) const {
+        return Handles[static_cast<std::size_t>(Vertex)];
+    }
+    // Whether a vertex is being moved (the mouse button still down, or an arrow key not yet released).
+    bool Dragging() const { return Drag.has_value(); }
+    // The step of one arrow key press, in pixels of the drawing area, and with Shift.
+    static constexpr int VertexStepPixels = 4;
+    static constexpr int VertexLargeStepPixels = 20;
+    // How near (pixels) a press must be to a drawn vertex to take hold of it.
+    static constexpr int VertexGrabPixels = 12;
+    // Whether there are earlier (later) givens to go back (forward) to.
+    bool CanUndo() const { return History.CanUndo(); }
+    bool CanRedo() const { return History.CanRedo(); }
+    // The earlier (later) givens back on screen, shown as a recalculation shows them; the angle unit
+    // stays. False, with nothing changed, when there are none.
+    bool Undo();
+    bool Redo();
+
     // ---- Reason and worked solution (frmDocument-reason.cpp) ---------------------------------------
     // The worked solution of the current problem in the current unit, lines ended by "\n": the solver's
     // steps and values, and the reason when there is no triangle; one line while too few are given.
@@ -169,8 +206,11 @@ signals:
     // After every recalculation, switch between the two triangles and unit switch: what the window
     // shows has changed (the properties panel and the drawing's overlays follow it).
     void ResultsShown();
-    // The same moments, for the worked-solution window.
+    // The same moments, for the worked-solution window (not the frames of a drag: its release).
     void SolutionChanged();
+    // The history of the givens changed (a commit that gives, an undo, a redo): CanUndo and CanRedo
+    // may answer otherwise.
+    void HistoryChanged();
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -192,6 +232,13 @@ private:
     // shows its state.
     void ShowEntry(ElementId Id);
     void ShowGivenMarks();
+    // Shows the model's outcome as a recalculation does: the result set on show (with the flash) or the
+    // failure picture, the fields (Committed alone after a failure, when given; else all of them), the
+    // status text, "2° Triangolo", the reason and the descriptions.
+    void ShowSolved(std::optional<ElementId> Committed);
+    // Runs Change (a change of the problem that gives elements) through the history, unless the window
+    // is still being created.
+    template <class F> void GiveRecorded(F&& Change);
     AngleUnit ReadAngleUnit();
     void Check1_Click(ElementId Index);
     void Check2_Click();
@@ -226,16 +273,52 @@ private:
     // frmDocument-drawing.cpp
     void FlashCircle(std::string_view Pattern, std::uint32_t Color);
     void DrawTriangle(ResultSet Set);
-    // The shown triangle drawn again as the last output left it, without the flash (the overlays or the
+    // Draws Figure (the triangle of set Set, solved or dragged) over the circle already drawn: the sides,
+    // the arcs, the overlays, and the labels now (Labelled) or once the pointer rests.
+    void DrawFigure(const TriangleFigure& Figure, ResultSet Set,
+                    bool Labelled); // The shown triangle drawn again as the last output left it, without the
+                                    // flash (the overlays or the
     // labels changed); nothing for the failure picture.
     void RedrawShown();
-    // Draws the overlays of the triangle drawn as Figure (set Set) and returns them (for their names).
+    // Draws the overlays of the triangle drawn as Figure and returns them (for their names).
     FigureOverlays DrawOverlays(const TriangleFigure& Figure);
+    // The overlays of the triangle drawn as Figure, not drawn (none when none is chosen).
+    FigureOverlays OverlaysOf(const TriangleFigure& Figure) const;
     // The labels of the triangle drawn as Figure (Triangle: also its letters, sides and angles) with the
     // overlays' names, laid out around every line.
     void LayOutLabels(const TriangleFigure& Figure, ResultSet Set, const FigureOverlays& Overlays,
                       bool Triangle, std::vector<DrawnSide>& RetLeaders,
                       std::vector<DrawnLabel>& RetLabels) const;
+
+    // frmDocument-drag.cpp: dragging a vertex, its keyboard control, undo and redo
+    struct DragSession {
+        TriangleProblem Start; // the problem when the drag began
+        VertexDrag Frame;      // the drawn triangle then, the drag's fixed frame
+        FigureVertex Vertex = FigureVertex::A;
+        bool Mouse = false; // dragged with the mouse (else moved with the arrow keys)
+        QPointF Grip;       // user units from the pointer to the vertex when it was taken
+        std::optional<VertexDragStep> Last;
+    };
+    void BuildVertexHandles();
+    void PlaceVertexHandles(const std::array<PuntoCls, 3>& Vertices);
+    void HideVertexHandles();
+    bool PictureMouse(QEvent* Event);
+    std::optional<FigureVertex> VertexNear(const QPointF& Pixel) const;
+    bool BeginDrag(FigureVertex Vertex, bool Mouse);
+    void DragTo(const QPointF& Target);
+    void ShowDragFrame(const VertexDragStep& Step);
+    // The labels of the dragged triangle as it now stands (DragLabels' timeout).
+    void LabelDraggedFigure();
+    void EndDrag();
+    void CancelDrag();
+    void Vertice_KeyPress(FigureVertex Vertex, QKeyEvent* Event);
+    void Vertice_KeyRelease(FigureVertex Vertex, QKeyEvent* Event);
+    bool UndoKey(QObject* Watched, QEvent* Event);
+    void ShowRestored();
+    // Every field that holds a typed text not committed gets its committed text back (Revert).
+    void RevertTyping();
+    // What a reader hears after a vertex moved: the sides and angles now shown.
+    QString MovedValuesText() const;
 
     // frmDocument-accessible.cpp: the names and descriptions that assistive technology reads
     void DescribeControls();
@@ -258,6 +341,7 @@ private:
     FormsStatusBar* Status = nullptr;
     FormsFocusTrap* Command1 = nullptr;
     FormsFocusTrap* Command2 = nullptr;
+    std::array<FormsVertexHandle*, 3> Handles{}; // A, B, C
 
     // Created on first use; mutable so that reading the problem of a window never yet asked creates it.
     mutable std::unique_ptr<TriangleProblem> ProblemObject;
@@ -273,9 +357,24 @@ private:
     bool FirstShow = true;  // the creation sequence's focus is given again when the window first shows
     std::chrono::milliseconds FlashPause{50};
 
+    ProblemHistory History;
+    bool Recording = false; // commits go through History (not during the creation sequence)
+    std::optional<DragSession> Drag;
+    QTimer* DragLabels = nullptr; // single shot: the pointer has rested long enough for the labels
+    static constexpr std::chrono::milliseconds DragLabelPause{150};
+
     QString OutcomeStatus; // the status text of the last recalculation
     unsigned OverlayFlags = 0;
     bool LabelsOn = false;
 };
+
+template <class F> void frmDocument::GiveRecorded(F&& Change) {
+    if (!Recording) {
+        Change();
+        return;
+    }
+    History.Apply(Problem(), std::forward<F>(Change));
+    emit HistoryChanged();
+}
 
 } // namespace talmeo

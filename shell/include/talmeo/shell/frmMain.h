@@ -107,7 +107,14 @@ private:
     void mnuFilePrint_Click();
     void mnuEditCopyResults_Click();
     void mnuEditCopyDrawing_Click();
+    void mnuEditUndo_Click();
+    void mnuEditRedo_Click();
     void BuildTakeAwayMenus();
+    // Modifica → Annulla / Ripristina: the active document's history of givens.
+    void BuildHistoryMenus();
+    // The two entries follow the active document: enabled as its history allows.
+    void FollowHistory();
+    void ShowHistoryState();
     void EnableDocumentCommands(bool Enabled);
 
     void BuildControls();
@@ -150,6 +157,9 @@ private:
     QMenu* mnuEdit = nullptr;
     QAction* mnuEditCopyResults = nullptr;
     QAction* mnuEditCopyDrawing = nullptr;
+    QAction* mnuEditUndo = nullptr; // Annulla (Ctrl+Z)
+    QAction* mnuEditRedo = nullptr; // Ripristina (Ctrl+Y, Ctrl+Shift+Z)
+    QMetaObject::Connection FollowedHistory_;
 
     MainWindowPlacer* Placer_ = nullptr; // the window's own placement, stored between runs
     QList<QAction*> WindowListEntries_;
