@@ -1,6 +1,7 @@
 #include <talmeo/drawing/FigureSvg.h>
 
 #include <talmeo/drawing/DejaVuLabelMetrics.h>
+#include <talmeo/solver/TextLines.h>
 
 #include <cmath>
 #include <cstdint>
@@ -23,24 +24,7 @@ std::string ColorText(std::uint32_t Bgr) {
 
 std::string Escaped(std::string_view Text) {
     std::string Out;
-    for (const char Ch : Text) {
-        switch (Ch) {
-        case '&':
-            Out += "&amp;";
-            break;
-        case '<':
-            Out += "&lt;";
-            break;
-        case '>':
-            Out += "&gt;";
-            break;
-        case '"':
-            Out += "&quot;";
-            break;
-        default:
-            Out += Ch;
-        }
-    }
+    AppendMarkupEscaped(Out, Text);
     return Out;
 }
 

@@ -105,12 +105,16 @@ void GeneralProblem::Solve() {
     GeneralOptions Options;
     Options.Unit = Unit();
     General = SolveGeneral({*Queue[0], *Queue[1], *Queue[2]}, Options);
+    ShowChosen();
+    ShowFurther();
+}
+
+void GeneralProblem::ShowChosen() {
     if (const auto Shown = ShownTriangle()) {
         std::array<double, 8> Eight{};
         std::copy_n(Shown->Values.begin(), 8, Eight.begin());
         EightValue.ShowValues(Eight);
     }
-    ShowFurther();
 }
 
 void GeneralProblem::ShowFurther() {
@@ -135,13 +139,8 @@ void GeneralProblem::ShowFurther() {
 
 void GeneralProblem::SetUnit(AngleUnit NewUnit) {
     EightValue.SetUnit(NewUnit);
-    if (General) {
-        if (const auto Shown = ShownTriangle()) {
-            std::array<double, 8> Eight{};
-            std::copy_n(Shown->Values.begin(), 8, Eight.begin());
-            EightValue.ShowValues(Eight);
-        }
-    }
+    if (General)
+        ShowChosen();
 }
 
 const GeneralSolution& GeneralProblem::Solution() const {
@@ -167,9 +166,7 @@ bool GeneralProblem::ChooseTriangle(std::size_t Index) {
             EightValue.ChooseSecond(Index == 1);
     } else {
         Chosen = Index;
-        std::array<double, 8> Eight{};
-        std::copy_n(General->Triangles[Index].Values.begin(), 8, Eight.begin());
-        EightValue.ShowValues(Eight);
+        ShowChosen();
     }
     ShowFurther();
     return true;

@@ -11,4 +11,25 @@ std::string LineFeedLines(std::string_view Text) {
     return Lines;
 }
 
+void AppendMarkupEscaped(std::string& Out, std::string_view Text) {
+    for (const char Ch : Text) {
+        switch (Ch) {
+        case '&':
+            Out += "&amp;";
+            break;
+        case '<':
+            Out += "&lt;";
+            break;
+        case '>':
+            Out += "&gt;";
+            break;
+        case '"':
+            Out += "&quot;";
+            break;
+        default:
+            Out += Ch;
+        }
+    }
+}
+
 } // namespace talmeo

@@ -5,6 +5,8 @@
 // for pi, the equations of one step in one table so that their equal signs line up.
 #include <talmeo/solver/WorkedSolution.h>
 
+#include <talmeo/solver/TextLines.h>
+
 #include "SuperscriptDigits.h"
 
 #include <cctype>
@@ -29,27 +31,6 @@ std::vector<std::string_view> SplitLines(std::string_view Text) {
         Text.remove_prefix(End + 1);
     }
     return Lines;
-}
-
-void Escape(std::string& Out, std::string_view Text) {
-    for (char Ch : Text) {
-        switch (Ch) {
-        case '&':
-            Out += "&amp;";
-            break;
-        case '<':
-            Out += "&lt;";
-            break;
-        case '>':
-            Out += "&gt;";
-            break;
-        case '"':
-            Out += "&quot;";
-            break;
-        default:
-            Out += Ch;
-        }
-    }
 }
 
 bool IsDigit(char Ch) {
@@ -115,7 +96,7 @@ private:
             } else if (IsLetter(Ch)) {
                 Name(Out);
             } else {
-                Escape(Out, F.substr(P, 1));
+                AppendMarkupEscaped(Out, F.substr(P, 1));
                 ++P;
             }
         }
@@ -142,20 +123,20 @@ private:
         std::string_view Text = F.substr(Start, P - Start);
         const std::size_t E = Text.find('E');
         if (E == std::string_view::npos) {
-            Escape(Out, Text);
+            AppendMarkupEscaped(Out, Text);
             if (At("\u00B710"))
                 PowerOfTen(Out);
             return;
         }
         // 1,5E-07 as 1,5 · 10^-7.
-        Escape(Out, Text.substr(0, E));
+        AppendMarkupEscaped(Out, Text.substr(0, E));
         Out += "&#8201;&middot;&#8201;10<sup>";
         if (Text[E + 1] == '-')
             Out += "&minus;";
         std::string_view Exponent = Text.substr(E + 2);
         while (Exponent.size() > 1 && Exponent.front() == '0')
             Exponent.remove_prefix(1);
-        Escape(Out, Exponent);
+        AppendMarkupEscaped(Out, Exponent);
         Out += "</sup>";
     }
 
@@ -181,7 +162,7 @@ private:
         }
         Out += "</sup>";
         if (At("\""))
-            Escape(Out, F.substr(P++, 1));
+            AppendMarkupEscaped(Out, F.substr(P++, 1));
     }
 
     void Name(std::string& Out) {
@@ -221,7 +202,7 @@ private:
             Out += "&phi;";
         else if (Word == "Superficie" || Word == "Perimetro" || Word == "inf" || Word == "sup" ||
                  Word == "Acuto" || Word == "Smax")
-            Escape(Out, Word); // words stay upright
+            AppendMarkupEscaped(Out, Word); // words stay upright
         else
             Symbol(Out, Word);
     }
@@ -239,12 +220,12 @@ private:
             Out += Base == "Alfa" ? "&alpha;" : Base == "Beta" ? "&beta;" : "&gamma;";
         else {
             Out += "<i>";
-            Escape(Out, Base);
+            AppendMarkupEscaped(Out, Base);
             Out += "</i>";
         }
         if (Digits > Letters) {
             Out += "<sub>";
-            Escape(Out, Word.substr(Letters, Digits - Letters));
+            AppendMarkupEscaped(Out, Word.substr(Letters, Digits - Letters));
             Out += "</sub>";
         }
         for (std::size_t k = Digits; k < Word.size(); ++k)
@@ -277,7 +258,7 @@ bool IsEquation(std::string_view Line) {
 // A sentence: escaped, with pi as a letter.
 void Sentence(std::string& Out, std::string_view Line) {
     std::string Escaped;
-    Escape(Escaped, Line);
+    AppendMarkupEscaped(Escaped, Line);
     std::size_t At = 0;
     while ((At = Escaped.find("PIGRECO", At)) != std::string::npos) {
         Escaped.replace(At, 7, "&pi;");
@@ -323,7 +304,7 @@ std::string WorkedSolutionHtml(std::string_view Text) {
             const std::string_view Value = Line.substr(1);
             const std::size_t Equals = Value.find(" = ");
             Out += "<tr><td class=\"name\">";
-            Escape(Out, Value.substr(0, Equals));
+            AppendMarkupEscaped(Out, Value.substr(0, Equals));
             Out += "</td><td class=\"e\">&nbsp;=&nbsp;</td><td class=\"num\">";
             if (Equals != std::string_view::npos)
                 Out += FormulaSetter(Value.substr(Equals + 3)).Set();
@@ -331,7 +312,7 @@ std::string WorkedSolutionHtml(std::string_view Text) {
         } else if (IsSectionCaption(Line)) {
             Close();
             Out += "<h3>";
-            Escape(Out, Line.substr(0, Line.size() - 1));
+            AppendMarkupEscaped(Out, Line.substr(0, Line.size() - 1));
             Out += "</h3>\n";
         } else if (IsEquation(Line)) {
             if (Table != Open::Equations) {
@@ -368,13 +349,13 @@ std::string WorkedSolutionStyle() {
 
 std::string WorkedSolutionPage(std::string_view Title, std::string_view Result, std::string_view Text) {
     std::string Out = "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
-    Escape(Out, Title);
+    AppendMarkupEscaped(Out, Title);
     Out += "</title>\n<style>\n" + WorkedSolutionStyle() + "</style>\n</head>\n<body>\n<h1>";
-    Escape(Out, Title);
+    AppendMarkupEscaped(Out, Title);
     Out += "</h1>\n";
     if (!Result.empty()) {
         Out += "<pre class=\"result\">";
-        Escape(Out, Result);
+        AppendMarkupEscaped(Out, Result);
         Out += "</pre>\n";
     }
     Out += WorkedSolutionHtml(Text);

@@ -82,6 +82,8 @@ public:
 private:
     void Enter(GeneralElement Id, double Value);
     void Solve();
+    // The eight fields show the chosen triangle of a general problem (nothing when none fits).
+    void ShowChosen();
     void ShowFurther();
 
     TriangleProblem EightValue;
